@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+namespace ts {
+
+// Tick counts are 32-bit milliseconds that wrap after about 49.7 days. Compare
+// them only through their difference, which stays right across the wrap as
+// long as the two ticks lie less than 24.8 days apart.
+using Tick = uint32_t;
+
+inline int32_t TickDiff(Tick later, Tick earlier) {
+  return static_cast<int32_t>(later - earlier);
+}
+inline bool TickNewer(Tick a, Tick b) { return TickDiff(a, b) > 0; }
+
+}  // namespace ts

@@ -1,0 +1,68 @@
+# Shared by the set-up scripts: package install, the two builds, and the
+# Xvfb + private Wine prefix the Windows programs run in.
+# shellcheck shell=bash
+
+TS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TS_BUILD=${TS_BUILD:-$TS_ROOT/build}
+TS_JOBS=${TS_JOBS:-$(nproc)}
+
+TS_PACKAGES=(cmake ninja-build g++ make python3 googletest libgtest-dev libgmock-dev
+  libbenchmark-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb)
+
+ts_install_packages() {
+  local missing=()
+  for p in "${TS_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "== installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+ts_build_native() { # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S "$TS_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$TS_JOBS"
+}
+
+ts_build_windows() {
+  ts_build_native "$TS_BUILD/win" -DCMAKE_TOOLCHAIN_FILE="$TS_ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+TS_XVFB_PID=""
+TS_WINESERVER_PID=""
+
+# Xvfb on a free display, a private prefix under the build folder and a
+# wineserver of our own, so that we stop exactly what we started.
+ts_wine_start() {
+  export WINEPREFIX=${WINEPREFIX:-$TS_BUILD/wineprefix}
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEARCH=win64
+  local n=90
+  while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  TS_XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+  mkdir -p "$WINEPREFIX"
+  wineserver -f -p >/dev/null 2>&1 &
+  TS_WINESERVER_PID=$!
+  if [ ! -f "$WINEPREFIX/.ts-ready" ]; then
+    echo "== preparing the Wine prefix $WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+    touch "$WINEPREFIX/.ts-ready"
+  fi
+  trap ts_wine_stop EXIT
+}
+
+ts_wine_stop() {
+  [ -n "$TS_WINESERVER_PID" ] && { wineserver -k >/dev/null 2>&1; kill "$TS_WINESERVER_PID" 2>/dev/null; wait "$TS_WINESERVER_PID" 2>/dev/null; }
+  [ -n "$TS_XVFB_PID" ] && { kill "$TS_XVFB_PID" 2>/dev/null; wait "$TS_XVFB_PID" 2>/dev/null; }
+  TS_WINESERVER_PID=""
+  TS_XVFB_PID=""
+}
