@@ -61,8 +61,16 @@ ts_wine_start() {
 }
 
 ts_wine_stop() {
-  [ -n "$TS_WINESERVER_PID" ] && { wineserver -k >/dev/null 2>&1; kill "$TS_WINESERVER_PID" 2>/dev/null; wait "$TS_WINESERVER_PID" 2>/dev/null; }
-  [ -n "$TS_XVFB_PID" ] && { kill "$TS_XVFB_PID" 2>/dev/null; wait "$TS_XVFB_PID" 2>/dev/null; }
+  if [ -n "$TS_WINESERVER_PID" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+    kill "$TS_WINESERVER_PID" 2>/dev/null || true
+    wait "$TS_WINESERVER_PID" 2>/dev/null || true
+  fi
+  if [ -n "$TS_XVFB_PID" ]; then
+    kill "$TS_XVFB_PID" 2>/dev/null || true
+    wait "$TS_XVFB_PID" 2>/dev/null || true
+  fi
   TS_WINESERVER_PID=""
   TS_XVFB_PID=""
+  return 0
 }
