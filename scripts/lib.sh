@@ -57,6 +57,9 @@ ts_wine_start() {
     wineboot -i >/dev/null 2>&1 || true
     touch "$WINEPREFIX/.ts-ready"
   fi
+  # Start the prefix's own services now: started by the first test program
+  # instead, they would inherit ctest's output pipes and hold them open.
+  wine cmd.exe /c exit >/dev/null 2>&1 || true
   trap ts_wine_stop EXIT
 }
 

@@ -1,0 +1,120 @@
+// The URL fetch against the local fixture server (see with_web_fixtures).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "services/url_fetch.h"
+
+namespace ts {
+namespace {
+
+std::string Site() {
+  const char* s = std::getenv("TS_TEST_HTTP");
+  return s ? s : "";
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
+    lines.push_back(text.substr(start, nl - start));
+  return lines;
+}
+
+// The requests the server saw, each "path\tagent\tcache-control\tpragma".
+std::vector<std::string> ServerLog() { return SplitLines(GetUrlText(Site() + "/__log")); }
+
+std::string Pattern(size_t n) {
+  std::string s;
+  for (size_t i = 0; i < n; ++i) s += (i % 64 == 63) ? '\n' : static_cast<char>('A' + i % 26);
+  return s;
+}
+
+class UrlFetch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(Site().empty()) << "needs the fixture server: run it through ctest";
+  }
+};
+
+TEST_F(UrlFetch, BodiesArriveWholeAndInOrder) {
+  EXPECT_EQ(GetUrlText(Site() + "/reply/"), "");
+  EXPECT_EQ(GetUrlText(Site() + "/reply/010300%0D%0A"), "010300\r\n");
+  EXPECT_EQ(GetUrlText(Site() + "/bytes/5000"), Pattern(5000));
+  // Bytes above 127 pass as they are.
+  EXPECT_EQ(GetUrlText(Site() + "/reply/%E9t%E9"), "\xE9t\xE9");
+}
+
+TEST_F(UrlFetch, ErrorStatusGivesItsBody) {
+  EXPECT_EQ(GetUrlText(Site() + "/status/404/Not%20here"), "Not here");
+  EXPECT_EQ(GetUrlText(Site() + "/status/500/2"), "2");
+}
+
+TEST_F(UrlFetch, EveryRequestGoesToTheServerAsTSValidator) {
+  const std::string path = "/reply/010285";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(GetUrlText(Site() + path), "010285");
+  std::vector<std::string> log = ServerLog();
+  // The server allows caching for an hour: three requests mean the cache
+  // was bypassed every time.
+  ASSERT_EQ(log.size(), 3u);
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.substr(0, line.find('\t')), path);
+    EXPECT_NE(line.find("\tTSValidator\t"), std::string::npos) << line;
+  }
+}
+
+TEST_F(UrlFetch, UnresolvableHostFailsToOpen) {
+  const std::string r = GetUrlText("http://no-such-host.invalid/download/currver.ts.txt");
+  EXPECT_EQ(r.rfind("ERR2_", 0), 0u) << r;
+  EXPECT_EQ(r, "ERR2_12007");  // the name was not resolved
+}
+
+TEST_F(UrlFetch, RefusedConnectionFailsToOpen) {
+  // Port 1 on the loopback has no listener.
+  const std::string r = GetUrlText("http://127.0.0.1:1/x");
+  EXPECT_EQ(r.rfind("ERR2_", 0), 0u) << r;
+}
+
+TEST_F(UrlFetch, BrokenConnectionGivesNoPartialText) {
+  const std::string r = GetUrlText(Site() + "/break/3000");
+  EXPECT_EQ(r.rfind("ERR3_", 0), 0u) << r.substr(0, 40);
+}
+
+TEST_F(UrlFetch, BodyAboveTheCapFails) {
+  FetchLimits limits;
+  EXPECT_EQ(GetUrlText(Site() + "/bytes/65536", limits), Pattern(65536));
+  EXPECT_EQ(GetUrlText(Site() + "/bytes/65537", limits), "ERR3_90002");
+  EXPECT_EQ(GetUrlText(Site() + "/forever", limits), "ERR3_90002");
+}
+
+TEST_F(UrlFetch, TricklingServerMeetsTheDeadline) {
+  FetchLimits limits;
+  limits.DeadlineMs = 1500;
+  const ULONGLONG t0 = GetTickCount64();
+  EXPECT_EQ(GetUrlText(Site() + "/trickle", limits), "ERR3_90001");
+  EXPECT_LT(GetTickCount64() - t0, 5000u);
+}
+
+TEST_F(UrlFetch, SilentServerMeetsTheReceiveTimeout) {
+  FetchLimits limits;
+  limits.ReceiveTimeoutMs = 1000;
+  const ULONGLONG t0 = GetTickCount64();
+  const std::string r = GetUrlText(Site() + "/silent", limits);
+  EXPECT_EQ(r.rfind("ERR", 0), 0u) << r;
+  EXPECT_LT(GetTickCount64() - t0, 8000u);
+}
+
+TEST(UrlFetchLimits, DefaultsBoundTheWait) {
+  FetchLimits d;
+  EXPECT_EQ(d.MaxBodyBytes, 65536u);
+  EXPECT_LE(d.ConnectTimeoutMs, 10000u);
+  EXPECT_LE(d.ReceiveTimeoutMs, 10000u);
+  EXPECT_LE(d.DeadlineMs, 30000u);
+}
+
+}  // namespace
+}  // namespace ts
