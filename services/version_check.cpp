@@ -1,5 +1,7 @@
 #include "services/version_check.h"
 
+#include "services/language.h"
+
 namespace ts {
 
 std::string FormatVersionString(std::string_view version) {
@@ -40,17 +42,18 @@ bool StartsWithSixDigits(std::string_view text) {
 }
 
 std::string ComposeUpdateOffer(const UpdateCheckParams& p, std::string_view newestVersion) {
-  const UpdateOfferTexts& t = p.Texts;
   const std::string crlf = "\r\n";
   std::string s;
-  s += p.ProductName + " " + FormatVersionString(newestVersion) + " " + t.IsNowAvailable + crlf;
+  s += p.ProductName + " " + FormatVersionString(newestVersion) + " " +
+       LangText(kLangIsNowAvailable) + crlf;
   s += crlf;
-  s += "(" + t.ThisIsVersion + " " + FormatVersionString(p.RunningVersion) + ")" + crlf;
+  s += "(" + LangText(kLangThisIsVersion) + " " + FormatVersionString(p.RunningVersion) + ")" +
+       crlf;
   s += crlf;
-  s += t.VisitDownloadArea + crlf;
+  s += LangText(kLangVisitDownloadArea) + crlf;
   s += crlf;
-  s += "(" + t.PopupBlockerNote + crlf;
-  s += t.ManuallyGoTo + " " + p.DownloadUrl + ")";
+  s += "(" + LangText(kLangPopupBlockerNote) + crlf;
+  s += LangText(kLangManuallyGoTo) + " " + p.DownloadUrl + ")";
   return s;
 }
 
@@ -81,7 +84,7 @@ UpdateCheckOutcome RunUpdateCheck(const UpdateCheckParams& p, UpdateCheckPorts& 
     return UpdateCheckOutcome::UpdaterRestarted;
 
   const std::string offer = ComposeUpdateOffer(p, newest);
-  if (ports.AskUser(offer, p.Texts.Title) != OfferAnswer::Yes) return UpdateCheckOutcome::Declined;
+  if (ports.AskUser(offer, LangText(kLangUpgradeAvailable)) != OfferAnswer::Yes) return UpdateCheckOutcome::Declined;
 
   const bool pageOpened = ports.OpenPage(p.DownloadUrl);
   ports.SaveSetting("Other", "Version", newest);

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "services/update_texts.h"
 
 namespace ts {
 
@@ -51,7 +50,6 @@ struct UpdateCheckParams {
   std::string RunningVersion;  // six digits of the version in use
   std::string VersionFileUrl;
   std::string DownloadUrl;
-  UpdateOfferTexts Texts;
 };
 
 // How a check ended; the callers go on in every case.
@@ -66,7 +64,8 @@ enum class UpdateCheckOutcome {
   Accepted,          // offered; Yes
 };
 
-// The offer's text, lines separated by CR LF.
+// The offer's text, lines separated by CR LF, from the user-interface text
+// table (LoadLanguage must have run).
 std::string ComposeUpdateOffer(const UpdateCheckParams& params, std::string_view newestVersion);
 
 // The version check and update offer. Settings: "Settings"/"CheckVer" (read),

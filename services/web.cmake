@@ -5,6 +5,7 @@ add_library(ts_services_web STATIC
   version_check.cpp
   offer_counter.cpp)
 target_include_directories(ts_services_web PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(ts_services_web PUBLIC ts_services_language)
 
 ts_add_gtest(NAME services_web_tests
   SOURCES tests/version_check_test.cpp tests/web_portable_test.cpp

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "services/language.h"
 #include "services/version_check.h"
 
 namespace ts {
@@ -159,7 +160,12 @@ const Case kCases[] = {
      true, O::NoRunningVersion, false, false, false, 0, {}},
 };
 
-TEST(RunUpdateCheck, CaseTable) {
+class UpdateCheck : public ::testing::Test {
+ protected:
+  void SetUp() override { LoadLanguage(0); }
+};
+
+TEST_F(UpdateCheck, CaseTable) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     FakePorts w;
@@ -184,7 +190,7 @@ TEST(RunUpdateCheck, CaseTable) {
   }
 }
 
-TEST(RunUpdateCheck, AcceptOpensPageBeforeWritingAndStartsUpdaterLast) {
+TEST_F(UpdateCheck, AcceptOpensPageBeforeWritingAndStartsUpdaterLast) {
   // The order matters to a user who closes the program from the browser: the
   // page comes first, the pending mark only with the updater there.
   struct Ordered : FakePorts {
@@ -209,7 +215,7 @@ TEST(RunUpdateCheck, AcceptOpensPageBeforeWritingAndStartsUpdaterLast) {
   EXPECT_EQ(w.order, (std::vector<std::string>{"open", "write Version", "write UpdProg", "start"}));
 }
 
-TEST(ComposeUpdateOffer, ExactLines) {
+TEST_F(UpdateCheck, OfferLinesAreExact) {
   UpdateCheckParams p = Params();
   const std::string expected =
       "Tablesage 1.3.0 is now available!\r\n"
