@@ -1,0 +1,30 @@
+# Our own layer in place of the old desktop toolkit and runtime.
+
+# Portable helpers (and, on Windows, the settings store and the dialogs, whose
+# portable callers must see the real ones there).
+set(ts_platform_core_sources like.cpp text1252.cpp random.cpp dialogs.cpp)
+if(WIN32)
+  list(APPEND ts_platform_core_sources settings_win.cpp dialogs_win.cpp text1252_win.cpp)
+else()
+  list(APPEND ts_platform_core_sources settings_mem.cpp)
+endif()
+add_library(ts_platform_core STATIC ${ts_platform_core_sources})
+target_include_directories(ts_platform_core PUBLIC ${PROJECT_SOURCE_DIR})
+if(WIN32)
+  target_link_libraries(ts_platform_core PUBLIC user32 advapi32)
+endif()
+
+ts_add_gtest(NAME platform_core_tests
+  SOURCES tests/like_test.cpp tests/random_test.cpp tests/dialogs_test.cpp
+  LIBS ts_platform_core)
+
+if(WIN32)
+  add_library(ts_platform_win STATIC app_win.cpp)
+  target_link_libraries(ts_platform_win PUBLIC ts_platform_core user32 gdi32 comctl32)
+
+  ts_add_gtest(NAME platform_harness_tests SOURCES tests/harness_win_test.cpp LIBS user32 gdi32)
+  # The settings test starts a copy of itself as the "other process".
+  ts_add_gtest(NAME platform_win_tests
+    SOURCES tests/settings_win_test.cpp tests/dialogs_win_test.cpp
+    LIBS ts_platform_win)
+endif()

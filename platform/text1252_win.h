@@ -1,0 +1,13 @@
+#pragma once
+// Conversions at the Win32 edge: the clients' and our texts are code page 1252
+// std::strings, the wide API wants UTF-16.
+#include <string>
+#include <string_view>
+
+namespace ts {
+
+std::wstring Widen1252(std::string_view s);
+// Characters without a 1252 form become '?'.
+std::string Narrow1252(std::wstring_view s);
+
+}  // namespace ts

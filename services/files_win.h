@@ -1,0 +1,22 @@
+#pragma once
+// File and path helpers that ask the file system. None of them fails: the
+// file test answers false, the others come back "".
+#include <string>
+
+namespace ts {
+
+// True when a directory listing of `path` with every attribute (folders,
+// hidden and system entries included) yields a name: an existing file or
+// folder, or anything matching a pattern with * or ?. A path ending in "\"
+// lists that folder; "\" alone and "" are false; any error is false.
+bool FileExists(const std::string& path);
+
+// The affiliate id from "affil.txt" beside the running program; "" when there
+// is none or it is not a plain id (see ParseAffiliateId).
+std::string ReadAffiliateId();
+
+// The long form of a full path "X:\..." with every name as the file system
+// stores it; "" when some part does not exist.
+std::string ExpandShortPath(const std::string& path);
+
+}  // namespace ts
