@@ -35,6 +35,12 @@ struct EngineContext {
 
 // --- Refresh cycle and game state ----------------------------------------
 
+// Sets both stamps to the current tick, so that nothing runs before the first
+// request (start-up).
+void InitRefreshState(EngineContext& ctx);
+// The current tick widened to 64 bits. Needs a reading at least every 49 days;
+// the 100 ms refresh timer gives one.
+uint64_t WideTick(RefreshState& r, Clock& clock);
 // Stamps a request; while a refresh runs also marks it pending.
 void RequestRefresh(EngineContext& ctx);
 // The 100 ms timer's work: runs RefreshStuff when no refresh runs and a request

@@ -95,11 +95,17 @@ struct TableModel {
 
 // The refresh cycle's own state. RefreshPending is also cleared and tested by
 // the post-flop simulation.
+//
+// The two stamps are the system's 32-bit tick count widened to 64 bits
+// (WideTick counts the wraps), so "newer" stays right across the wrap after
+// 49.7 days and however long the program waits between requests.
 struct RefreshState {
-  Tick RefreshRequestTick = 0;
-  Tick RefreshServedTick = 0;
+  uint64_t RefreshRequestTick = 0;
+  uint64_t RefreshServedTick = 0;
   bool RefreshBusy = false;
   bool RefreshPending = false;
+  Tick LastTick = 0;       // the clock's last reading
+  uint32_t TickWraps = 0;  // times the clock has wrapped since LastTick began
 };
 
 // The overlay's options that the engine reads at each refresh. Defaults are

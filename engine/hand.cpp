@@ -1,0 +1,145 @@
+#include "engine/hand.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "services/language.h"
+
+namespace ts {
+
+bool FillHandSuitsRanks(HandCards& hand, int maxCount) {
+  // The record holds seven cards; a larger count must not walk past it.
+  if (maxCount > 7) maxCount = 7;
+  int done = 0;
+  for (int i = 1; i <= maxCount; ++i) {
+    HandCard& e = hand.Cards[i];
+    if (e.Card <= 0) break;
+    e.Suit = CardSuit(e.Card);
+    e.Rank = CardRank(e.Card);
+    done = i;
+  }
+  hand.Count = static_cast<int16_t>(done);
+  return done > 0;
+}
+
+int16_t GetScoreDigit(int32_t score, int k) {
+  if (k < 1 || k > 6) return -1;
+  return static_cast<int16_t>((static_cast<uint32_t>(score) >> (4 * (6 - k))) & 0xF);
+}
+
+int32_t SetScoreDigit(int32_t score, int k, int rank) {
+  if (k < 1 || k > 6 || rank < 0 || rank > 15) return -1;
+  if (rank == 1) rank = 14;
+  const int shift = 4 * (6 - k);
+  uint32_t low = static_cast<uint32_t>(score) & 0xFFFFFFu;
+  low = (low & ~(0xFu << shift)) | (static_cast<uint32_t>(rank) << shift);
+  return static_cast<int32_t>(low);
+}
+
+std::string RankName(int rank, bool shortForm) {
+  if (rank < 1 || rank > 14) return "";
+  if (rank == 1) rank = 14;
+  if (shortForm) return RankText(rank);
+  return LangText(kLangAce + (14 - rank));
+}
+
+std::string ScoreDigitRankName(int32_t score, int n, bool shortForm) {
+  return RankName(GetScoreDigit(score, n + 1), shortForm);
+}
+
+namespace {
+
+std::string Plural(const std::string& longName) {
+  std::string u;
+  for (char ch : longName) u += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+  return u == "SIX" ? "es" : "s";
+}
+
+char UpperFirst(const std::string& s) {
+  if (s.empty()) return 0;
+  char c = s[0];
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+}  // namespace
+
+std::string HandScoreText(int32_t score) {
+  const std::string L = ScoreDigitRankName(score, 1, false);
+  const std::string S = ScoreDigitRankName(score, 1, true);
+  const std::string S2 = ScoreDigitRankName(score, 2, true);
+  switch (GetScoreDigit(score, 1)) {
+    case 8:
+      if (L.empty()) return LangText(kLangStraightFlush);
+      if (UpperFirst(L) == UpperFirst(LangText(kLangAce))) return LangText(kLangRoyalFlush);
+      return LangText(kLangStraightFlush) + " " + LangText(kLangToThe) + " " + S;
+    case 7:
+      if (L.empty()) return LangText(kLangFourOfAKind);
+      return LangText(kLangFourOfAKind) + " (" + L + Plural(L) + ")";
+    case 6:
+      if (L.empty()) return LangText(kLangFullHouse);
+      return LangText(kLangFullHouse) + " (" + S + "s full of " + S2 + "s)";
+    case 5:
+      if (L.empty()) return LangText(kLangFlush);
+      return LangText(kLangFlush) + " (" + L + " " + LangText(kLangHigh) + ")";
+    case 4:
+      if (L.empty()) return LangText(kLangStraight);
+      return LangText(kLangStraight) + " " + LangText(kLangToThe) + " " + L;
+    case 3:
+      if (L.empty()) return LangText(kLangTrips);
+      return "3 " + L + Plural(L);
+    case 2:
+      if (S.empty()) return LangText(kLangTwoPair);
+      return LangText(kLangTwoPair) + " (" + S + "s " + LangText(kLangAnd) + " " + S2 + "s)";
+    case 1:
+      if (L.empty()) return LangText(kLangPair);
+      return "Pair of " + L + Plural(L);
+    case 0:
+      if (L.empty()) return LangText(kLangHighCard);
+      return L + " " + LangText(kLangHigh);
+    default:
+      return "";
+  }
+}
+
+std::string StartingHandName(const HandCards& hand) {
+  const HandCard& a = hand.Cards[1];
+  const HandCard& b = hand.Cards[2];
+  int r1 = a.Rank, r2 = b.Rank;
+  if (r1 == r2) {
+    const std::string L = RankName(r1, false);
+    return "Pocket " + L + Plural(L);
+  }
+  int hi = r1 > r2 ? r1 : r2;
+  int lo = r1 > r2 ? r2 : r1;
+  if (lo == 1) {
+    lo = hi;
+    hi = 14;
+  }
+  return RankName(hi, true) + "-" + RankName(lo, true) +
+         (a.Suit == b.Suit ? " Suited" : " Offsuit");
+}
+
+std::string OddsAgainstText(double p, int decimals, char decimalSeparator) {
+  if (p <= 0) return "0%";
+  if (p < 0.001) return "<1%";
+  if (p > 1) return "0:1";
+  double r = (1 - p) / p;
+  // nearbyint rounds halves to even in the default rounding mode.
+  if (r > 10) r = std::nearbyint(r);
+  if (decimals < 0) decimals = 0;
+  if (decimals > 9) decimals = 9;
+  const double scale = std::pow(10.0, decimals);
+  r = std::nearbyint(r * scale) / scale;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, r);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+  }
+  for (char& ch : s)
+    if (ch == '.') ch = decimalSeparator;
+  return s + ":1";
+}
+
+}  // namespace ts
