@@ -4,30 +4,33 @@ add_library(ts_engine_core STATIC
   cards.cpp
   engine_view.cpp
   hand.cpp
-  score_hand.cpp
   hole_data.cpp
   hole_tables.cpp
-  refresh.cpp
-  advice.cpp
-  outs.cpp
 )
 target_include_directories(ts_engine_core PUBLIC ${PROJECT_SOURCE_DIR})
-# ScoreHand reaches ScoreC through the scorer's loader (the DLL beside the
-# program on Windows, linked directly natively).
-if(TARGET ts_scorer_loader)
-  target_link_libraries(ts_engine_core PUBLIC ts_services_language ts_scorer_loader)
-else()
-  target_link_libraries(ts_engine_core PUBLIC ts_services_language ts_scorer)
-endif()
+target_link_libraries(ts_engine_core PUBLIC ts_services_language)
 
-ts_add_gtest(NAME engine_core_tests
-  SOURCES
-    tests/cards_test.cpp
-    tests/engine_view_test.cpp
-    tests/hand_text_test.cpp
-    tests/hole_tables_test.cpp
+set(ts_engine_core_tests
+  tests/cards_test.cpp
+  tests/engine_view_test.cpp
+  tests/hand_text_test.cpp
+  tests/hole_tables_test.cpp)
+
+# ScoreHand reaches ScoreC through the scorer's loader (the DLL beside the
+# program on Windows, linked directly natively); what scores hands builds once
+# the scorer is in the tree.
+if(TARGET ts_scorer_loader OR TARGET ts_scorer)
+  target_sources(ts_engine_core PRIVATE score_hand.cpp refresh.cpp advice.cpp outs.cpp)
+  if(TARGET ts_scorer_loader)
+    target_link_libraries(ts_engine_core PUBLIC ts_scorer_loader)
+  else()
+    target_link_libraries(ts_engine_core PUBLIC ts_scorer)
+  endif()
+  list(APPEND ts_engine_core_tests
     tests/score_hand_test.cpp
     tests/refresh_test.cpp
     tests/advice_test.cpp
-    tests/outs_test.cpp
-  LIBS ts_engine_core)
+    tests/outs_test.cpp)
+endif()
+
+ts_add_gtest(NAME engine_core_tests SOURCES ${ts_engine_core_tests} LIBS ts_engine_core)
