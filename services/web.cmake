@@ -12,13 +12,40 @@ ts_add_gtest(NAME services_web_tests
   LIBS ts_services_web)
 
 if(WIN32)
+  # The offer window's artwork and hand pointer, drawn by a script of ours at
+  # build time. Resources must sit in the program itself, so every program
+  # that links the library compiles them in.
+  set(ts_web_art_dir ${CMAKE_CURRENT_BINARY_DIR}/offer_art)
+  add_custom_command(
+    OUTPUT ${ts_web_art_dir}/offer.bmp ${ts_web_art_dir}/hand.cur
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ts_web_art_dir}
+    COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/art/make_offer_art.py
+            ${ts_web_art_dir}/offer.bmp ${ts_web_art_dir}/hand.cur
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/make_offer_art.py
+    COMMENT "Drawing the offer artwork")
+  file(WRITE ${ts_web_art_dir}/offer_art.rc.in
+    "TS_OFFER_ART BITMAP \"@ts_web_art_dir@/offer.bmp\"\nTS_OFFER_HAND CURSOR \"@ts_web_art_dir@/hand.cur\"\n")
+  configure_file(${ts_web_art_dir}/offer_art.rc.in ${ts_web_art_dir}/offer_art.rc @ONLY)
+  set_source_files_properties(${ts_web_art_dir}/offer_art.rc PROPERTIES
+    OBJECT_DEPENDS "${ts_web_art_dir}/offer.bmp;${ts_web_art_dir}/hand.cur")
+  add_library(ts_services_web_art OBJECT ${ts_web_art_dir}/offer_art.rc)
+
   add_library(ts_services_web_win STATIC
-    web_win.cpp)
-  target_link_libraries(ts_services_web_win PUBLIC ts_services_web wininet)
+    web_win.cpp
+    update_win.cpp
+    offer_win.cpp)
+  target_link_libraries(ts_services_web_win PUBLIC
+    ts_services_web ts_services_win ts_platform_win wininet version shell32 advapi32 gdi32 user32)
+  target_sources(ts_services_web_win INTERFACE $<TARGET_OBJECTS:ts_services_web_art>)
+  add_dependencies(ts_services_web_win ts_services_web_art)
+
+  # Stands in for the update program in the tests.
+  add_executable(ts_test_tsk_stub WIN32 tests/tsk_stub_win.cpp)
+  target_link_options(ts_test_tsk_stub PRIVATE -municode)
 
   # The Windows tests run beside their own HTTP server and browser recorder
-  # (the emulator below); those that change the prefix's browser setting or
-  # the settings store hold a lock on it.
+  # (the emulator below); they change the prefix's browser setting and the
+  # settings store, so they hold a lock on that state.
   if(TS_TESTS)
     function(ts_web_fixture_gtest name)
       cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
@@ -32,7 +59,9 @@ if(WIN32)
     endfunction()
 
     ts_web_fixture_gtest(services_web_win_tests
-      SOURCES tests/url_fetch_win_test.cpp
+      SOURCES tests/url_fetch_win_test.cpp tests/update_check_win_test.cpp
+              tests/offer_win_test.cpp tests/web_win_fixture.cpp tests/test_version.rc
       LIBS ts_services_web_win)
+    add_dependencies(services_web_win_tests ts_test_tsk_stub)
   endif()
 endif()

@@ -3,30 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "services/url_fetch.h"
+#include "web_win_fixture.h"
 
 namespace ts {
 namespace {
 
-std::string Site() {
-  const char* s = std::getenv("TS_TEST_HTTP");
-  return s ? s : "";
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-    lines.push_back(text.substr(start, nl - start));
-  return lines;
-}
-
-// The requests the server saw, each "path\tagent\tcache-control\tpragma".
-std::vector<std::string> ServerLog() { return SplitLines(GetUrlText(Site() + "/__log")); }
+using webtest::ServerLog;
+using webtest::Site;
 
 std::string Pattern(size_t n) {
   std::string s;

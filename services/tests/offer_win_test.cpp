@@ -1,0 +1,224 @@
+// The offer counter in the real registry and the offer window on screen.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/app_win.h"
+#include "services/offer_win.h"
+#include "services/web_addresses.h"
+#include "web_win_fixture.h"
+
+namespace ts {
+namespace {
+
+using namespace webtest;
+
+constexpr const char* kProduct = "TablesageWebTest";
+constexpr const wchar_t* kKey = L"software\\wendrake\\TablesageWebTest";
+
+class OfferWin : public ::testing::Test {
+ protected:
+  void SetUp() override { RegDeleteKeyW(HKEY_CURRENT_USER, kKey); }
+  void TearDown() override { RegDeleteKeyW(HKEY_CURRENT_USER, kKey); }
+
+  static bool KeyExists() {
+    HKEY k;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &k) != ERROR_SUCCESS) return false;
+    RegCloseKey(k);
+    return true;
+  }
+  static void CreateKey() {
+    HKEY k;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
+                              nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(k);
+  }
+  static void SetRaw(DWORD type, const void* data, DWORD size) {
+    CreateKey();
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"BrindlepotAdd", type, data, size);
+  }
+  static void SetCounter(DWORD n) { SetRaw(REG_DWORD, &n, sizeof n); }
+  // The stored value as type and bytes.
+  static std::pair<DWORD, std::string> Raw() {
+    BYTE buf[64];
+    DWORD size = sizeof buf, type = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, kKey, L"BrindlepotAdd", RRF_RT_ANY, &type, buf, &size) !=
+        ERROR_SUCCESS)
+      return {0, "<none>"};
+    return {type, std::string(reinterpret_cast<char*>(buf), size)};
+  }
+  static std::pair<DWORD, std::string> Dword(DWORD n) {
+    return {REG_DWORD, std::string(reinterpret_cast<char*>(&n), 4)};
+  }
+};
+
+TEST_F(OfferWin, WithoutTheKeyNoOfferAndNoKey) {
+  for (int exit = 0; exit < 6; ++exit) EXPECT_FALSE(ShouldShowOffer(kProduct));
+  StopOffers(kProduct);
+  EXPECT_FALSE(KeyExists());
+}
+
+TEST_F(OfferWin, FiveOffersThenNone) {
+  CreateKey();
+  for (DWORD n = 1; n <= 5; ++n) {
+    EXPECT_TRUE(ShouldShowOffer(kProduct)) << n;
+    EXPECT_EQ(Raw(), Dword(n));
+  }
+  EXPECT_FALSE(ShouldShowOffer(kProduct));
+  EXPECT_EQ(Raw(), Dword(5));
+}
+
+TEST_F(OfferWin, CountersFromOutside) {
+  struct C {
+    DWORD start;
+    bool show;
+    DWORD after;
+  } cases[] = {{0, true, 1}, {4, true, 5}, {5, false, 5}, {7, false, 7},
+               {0x7FFFFFFF, false, 0x7FFFFFFF}, {0xFFFFFFFF, false, 0xFFFFFFFF}};
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.start);
+    SetCounter(c.start);
+    EXPECT_EQ(ShouldShowOffer(kProduct), c.show);
+    EXPECT_EQ(Raw(), Dword(c.after));
+  }
+}
+
+TEST_F(OfferWin, ValuesThatAreNoNumberStayAsTheyAre) {
+  const wchar_t text[] = L"abc";
+  SetRaw(REG_SZ, text, sizeof text);
+  const auto before = Raw();
+  EXPECT_FALSE(ShouldShowOffer(kProduct));
+  EXPECT_EQ(Raw(), before);
+
+  const BYTE bytes[] = {1, 2, 3, 4, 5, 6};
+  SetRaw(REG_BINARY, bytes, sizeof bytes);
+  EXPECT_FALSE(ShouldShowOffer(kProduct));
+  EXPECT_EQ(Raw(), (std::pair<DWORD, std::string>{REG_BINARY, "\1\2\3\4\5\6"}));
+}
+
+TEST_F(OfferWin, StopOffersSetsTheLimit) {
+  SetCounter(1);
+  StopOffers(kProduct);
+  EXPECT_EQ(Raw(), Dword(5));
+  EXPECT_FALSE(ShouldShowOffer(kProduct));
+}
+
+// --- the window -------------------------------------------------------------
+
+struct ProgramEnded {
+  int code;
+};
+
+// Runs `act` on the offer window once it shows, from a timer of the window's
+// own message loop.
+std::function<void(HWND)> g_act;
+void CALLBACK ActOnOffer(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND w = FindWindowW(L"TsFrmBrindlepotAdd", nullptr);
+  if (!w || !IsWindowVisible(w)) return;
+  KillTimer(nullptr, id);
+  g_act(w);
+}
+
+void ShowAndAct(HWND owner, std::function<void(HWND)> act) {
+  g_act = std::move(act);
+  SetTimer(nullptr, 0, 50, ActOnOffer);
+  ShowBrindlepotOffer(owner, kProduct);
+}
+
+int Tpp() {
+  HDC dc = GetDC(nullptr);
+  int tpp = 1440 / GetDeviceCaps(dc, LOGPIXELSX);
+  ReleaseDC(nullptr, dc);
+  return tpp;
+}
+
+TEST_F(OfferWin, WindowLayout) {
+  SetCounter(1);
+  HWND owner = CreateWindowExW(0, L"STATIC", L"attach", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                               nullptr, nullptr, nullptr, nullptr);
+  bool acted = false;
+  ShowAndAct(owner, [&](HWND w) {
+    acted = true;
+    wchar_t title[128];
+    GetWindowTextW(w, title, 128);
+    EXPECT_STREQ(title, L"Brindlepot - Free 5-Day trial");
+    EXPECT_EQ(GetWindow(w, GW_OWNER), owner);
+    EXPECT_FALSE(IsWindowEnabled(owner));  // modal
+
+    const int tpp = Tpp();
+    RECT c;
+    GetClientRect(w, &c);
+    EXPECT_EQ(c.right, 5445 / tpp);
+    EXPECT_EQ(c.bottom, 6585 / tpp);
+    // Centred: the client area's size centred on the screen, to a pixel.
+    RECT wr;
+    GetWindowRect(w, &wr);
+    EXPECT_NEAR(wr.left, (GetSystemMetrics(SM_CXSCREEN) - 5445 / tpp) / 2, 1);
+    EXPECT_NEAR(wr.top, (GetSystemMetrics(SM_CYSCREEN) - 6585 / tpp) / 2, 1);
+
+    // The header, and the two click areas over the artwork.
+    HWND header = ChildWindowFromPoint(w, POINT{180, (720 - 480) / tpp + 10});
+    ASSERT_NE(header, w);
+    wchar_t text[128];
+    GetWindowTextW(header, text, 128);
+    EXPECT_STREQ(text, L"Special Offer for Tablesage Players");
+    LOGFONTW lf{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    EXPECT_STREQ(lf.lfFaceName, L"Arial");
+    EXPECT_EQ(lf.lfWeight, FW_BOLD);
+
+    const POINT trial{(1195 + 3135 / 2) / tpp, (3160 - 480 + 750 / 2) / tpp};
+    const POINT product{(1200 + 3015 / 2) / tpp, (4200 - 480 + 2585 / 2) / tpp};
+    for (POINT p : {trial, product}) {
+      HWND label = ChildWindowFromPoint(w, p);
+      ASSERT_NE(label, w);
+      ASSERT_NE(label, header);
+      ICONINFO ii{};
+      ASSERT_TRUE(GetIconInfo(reinterpret_cast<HCURSOR>(GetClassLongPtrW(label, GCLP_HCURSOR)), &ii));
+      EXPECT_FALSE(ii.fIcon);
+      EXPECT_EQ(ii.xHotspot, 12u);
+      EXPECT_EQ(ii.yHotspot, 1u);
+      if (ii.hbmMask) DeleteObject(ii.hbmMask);
+      if (ii.hbmColor) DeleteObject(ii.hbmColor);
+    }
+    // The artwork shows through the click areas: the orange trial button.
+    UpdateWindow(w);
+    HDC dc = GetDC(w);
+    EXPECT_EQ(GetPixel(dc, trial.x - 90, trial.y), RGB(255, 140, 0));
+    ReleaseDC(w, dc);
+
+    PostMessageW(w, WM_CLOSE, 0, 0);
+  });
+  EXPECT_TRUE(acted);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(Raw(), Dword(1));  // closing leaves the count as it was
+  DestroyWindow(owner);
+}
+
+TEST_F(OfferWin, ClickStopsOffersOpensThePageAndEnds) {
+  BrowserRecorder browser;
+  SetCounter(1);
+  SetEndProgramHook([](int code) { throw ProgramEnded{code}; });
+  bool ended = false;
+  try {
+    ShowAndAct(nullptr, [](HWND w) {
+      const int tpp = Tpp();
+      HWND label = ChildWindowFromPoint(w, POINT{(1200 + 1500) / tpp, (4200 - 480 + 1200) / tpp});
+      PostMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+      PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    });
+  } catch (const ProgramEnded&) {
+    ended = true;
+  }
+  SetEndProgramHook({});
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(Raw(), Dword(5));
+  EXPECT_EQ(browser.Addresses(), std::vector<std::string>{BrindlepotPageUrl()});
+  EXPECT_EQ(FindWindowW(L"TsFrmBrindlepotAdd", nullptr), nullptr);
+}
+
+}  // namespace
+}  // namespace ts

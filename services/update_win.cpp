@@ -1,0 +1,137 @@
+#include "services/update_win.h"
+
+#include <shellapi.h>
+
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/settings.h"
+#include "platform/text1252_win.h"
+#include "services/files_win.h"
+
+namespace ts {
+namespace {
+
+class WindowsUpdatePorts : public UpdateCheckPorts {
+ public:
+  explicit WindowsUpdatePorts(const UpdateCheckSetup& s) : s_(s) {}
+
+  std::string GetSetting(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) override {
+    return ts::GetSetting(s_.SettingsApp, section, key, defaultValue);
+  }
+  void SaveSetting(std::string_view section, std::string_view key,
+                   std::string_view value) override {
+    ts::SaveSetting(s_.SettingsApp, section, key, value);
+  }
+  std::string FetchUrl(std::string_view url) override { return GetUrlText(url, s_.Limits); }
+  OfferAnswer AskUser(std::string_view text, std::string_view title) override {
+    switch (MsgBox(text, kYesNoCancel | kInformation, title)) {
+      case kYes: return OfferAnswer::Yes;
+      case kNo: return OfferAnswer::No;
+      default: return OfferAnswer::Cancel;
+    }
+  }
+  bool OpenPage(std::string_view url) override {
+    HWND owner = s_.PageOwner ? s_.PageOwner() : nullptr;
+    return OpenWebPage(std::string(url), owner);
+  }
+  bool UpdaterExists() override { return FileExists(s_.AppFolder + "tsk.exe"); }
+  bool StartUpdater() override { return StartCompanionUpdater(s_.AppFolder); }
+
+ private:
+  const UpdateCheckSetup& s_;
+};
+
+}  // namespace
+
+UpdateCheckSetup MainProgramUpdateCheck(const std::string& appTitle, const WebAddresses& web,
+                                        const std::string& appFolder,
+                                        std::function<HWND()> attachWindow) {
+  UpdateCheckSetup s;
+  s.ProductName = appTitle;
+  s.RunningVersion = GetAppVersionText();
+  s.VersionFileUrl = web.VersionFileUrl;
+  s.DownloadUrl = web.DownloadUrl;
+  s.AppFolder = appFolder;
+  s.PageOwner = std::move(attachWindow);
+  return s;
+}
+
+UpdateCheckSetup WatcherUpdateCheck(const std::string& mainExeVersion, const WebAddresses& web,
+                                    const std::string& appFolder) {
+  UpdateCheckSetup s;
+  s.ProductName = "Tablesage";
+  s.RunningVersion = mainExeVersion;
+  s.VersionFileUrl = web.VersionFileUrl;
+  s.DownloadUrl = web.DownloadUrl;
+  s.AppFolder = appFolder;
+  return s;
+}
+
+UpdateCheckOutcome CheckForUpdate(const UpdateCheckSetup& setup) {
+  WindowsUpdatePorts ports(setup);
+  UpdateCheckParams p;
+  p.ProductName = setup.ProductName;
+  p.RunningVersion = setup.RunningVersion;
+  p.VersionFileUrl = setup.VersionFileUrl;
+  p.DownloadUrl = setup.DownloadUrl;
+  return RunUpdateCheck(p, ports);
+}
+
+namespace {
+
+// The first, second and fourth part of a file's version as six digits; "" when
+// the file has no version resource.
+std::string FileVersionKey(const std::string& path) {
+  const std::wstring wpath = Widen1252(path);
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(wpath.c_str(), &ignored);
+  if (size == 0) return "";
+  std::vector<unsigned char> block(size);
+  if (!GetFileVersionInfoW(wpath.c_str(), 0, size, block.data())) return "";
+  VS_FIXEDFILEINFO* info = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&info), &length) || !info ||
+      length < sizeof(VS_FIXEDFILEINFO))
+    return "";
+  return VersionTextFromParts(HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS),
+                              LOWORD(info->dwFileVersionLS));
+}
+
+}  // namespace
+
+std::string GetAppVersionText() {
+  wchar_t path[MAX_PATH * 2];
+  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
+  if (n == 0 || n >= MAX_PATH * 2) return "";
+  return FileVersionKey(Narrow1252(std::wstring_view(path, n)));
+}
+
+bool StartCompanionUpdater(const std::string& appFolder) {
+  const std::string exe = appFolder + "tsk.exe";
+  if (!FileExists(exe)) return false;
+  // The full path both as the program and, quoted, as the command line, so
+  // that a folder with blanks can never start some other program.
+  const std::wstring wexe = Widen1252(exe);
+  std::wstring command = L"\"" + wexe + L"\"";
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESHOWWINDOW;
+  si.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(wexe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &si, &pi))
+    return false;
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return true;
+}
+
+bool OpenWebPage(const std::string& url, HWND owner) {
+  const std::wstring wurl = Widen1252(url);
+  const HINSTANCE r = ShellExecuteW(owner, L"open", wurl.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(r) > 32;
+}
+
+}  // namespace ts
