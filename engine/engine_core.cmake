@@ -8,13 +8,21 @@ add_library(ts_engine_core STATIC
   hole_tables.cpp
 )
 target_include_directories(ts_engine_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ts_engine_core PUBLIC ts_services_language)
+target_link_libraries(ts_engine_core PUBLIC ts_services_language ts_platform_core)
 
 set(ts_engine_core_tests
   tests/cards_test.cpp
   tests/engine_view_test.cpp
   tests/hand_text_test.cpp
-  tests/hole_tables_test.cpp)
+  tests/hole_tables_test.cpp
+  tests/engine_seams_test.cpp)
+
+# The Windows edge of the seams: system tick count and decimal separator.
+if(WIN32)
+  target_sources(ts_engine_core PRIVATE engine_seams_win.cpp)
+  target_link_libraries(ts_engine_core PUBLIC kernel32)
+  list(APPEND ts_engine_core_tests tests/engine_seams_win_test.cpp)
+endif()
 
 # ScoreHand reaches ScoreC through the scorer's loader (the DLL beside the
 # program on Windows, linked directly natively); what scores hands builds once
