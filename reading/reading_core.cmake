@@ -2,13 +2,13 @@
 # glyph recognition and templates, amount parser, table names.
 add_library(ts_reading_core STATIC
   rooms.cpp colour.cpp pixel_source.cpp table_pixels.cpp simfonts.cpp
-  ocr.cpp glyph_templates.cpp glyph_data.cpp)
+  ocr.cpp glyph_templates.cpp glyph_data.cpp parse_amount.cpp table_name.cpp)
 target_include_directories(ts_reading_core PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ts_reading_core PUBLIC ts_platform_core)
 
 ts_add_gtest(NAME reading_core_tests
   SOURCES tests/rooms_test.cpp tests/colour_test.cpp tests/table_pixels_test.cpp
-  tests/ocr_test.cpp
+  tests/ocr_test.cpp tests/parse_amount_test.cpp tests/table_name_test.cpp
   LIBS ts_reading_core)
 
 if(WIN32)
