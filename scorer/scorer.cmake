@@ -25,3 +25,30 @@ ts_add_gtest(NAME scorer_differential_tests SOURCES tests/scorer_differential_te
   LIBS ts_scorer ts_scorer_reference)
 ts_add_gtest(NAME scorer_all_seven_tests SOURCES tests/scorer_all_seven_test.cpp
   LIBS ts_scorer ts_scorer_reference LABELS long)
+
+# The main program's binding: through Corvlib.dll on Windows, linked natively.
+if(WIN32)
+  add_library(ts_scorer_loader STATIC scorer_loader_win.cpp)
+  target_link_libraries(ts_scorer_loader PUBLIC user32)
+  # Programs linked with the loader need the DLL beside them.
+  add_dependencies(ts_scorer_loader Corvlib)
+else()
+  add_library(ts_scorer_loader STATIC scorer_loader.cpp)
+  target_link_libraries(ts_scorer_loader PUBLIC ts_scorer)
+endif()
+target_include_directories(ts_scorer_loader PUBLIC ${PROJECT_SOURCE_DIR})
+
+if(WIN32 AND TS_TESTS)
+  add_library(corvlib_fake_no_entry SHARED tests/fake_corvlib_win.cpp)
+  target_compile_definitions(corvlib_fake_no_entry PRIVATE TS_FAKE_NO_ENTRY)
+  add_library(corvlib_fake_planted SHARED tests/fake_corvlib_win.cpp)
+  set_target_properties(corvlib_fake_no_entry corvlib_fake_planted PROPERTIES PREFIX "")
+  add_executable(scorer_loader_probe tests/scorer_loader_probe_win.cpp)
+  target_link_libraries(scorer_loader_probe PRIVATE ts_scorer_loader)
+  ts_add_gtest(NAME scorer_loader_win_tests SOURCES tests/scorer_loader_win_test.cpp
+    LIBS ts_scorer_loader version)
+  add_dependencies(scorer_loader_win_tests Corvlib corvlib_fake_no_entry corvlib_fake_planted scorer_loader_probe)
+elseif(TS_TESTS)
+  ts_add_gtest(NAME corvlib_so_tests SOURCES tests/corvlib_so_test.cpp LIBS ts_scorer ${CMAKE_DL_LIBS})
+  add_dependencies(corvlib_so_tests Corvlib)
+endif()
