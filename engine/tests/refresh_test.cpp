@@ -280,21 +280,23 @@ TEST(RefreshCycle, OneRequestOneRefresh) {
 TEST(RefreshCycle, RequestsDuringARefreshGiveExactlyOneMore) {
   Cycle c;
   int runs = 0;
-  // The refresh yields; meanwhile the reading loop asks three times and the
-  // refresh timer ticks too.
+  // The first refresh yields three times; in each yield the reading loop asks
+  // for a refresh and the refresh timer ticks.
   c.Ctx.Steps.Preflop = [&](EngineContext& ctx) {
     if (++runs > 1) return;
-    for (int i = 0; i < 3; ++i) {
-      c.Time.Now += 500;
-      RequestRefresh(ctx);
-      CheckRefresh(ctx);
-      EXPECT_TRUE(ctx.Refresh.RefreshPending);
-    }
+    for (int i = 0; i < 3; ++i) ctx.Yield.DoEvents();
     RefreshStuff(ctx);  // a re-entrant call only notes the request
+  };
+  c.Yield.OnYield = [&] {
+    c.Time.Now += 500;
+    RequestRefresh(c.Ctx);
+    EXPECT_TRUE(c.Refresh.RefreshPending);
+    CheckRefresh(c.Ctx);
   };
   RequestRefresh(c.Ctx);
   c.Tick();
   EXPECT_EQ(runs, 1);
+  EXPECT_EQ(c.Yield.Calls, 3);
   EXPECT_FALSE(c.Refresh.RefreshBusy);
   for (int i = 0; i < 10; ++i) c.Tick();
   EXPECT_EQ(runs, 2);
