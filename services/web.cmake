@@ -44,23 +44,30 @@ if(WIN32)
   target_link_options(ts_test_tsk_stub PRIVATE -municode)
 
   # The Windows tests run beside their own HTTP server and browser recorder
-  # (the emulator below); they change the prefix's browser setting and the
-  # settings store, so they hold a lock on that state.
+  # (the emulator below). Those that change the prefix's browser setting, the
+  # test's settings and the offer key hold a lock on that state; the fetch
+  # tests share nothing and run freely.
   if(TS_TESTS)
     function(ts_web_fixture_gtest name)
-      cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+      cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
       add_executable(${name} ${T_SOURCES})
       target_link_libraries(${name} PRIVATE ${T_LIBS} ${TS_GTEST_LIBS})
       set_target_properties(${name} PROPERTIES
         CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/tests/with_web_fixtures)
+      set(props TIMEOUT 120)
+      if(T_LOCK)
+        list(APPEND props RESOURCE_LOCK ${T_LOCK})
+      endif()
       gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-        PROPERTIES RESOURCE_LOCK ts_web_prefix_state TIMEOUT 120)
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES ${props})
     endfunction()
 
-    ts_web_fixture_gtest(services_web_win_tests
-      SOURCES tests/url_fetch_win_test.cpp tests/update_check_win_test.cpp
-              tests/offer_win_test.cpp tests/web_win_fixture.cpp tests/test_version.rc
+    ts_web_fixture_gtest(services_web_fetch_win_tests
+      SOURCES tests/url_fetch_win_test.cpp tests/web_win_fixture.cpp
+      LIBS ts_services_web_win)
+    ts_web_fixture_gtest(services_web_win_tests LOCK ts_web_prefix_state
+      SOURCES tests/update_check_win_test.cpp tests/offer_win_test.cpp
+              tests/web_win_fixture.cpp tests/test_version.rc
       LIBS ts_services_web_win)
     add_dependencies(services_web_win_tests ts_test_tsk_stub)
   endif()

@@ -55,17 +55,25 @@ HINTERNET OpenAddress(InternetHandles& h, const std::wstring& url, const FetchLi
   URL_COMPONENTSW parts{};
   parts.dwStructSize = sizeof parts;
   parts.dwHostNameLength = 1;
+  parts.dwUserNameLength = 1;
+  parts.dwPasswordLength = 1;
   parts.dwUrlPathLength = 1;
   parts.dwExtraInfoLength = 1;
   if (!InternetCrackUrlW(url.c_str(), 0, 0, &parts) ||
       (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS))
     return InternetOpenUrlW(h.session, url.c_str(), nullptr, 0, kFlags, 0);
 
-  const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
-  std::wstring object(parts.lpszUrlPath, parts.dwUrlPathLength);
-  object.append(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+  auto part = [](const wchar_t* p, DWORD n) { return p ? std::wstring(p, n) : std::wstring(); };
+  const std::wstring host = part(parts.lpszHostName, parts.dwHostNameLength);
+  std::wstring object = part(parts.lpszUrlPath, parts.dwUrlPathLength) +
+                        part(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+  object = object.substr(0, object.find(L'#'));  // a fragment never goes to the server
   if (object.empty()) object = L"/";
-  h.connection = InternetConnectW(h.session, host.c_str(), parts.nPort, nullptr, nullptr,
+  const std::wstring user = part(parts.lpszUserName, parts.dwUserNameLength);
+  const std::wstring password = part(parts.lpszPassword, parts.dwPasswordLength);
+  h.connection = InternetConnectW(h.session, host.c_str(), parts.nPort,
+                                  user.empty() ? nullptr : user.c_str(),
+                                  password.empty() ? nullptr : password.c_str(),
                                   INTERNET_SERVICE_HTTP, 0, 0);
   if (!h.connection) return nullptr;
   DWORD flags = kFlags;

@@ -60,7 +60,7 @@ class Handler(BaseHTTPRequestHandler):
             pass
 
     def do_GET(self):
-        parts = self.path.split("/")
+        parts = urllib.parse.urlsplit(self.path).path.split("/")
         if self.path == "/__log":
             with LOCK:
                 text = "".join(l + "\n" for l in LOG)

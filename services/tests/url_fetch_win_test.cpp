@@ -32,6 +32,8 @@ TEST_F(UrlFetch, BodiesArriveWholeAndInOrder) {
   EXPECT_EQ(GetUrlText(Site() + "/reply/"), "");
   EXPECT_EQ(GetUrlText(Site() + "/reply/010300%0D%0A"), "010300\r\n");
   EXPECT_EQ(GetUrlText(Site() + "/bytes/5000"), Pattern(5000));
+  // The query goes to the server; a fragment does not.
+  EXPECT_EQ(GetUrlText(Site() + "/reply/q?x=1#part"), "q");
   // Bytes above 127 pass as they are.
   EXPECT_EQ(GetUrlText(Site() + "/reply/%E9t%E9"), "\xE9t\xE9");
 }
@@ -39,6 +41,15 @@ TEST_F(UrlFetch, BodiesArriveWholeAndInOrder) {
 TEST_F(UrlFetch, ErrorStatusGivesItsBody) {
   EXPECT_EQ(GetUrlText(Site() + "/status/404/Not%20here"), "Not here");
   EXPECT_EQ(GetUrlText(Site() + "/status/500/2"), "2");
+}
+
+TEST_F(UrlFetch, AddressGoesToTheServerAsWritten) {
+  EXPECT_EQ(GetUrlText(Site() + "/reply/a%20b/c?d=1&e=%41#frag"), "a b");
+  EXPECT_EQ(GetUrlText(Site()), "not found");  // no path at all asks for "/"
+  const auto log = ServerLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].substr(0, log[0].find('\t')), "/reply/a%20b/c?d=1&e=%41");
+  EXPECT_EQ(log[1].substr(0, log[1].find('\t')), "/");
 }
 
 TEST_F(UrlFetch, EveryRequestGoesToTheServerAsTSValidator) {
