@@ -27,13 +27,9 @@ endif()
 # ScoreHand reaches ScoreC through the scorer's loader (the DLL beside the
 # program on Windows, linked directly natively); what scores hands builds once
 # the scorer is in the tree.
-if(TARGET ts_scorer_loader OR TARGET ts_scorer)
+if(TARGET ts_scorer_loader)
   target_sources(ts_engine_core PRIVATE score_hand.cpp refresh.cpp advice.cpp outs.cpp)
-  if(TARGET ts_scorer_loader)
-    target_link_libraries(ts_engine_core PUBLIC ts_scorer_loader)
-  else()
-    target_link_libraries(ts_engine_core PUBLIC ts_scorer)
-  endif()
+  target_link_libraries(ts_engine_core PUBLIC ts_scorer_loader)
   list(APPEND ts_engine_core_tests
     tests/score_hand_test.cpp
     tests/refresh_test.cpp

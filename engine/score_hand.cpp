@@ -1,15 +1,15 @@
 #include "engine/hand.h"
 
-#include "scorer/corvlib.h"
+#include "scorer/scorer_loader.h"
 
 namespace ts {
 
-// The main program's one way to the scorer library.
+// The main program's one way to the scorer library, through its loader.
 HandScore ScoreHand(const HandCards& hand, bool withDraws, int count) {
   int32_t c[7];
   int pass = (count == 2 || count == 5 || count == 6) ? count : 7;
   for (int i = 0; i < 7; ++i) c[i] = i < pass ? hand.Cards[i + 1].Card : 0;
-  return ScoreC(c[0], c[1], c[2], c[3], c[4], c[5], c[6], withDraws ? 1 : 0);
+  return CallScoreC(c[0], c[1], c[2], c[3], c[4], c[5], c[6], withDraws ? 1 : 0);
 }
 
 bool MyHandAtLeast(const std::array<CardCode, 3>& holeCards,
