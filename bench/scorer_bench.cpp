@@ -1,6 +1,7 @@
 // Random distinct seven-card hands through the scorer (the library entry and
 // the inline form) and through the reference scorer, in one run; prints the
-// speed ratio and the scorer's evaluations per second at the end.
+// speed ratio and the scorer's evaluations per second (CPU time, one thread)
+// at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -88,8 +89,8 @@ class Recorder : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.real_accumulated_time > 0)
-        rate[r.benchmark_name()] = static_cast<double>(r.iterations) / r.real_accumulated_time;
+      if (r.run_type == Run::RT_Iteration && r.cpu_accumulated_time > 0)
+        rate[r.benchmark_name()] = static_cast<double>(r.iterations) / r.cpu_accumulated_time;
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> rate;

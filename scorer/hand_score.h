@@ -119,20 +119,27 @@ int32_t ScoreAnyCards(const int32_t (&cards)[7], int32_t drawBonus);
 
 // Scores cards[0..6] exactly as ScoreC does.
 inline int32_t Score(const int32_t (&cards)[7], int32_t drawBonus) {
-  // One bit per card code; a code seen twice or outside 1..52 leaves the fast path.
+  // One bit per card code; a code seen twice or outside 1..52 leaves the fast
+  // path. Seven cards (the simulation's case) are read without a test per
+  // card for the end of the list.
   uint64_t codes = 0;
   uint64_t repeated = 0;
   uint32_t invalid = 0;
-  int n = 0;
-  for (; n < 7; ++n) {
-    const uint32_t c = static_cast<uint32_t>(cards[n]);
-    if (c == 0) break;
+  auto take = [&](uint32_t c) {
     invalid |= static_cast<uint32_t>(c - 1u >= 52u);
     const uint64_t bit = uint64_t{1} << (c & 63u);
     repeated |= codes & bit;
     codes |= bit;
+  };
+  int n = 7;
+  if ((cards[0] != 0) & (cards[1] != 0) & (cards[2] != 0) & (cards[3] != 0) & (cards[4] != 0) & (cards[5] != 0) &
+      (cards[6] != 0)) {
+#pragma GCC unroll 7
+    for (int k = 0; k < 7; ++k) take(static_cast<uint32_t>(cards[k]));
+  } else {
+    for (n = 0; n < 7 && cards[n] != 0; ++n) take(static_cast<uint32_t>(cards[n]));
+    if (n < 2) return 0;
   }
-  if (n < 2) return 0;
   if (invalid | (repeated != 0)) return ScoreAnyCards(cards, drawBonus);
 
   // Suit s holds codes 13s+1..13s+13, ace first: as a 13-bit field, bit 0 is
