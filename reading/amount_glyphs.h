@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reading/amount_signatures.h"
+
+namespace ts {
+
+// One glyph cut from a captured amount by a reader: a run of neighbouring ink
+// columns, possibly several touching characters. Left and Right are pixel
+// columns in the reader's own frame; only Right - Left matters here.
+struct GlyphColumns {
+  float Left = 0;
+  float Right = 0;
+  std::array<int16_t, 201> ColumnInk{};  // ink pixels of column Left + i
+};
+
+// Names the characters of one amount glyph by its column signature, looked up
+// in the table of the room (see amount_signatures.h).
+//
+// Result: the characters in screen order; a digit taken from a table comes as
+// a blank and the digit (" 7"), split-off digits of the exact rule come bare.
+// "" when nothing is recognised or the room has no table.
+//
+// Rules:
+//  - prefix rule (Carbon rooms 75 and 96, or the MpPoker family with
+//    useAltTable): reads touching characters from the left, class by class;
+//  - exact rule (every other call): the whole signature, then the digits'
+//    alternates, then known touching shapes split off at either end.
+//
+// Effect on the glyph, for a room with a table: ColumnInk(1..n) are 0
+// afterwards (n = Right - Left rounded half to even, at most 200) and
+// ColumnInk(0) keeps its value; readers that build the next glyph in the same
+// record rely on that. For a room without a table the glyph is left as it is.
+//
+// signature: "" to build it from the glyph, otherwise the text to classify.
+std::string RecognizeAmountGlyphs(GlyphColumns& glyph, int16_t room, bool useAltTable,
+                                  std::string_view signature = {});
+
+// The same against a given set of tables (tests, tools).
+std::string RecognizeAmountGlyphsWith(const AmountSignatureSet& tables, GlyphColumns& glyph,
+                                      int16_t room, bool useAltTable,
+                                      std::string_view signature = {});
+
+// The signature of a glyph as the classifier builds it (columns 0 to n),
+// without touching the glyph.
+std::string GlyphSignature(const GlyphColumns& glyph);
+
+}  // namespace ts

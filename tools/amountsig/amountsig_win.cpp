@@ -1,0 +1,240 @@
+// amountsig: writes the generated amount signature tables.
+//
+//   amountsig.exe <output file>
+//
+// For each table the clients' fonts do not fix, every class the table fills is
+// rendered in the amount font of the table's rooms (reading/simfonts.h), never
+// antialiased, exactly as the simulated client paints it. The readers tell ink
+// from background by their own rules; on a two-colour rendering each of those
+// rules picks the pixels of the font's ink colour, so the signature is taken
+// from exactly those pixels (anything else in the rendering is an error).
+#include <windows.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reading/amount_signatures.h"
+#include "reading/simfonts.h"
+
+namespace ts {
+namespace {
+
+using K = AmountTableKey;
+
+struct Generated {
+  K key;
+  std::vector<int16_t> rooms;  // every room that reads with this table
+};
+
+std::vector<int16_t> Range(int16_t from, int16_t to) {
+  std::vector<int16_t> r;
+  for (int16_t i = from; i <= to; ++i) r.push_back(i);
+  return r;
+}
+
+std::vector<Generated> GeneratedTables() {
+  std::vector<int16_t> paradise = Range(100, 107);
+  paradise.insert(paradise.begin(), 1);
+  return {
+      {K::Room4, {4}},           {K::Party, {2, 13}},        {K::PartyAlt, {2, 13}},
+      {K::Room30, {30}},         {K::Room30Alt, {30}},       {K::MainClient, {9, 79}},
+      {K::MainClientAlt, {9, 79}}, {K::Room15, {15}},        {K::Room42, {42}},
+      {K::Room52, {52}},         {K::Room22, {22}},          {K::Room6, {6}},
+      {K::Room51, {51}},         {K::Room50, {50}},          {K::Room36, {36}},
+      {K::Room43, {43}},         {K::Room12, {12, 83}},      {K::CakeAlt, {87, 88, 89, 90, 93}},
+      {K::Cake, {87, 88, 89, 90, 93}}, {K::Paradise, paradise},
+  };
+}
+
+// What a class stands for when a reader meets it: the digits, the point, and
+// for class 12 of the exact rule the word "Check" (its first glyph names it).
+const char* ClassText(int cls) {
+  static const char* const kText[] = {"0", "1", "2", "3", "4", "5", "6",
+                                      "7", "8", "9", ".0", ".", "Check"};
+  return kText[cls];
+}
+
+bool SameFont(const SimFont& a, const SimFont& b) {
+  return std::string(a.Face) == b.Face && a.PixelHeight == b.PixelHeight && a.Weight == b.Weight &&
+         a.Ink == b.Ink && a.Background == b.Background;
+}
+
+struct Renderer {
+  static constexpr int kW = 96, kH = 48;
+  HDC dc = nullptr;
+  HBITMAP bmp = nullptr;
+  HGDIOBJ oldBmp = nullptr;
+  uint32_t* bits = nullptr;  // top-down 32-bit pixels, 0x00RRGGBB
+
+  Renderer() {
+    dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = kW;
+    bi.bmiHeader.biHeight = -kH;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* p = nullptr;
+    bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
+    bits = static_cast<uint32_t*>(p);
+    oldBmp = SelectObject(dc, bmp);
+  }
+  ~Renderer() {
+    SelectObject(dc, oldBmp);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+  }
+
+  // Column ink counts of the first glyph (run of ink columns) of the text;
+  // empty with an error text on failure.
+  std::vector<int> FirstGlyph(const SimFont& f, const char* text, std::string& error) {
+    LOGFONTA lf{};
+    lf.lfHeight = -f.PixelHeight;
+    lf.lfWeight = f.Weight;
+    lf.lfCharSet = ANSI_CHARSET;
+    lf.lfQuality = NONANTIALIASED_QUALITY;
+    lstrcpynA(lf.lfFaceName, f.Face, LF_FACESIZE);
+    HFONT font = CreateFontIndirectA(&lf);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    HBRUSH bg = CreateSolidBrush(f.Background);
+    RECT all{0, 0, kW, kH};
+    FillRect(dc, &all, bg);
+    DeleteObject(bg);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, f.Ink);
+    TextOutA(dc, 4, 4, text, lstrlenA(text));
+    GdiFlush();
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+
+    auto rgb = [](uint32_t bgr) {  // 0x00BBGGRR -> the DIB's 0x00RRGGBB
+      return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+    };
+    const uint32_t ink = rgb(f.Ink), back = rgb(f.Background);
+    std::vector<int> counts(kW, 0);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        uint32_t px = bits[y * kW + x] & 0xFFFFFF;
+        if (px == ink) {
+          ++counts[static_cast<size_t>(x)];
+        } else if (px != back) {
+          error = "the rendering of \"" + std::string(text) + "\" in " + f.Face +
+                  " is not two-coloured (antialiased?)";
+          return {};
+        }
+      }
+    if (counts[0] || counts[kW - 1]) {
+      error = "\"" + std::string(text) + "\" does not fit the rendering";
+      return {};
+    }
+    size_t first = 0;
+    while (first < counts.size() && counts[first] == 0) ++first;
+    if (first == counts.size()) {
+      error = "\"" + std::string(text) + "\" paints no ink in " + f.Face;
+      return {};
+    }
+    std::vector<int> glyph;
+    for (size_t x = first; x < counts.size() && counts[x] > 0; ++x) glyph.push_back(counts[x]);
+    return glyph;
+  }
+};
+
+std::string Signature(const std::vector<int>& columns) {
+  std::string s;
+  for (int c : columns) s += std::to_string(c);
+  return s;
+}
+
+int Run(const char* outPath) {
+  Renderer r;
+  int faults = 0;
+  std::string text =
+      "# Generated by tools/amountsig from the fonts the simulated client paints\n"
+      "# each room's amounts with (reading/simfonts.h); do not edit, run\n"
+      "# tools/amountsig/generate.sh instead. One row per font the client paints.\n";
+  for (const Generated& g : GeneratedTables()) {
+    const AmountTableShape& shape = ShapeOf(g.key);
+    const SimFont& font = SimAmountFont(g.rooms.front());
+    for (int16_t room : g.rooms)
+      if (!SameFont(font, SimAmountFont(room))) {
+        std::fprintf(stderr, "amountsig: the rooms of [%s] paint amounts in different fonts\n",
+                     shape.name);
+        return 1;
+      }
+    std::vector<std::string> row(kSignatureClasses, "-");
+    std::string notes;
+    std::map<std::string, int> classOf;
+    for (int cls = 0; cls < kSignatureClasses; ++cls) {
+      if (!(shape.classes & (1u << cls))) continue;
+      std::string error;
+      std::vector<int> columns = r.FirstGlyph(font, ClassText(cls), error);
+      if (columns.empty()) {
+        std::fprintf(stderr, "amountsig: [%s] class %d: %s\n", shape.name, cls, error.c_str());
+        ++faults;
+        continue;
+      }
+      std::string sig = Signature(columns);
+      // A font can draw two characters with the same column counts (Tahoma
+      // bold at 12 px draws 6 as 9 turned round). The signature rule cannot
+      // tell them apart; the earlier class answers for both, and the table
+      // says so where it stands.
+      auto [it, fresh] = classOf.emplace(sig, cls);
+      if (!fresh) {
+        std::fprintf(stderr, "amountsig: warning: [%s] classes %d and %d share the signature %s\n",
+                     shape.name, it->second, cls, sig.c_str());
+        notes += "# classes " + std::to_string(it->second) + " and " + std::to_string(cls) +
+                 " look alike in this font (" + sig + "): class " + std::to_string(it->second) +
+                 " answers for both\n";
+      }
+      row[static_cast<size_t>(cls)] = sig;
+    }
+    text += "\n[" + std::string(shape.name) + "]\n";
+    text += "# " + std::string(font.Face) + ", " + std::to_string(font.PixelHeight) + " px, weight " +
+            std::to_string(font.Weight) + "\n" + notes;
+    text += "row 0:";
+    for (int cls = 0; cls < kSignatureClasses; ++cls)
+      text += (cls ? " | " : " ") + row[static_cast<size_t>(cls)];
+    text += "\n";
+    if (shape.alternates) {
+      // The simulated client draws every digit in one form only, so a digit's
+      // alternate is that same form.
+      text += "alt:";
+      for (int d = 0; d < 10; ++d)
+        text += (d ? " | " : " ") +
+                ((shape.alternates & (1u << d)) ? row[static_cast<size_t>(d)] : std::string("-"));
+      text += "\n";
+    }
+  }
+
+  if (faults) return 1;
+  // The result must load next to the given tables before it is written.
+  AmountSignatureLoad check =
+      LoadAmountSignatureTables(std::string(BuiltInAmountSignatureText().substr(
+                                    0, BuiltInAmountSignatureText().find("# Generated by"))) +
+                                "\n" + text);
+  if (!check.ok) {
+    std::fprintf(stderr, "amountsig: the generated tables do not load: %s\n", check.error.c_str());
+    return 1;
+  }
+  FILE* out = std::fopen(outPath, "wb");
+  if (!out || std::fwrite(text.data(), 1, text.size(), out) != text.size() || std::fclose(out) != 0) {
+    std::fprintf(stderr, "amountsig: cannot write %s\n", outPath);
+    return 1;
+  }
+  std::printf("amountsig: wrote %s\n", outPath);
+  return 0;
+}
+
+}  // namespace
+}  // namespace ts
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: amountsig <output file>\n");
+    return 2;
+  }
+  return ts::Run(argv[1]);
+}
