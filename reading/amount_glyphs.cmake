@@ -14,6 +14,7 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/amount_signatures_data.cpp.in
 add_library(ts_reading_amount STATIC
   amount_glyphs.cpp amount_signatures.cpp ${CMAKE_CURRENT_BINARY_DIR}/amount_signatures_data.cpp)
 target_include_directories(ts_reading_amount PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(ts_reading_amount PUBLIC ts_reading_core)
 
 ts_add_gtest(NAME reading_amount_tests
   SOURCES tests/amount_glyphs_test.cpp tests/amount_signatures_test.cpp

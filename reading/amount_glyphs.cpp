@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "reading/amount_rooms.h"
+#include "reading/rooms.h"
 
 namespace ts {
 namespace {
@@ -40,7 +40,7 @@ std::string PrefixOutput(int cls, int row, int16_t room) {
   const bool room20 = room == 20;
   if (cls == 10) return room20 ? "$" : "";
   if (cls == 11) {
-    if (amount_rooms::IsCarbonPoker(room)) {
+    if (IsCarbonPokerRoom(room)) {
       static const char* const kByRow[] = {"+", "(", ")", ",", "."};
       return row < 5 ? kByRow[row] : "";
     }
@@ -94,16 +94,16 @@ std::string ExactRule(AmountTableKey key, const AmountSignatureTable& t, std::st
   int rowsCompared = 1;
   if (key == AmountTableKey::Room4Alt) rowsCompared = 6;
   if (key == AmountTableKey::Party) rowsCompared = 12;
-  const bool hasAlternates = amount_rooms::IsPokerExeHoldem(room) || room == 12 || room == 83;
+  const bool hasAlternates = IsPokerExeHoldemRoom(room) || room == 12 || room == 83;
   const Split* splits = nullptr;
   size_t splitCount = 0;
-  if (amount_rooms::IsPokerExeHoldem(room)) {
+  if (IsPokerExeHoldemRoom(room)) {
     splits = kPokerExeSplits;
     splitCount = std::size(kPokerExeSplits);
   } else if (room == 12 || room == 83) {
     splits = kRoom12Splits;
     splitCount = std::size(kRoom12Splits);
-  } else if (amount_rooms::IsCake(room)) {
+  } else if (IsCakeRoom(room)) {
     splits = kCakeSplits;
     splitCount = std::size(kCakeSplits);
   }
@@ -146,8 +146,9 @@ std::string GlyphSignature(const GlyphColumns& glyph) {
 }
 
 std::string RecognizeAmountGlyphsWith(const AmountSignatureSet& tables, GlyphColumns& glyph,
-                                      int16_t room, bool useAltTable,
+                                      int16_t roomId, bool useAltTable,
                                       std::string_view signature) {
+  const int16_t room = ResolveRoom(roomId);
   std::optional<AmountTableKey> key = AmountTableFor(room, useAltTable);
   if (!key) return "";
 
@@ -158,7 +159,7 @@ std::string RecognizeAmountGlyphsWith(const AmountSignatureSet& tables, GlyphCol
 
   const AmountSignatureTable& table = tables[*key];
   const bool prefix =
-      amount_rooms::IsCarbonPoker(room) || (amount_rooms::IsMpPoker(room) && useAltTable);
+      IsCarbonPokerRoom(room) || (IsMpPokerRoom(room) && useAltTable);
   return prefix ? PrefixRule(table, std::move(sig), room)
                 : ExactRule(*key, table, std::move(sig), room);
 }

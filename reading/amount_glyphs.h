@@ -35,7 +35,9 @@ struct GlyphColumns {
 // ColumnInk(0) keeps its value; readers that build the next glyph in the same
 // record rely on that. For a room without a table the glyph is left as it is.
 //
-// signature: "" to build it from the glyph, otherwise the text to classify.
+// room: the attached table's room id (-1 stands for CurrentRoom's, as in the
+// family tests). signature: "" to build it from the glyph, otherwise the text
+// to classify.
 std::string RecognizeAmountGlyphs(GlyphColumns& glyph, int16_t room, bool useAltTable,
                                   std::string_view signature = {});
 

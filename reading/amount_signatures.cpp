@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "reading/amount_rooms.h"
+#include "reading/rooms.h"
 
 namespace ts {
 
@@ -88,14 +88,14 @@ std::optional<AmountTableKey> AmountTableKeyByName(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<AmountTableKey> AmountTableFor(int16_t room, bool alt) {
-  namespace r = amount_rooms;
+std::optional<AmountTableKey> AmountTableFor(int16_t roomId, bool alt) {
+  const int16_t room = ResolveRoom(roomId);
   if (room == 4) return alt ? K::Room4Alt : K::Room4;
   if (room == 5) return K::Room5;
-  if (r::IsPartyGaming(room)) return alt ? K::PartyAlt : K::Party;
+  if (IsPartyGamingRoom(room)) return alt ? K::PartyAlt : K::Party;
   if (room == 30) return alt ? K::Room30Alt : K::Room30;
-  if (r::IsMainClient(room)) return alt ? K::MainClientAlt : K::MainClient;
-  if (r::IsPokerExeHoldem(room)) return K::PokerExe;
+  if (IsMainClientRoom(room)) return alt ? K::MainClientAlt : K::MainClient;
+  if (IsPokerExeHoldemRoom(room)) return K::PokerExe;
   switch (room) {
     case 20: return K::Room20;
     case 15: return K::Room15;
@@ -110,10 +110,10 @@ std::optional<AmountTableKey> AmountTableFor(int16_t room, bool alt) {
     case 43: return K::Room43;
     default: break;
   }
-  if (r::IsCarbonPoker(room)) return K::Carbon;
+  if (IsCarbonPokerRoom(room)) return K::Carbon;
   if (room == 12 || room == 83) return alt ? K::Room12Alt : K::Room12;
-  if (r::IsCake(room)) return alt ? K::CakeAlt : K::Cake;
-  if (r::IsParadise(room)) return K::Paradise;
+  if (IsCakeRoom(room)) return alt ? K::CakeAlt : K::Cake;
+  if (IsParadiseRoom(room)) return K::Paradise;
   return std::nullopt;
 }
 

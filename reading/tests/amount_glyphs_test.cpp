@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "reading/amount_glyphs.h"
+#include "reading/rooms.h"
 
 namespace ts {
 namespace {
@@ -184,6 +185,17 @@ TEST(RecognizeAmountGlyphs, PrefixWalkStopsAtFirstEntryFoundAnywhere) {
   };
   for (const C& c : cases)
     EXPECT_EQ(RecognizeAmountGlyphsWith(set, g, 15, true, c.sig), c.expected) << c.sig;
+}
+
+// Callers pass the attached table's room; -1 stands for it as in the family tests.
+TEST(RecognizeAmountGlyphs, MinusOneIsTheCurrentRoom) {
+  CurrentRoom().RoomId = 4;
+  GlyphColumns g = Glyph({4, 3, 3, 6, 5, 6, 4});
+  EXPECT_EQ(RecognizeAmountGlyphs(g, -1, true), " 7");
+  CurrentRoom() = {};
+  GlyphColumns h = Glyph({4, 3, 3, 6, 5, 6, 4});
+  EXPECT_EQ(RecognizeAmountGlyphs(h, -1, true), "");
+  EXPECT_EQ(h.ColumnInk[1], 3);
 }
 
 TEST(AmountTableFor, KeyTable) {
