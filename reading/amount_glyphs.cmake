@@ -17,5 +17,11 @@ target_include_directories(ts_reading_amount PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ts_reading_amount PUBLIC ts_reading_core)
 
 ts_add_gtest(NAME reading_amount_tests
-  SOURCES tests/amount_glyphs_test.cpp tests/amount_signatures_test.cpp
+  SOURCES tests/amount_glyphs_test.cpp tests/amount_signatures_test.cpp tests/amount_ocr_test.cpp
   LIBS ts_reading_amount)
+
+if(WIN32)
+  # Under Wine: the simulated client's own renderings are read back.
+  ts_add_gtest(NAME reading_amount_win_tests SOURCES tests/amount_glyphs_win_test.cpp
+    LIBS ts_reading_amount ts_reading_win gdi32 user32)
+endif()

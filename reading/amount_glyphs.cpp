@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "reading/ocr.h"
 #include "reading/rooms.h"
 
 namespace ts {
@@ -165,8 +166,10 @@ std::string RecognizeAmountGlyphsWith(const AmountSignatureSet& tables, GlyphCol
 }
 
 std::string RecognizeAmountGlyphs(GlyphColumns& glyph, int16_t room, bool useAltTable,
-                                  std::string_view signature) {
+                                  const std::string& signature) {
   return RecognizeAmountGlyphsWith(BuiltInAmountSignatures(), glyph, room, useAltTable, signature);
 }
+
+void UseAmountGlyphClassifier() { SetAmountGlyphClassifier(&RecognizeAmountGlyphs); }
 
 }  // namespace ts

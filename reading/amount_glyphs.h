@@ -1,21 +1,12 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "reading/amount_signatures.h"
+#include "reading/glyph_columns.h"
 
 namespace ts {
-
-// One glyph cut from a captured amount by a reader: a run of neighbouring ink
-// columns, possibly several touching characters. Left and Right are pixel
-// columns in the reader's own frame; only Right - Left matters here.
-struct GlyphColumns {
-  float Left = 0;
-  float Right = 0;
-  std::array<int16_t, 201> ColumnInk{};  // ink pixels of column Left + i
-};
 
 // Names the characters of one amount glyph by its column signature, looked up
 // in the table of the room (see amount_signatures.h).
@@ -38,13 +29,19 @@ struct GlyphColumns {
 // room: the attached table's room id (-1 stands for CurrentRoom's, as in the
 // family tests). signature: "" to build it from the glyph, otherwise the text
 // to classify.
+// Its shape is glyph recognition's AmountGlyphClassifier, so it can be handed
+// to OcrReadText as it stands (UseAmountGlyphClassifier).
 std::string RecognizeAmountGlyphs(GlyphColumns& glyph, int16_t room, bool useAltTable,
-                                  std::string_view signature = {});
+                                  const std::string& signature = std::string());
 
 // The same against a given set of tables (tests, tools).
 std::string RecognizeAmountGlyphsWith(const AmountSignatureSet& tables, GlyphColumns& glyph,
                                       int16_t room, bool useAltTable,
                                       std::string_view signature = {});
+
+// Registers RecognizeAmountGlyphs as glyph recognition's column classifier;
+// the programs that read MpPoker amounts call it once at start-up.
+void UseAmountGlyphClassifier();
 
 // The signature of a glyph as the classifier builds it (columns 0 to n),
 // without touching the glyph.
