@@ -96,6 +96,33 @@ TEST_F(HoleTablesTest, StraightChances) {
   EXPECT_EQ(t().HoleStraightPct[5][5][1], 0);
 }
 
+// Every starting hand has a straight chance and a full row in both tables,
+// and only those keys are filled; a row never rises as opponents are added.
+TEST_F(HoleTablesTest, EveryStartingHandHasItsRows) {
+  int rows = 0;
+  for (int table = 1; table <= 2; ++table)
+    for (int hi = 1; hi <= 13; ++hi)
+      for (int lo = 1; lo <= 13; ++lo)
+        for (int s = 0; s <= 1; ++s) {
+          const bool key = hi >= lo && !(hi == lo && s == 1);
+          const float* v = t().HoleOdds[table][hi][lo][s];
+          if (!key) {
+            EXPECT_EQ(t().HoleStraightPct[hi][lo][s], 0) << hi << "," << lo << "," << s;
+            for (int n = 1; n <= 9; ++n) EXPECT_EQ(v[n], 0) << hi << "," << lo << "," << s;
+            continue;
+          }
+          ++rows;
+          EXPECT_GE(t().HoleStraightPct[hi][lo][s], 1) << hi << "," << lo << "," << s;
+          EXPECT_LE(t().HoleStraightPct[hi][lo][s], 9) << hi << "," << lo << "," << s;
+          for (int n = 1; n <= 9; ++n) {
+            EXPECT_GT(v[n], 0) << table << " " << hi << "," << lo << "," << s << " n=" << n;
+            EXPECT_LT(v[n], 100) << table << " " << hi << "," << lo << "," << s << " n=" << n;
+            if (n > 1) EXPECT_LE(v[n], v[n - 1]) << table << " " << hi << "," << lo << "," << s << " n=" << n;
+          }
+        }
+  EXPECT_EQ(rows, 2 * 169);
+}
+
 TEST(HoleTablesLoading, ExtremesFollowTheLoadingRules) {
   HoleTables t;
   AddHoleOdds(t, "F", "2,1,0,50,40,30,20,10,9,8,7,6");
