@@ -67,7 +67,8 @@ struct GlyphFontData {
   const char* Face;
   int16_t PixelHeight;
   int16_t Weight;
-  bool WholeCell;  // read as one glyph of the whole cell (Pacific ranks)
+  bool WholeCell;   // read as one glyph of the whole cell (Pacific ranks)
+  int16_t ReadRoom;  // the room whose reading rules encoded it (0, or 3 for the Pacific family)
 };
 extern const GlyphRecordData kGlyphRecords[];
 extern const int kGlyphRecordCount;

@@ -9,10 +9,11 @@ target_link_libraries(ts_reading_core PUBLIC ts_platform_core)
 ts_add_gtest(NAME reading_core_tests
   SOURCES tests/rooms_test.cpp tests/colour_test.cpp tests/table_pixels_test.cpp
   tests/ocr_test.cpp tests/parse_amount_test.cpp tests/table_name_test.cpp
+  tests/glyph_templates_test.cpp
   LIBS ts_reading_core)
 
 if(WIN32)
-  add_library(ts_reading_win STATIC pixels_win.cpp ocr_win.cpp)
+  add_library(ts_reading_win STATIC pixels_win.cpp ocr_win.cpp glyph_render_win.cpp simfonts_win.cpp)
   target_link_libraries(ts_reading_win PUBLIC ts_reading_core gdi32 user32)
 endif()
 
@@ -20,6 +21,7 @@ if(WIN32 AND TS_TESTS)
   add_executable(reading_test_painter WIN32 tests/test_painter_win.cpp)
   target_link_options(reading_test_painter PRIVATE -municode)
   target_link_libraries(reading_test_painter PRIVATE user32 gdi32)
-  ts_add_gtest(NAME reading_win_tests SOURCES tests/pixels_win_test.cpp LIBS ts_reading_win)
+  ts_add_gtest(NAME reading_win_tests SOURCES tests/pixels_win_test.cpp tests/glyph_roundtrip_win_test.cpp
+    LIBS ts_reading_win)
   add_dependencies(reading_win_tests reading_test_painter)
 endif()

@@ -6,6 +6,8 @@
 // them is read back end to end.
 //
 // Rules for painting (both programs):
+//   - Every face is Tahoma (regular and bold), which Wine ships; call
+//     AddSimFontFiles() (simfonts_win.h) once at start so that GDI has it.
 //   - GDI text, never antialiased: LOGFONT lfHeight = -PixelHeight (the
 //     character height, not the cell height), lfWeight = Weight,
 //     lfQuality = NONANTIALIASED_QUALITY, lfCharSet = ANSI_CHARSET,
@@ -27,7 +29,7 @@
 namespace ts {
 
 struct SimFont {
-  const char* Face;      // GDI face name, as Wine provides it
+  const char* Face;      // GDI face name
   int16_t PixelHeight;   // character height in pixels (lfHeight = -PixelHeight)
   int16_t Weight;        // 400 regular, 700 bold
   uint32_t Ink;          // 0x00BBGGRR, text colour
@@ -36,11 +38,11 @@ struct SimFont {
 
 // Amount fonts: light ink on the dark felt of the table.
 inline constexpr SimFont kGeneralAmount{"Tahoma", 11, 700, 0xFFFFFF, 0x204020};
-inline constexpr SimFont kCasinoAmount{"MS Sans Serif", 13, 400, 0xFFFFFF, 0x303030};
-inline constexpr SimFont kPacificAmount{"Small Fonts", 9, 400, 0xFFFFFF, 0x203020};
+inline constexpr SimFont kCasinoAmount{"Tahoma", 13, 400, 0xFFFFFF, 0x303030};
+inline constexpr SimFont kPacificAmount{"Tahoma", 9, 400, 0xFFFFFF, 0x203020};
 inline constexpr SimFont kPokerExeAmount{"Tahoma", 12, 400, 0xFFFFFF, 0x102010};
 inline constexpr SimFont kClientExeAmount{"Tahoma", 13, 400, 0xFFFFFF, 0x202020};
-inline constexpr SimFont kGameClientAmount{"MS Sans Serif", 13, 700, 0xFFFFFF, 0x283828};
+inline constexpr SimFont kGameClientAmount{"Tahoma", 14, 400, 0xFFFFFF, 0x283828};
 inline constexpr SimFont kRoom4Amount{"Tahoma", 12, 700, 0xFFFFFF, 0x183018};
 inline constexpr SimFont kL1L1Amount{"Tahoma", 10, 400, 0xFFFFFF, 0x202830};
 inline constexpr SimFont kCarbonAmount{"Tahoma", 13, 700, 0xFFFFFF, 0x101810};
@@ -49,7 +51,7 @@ inline constexpr SimFont kCarbonAmount{"Tahoma", 13, 700, 0xFFFFFF, 0x101810};
 inline constexpr SimFont kGeneralRank{"Tahoma", 16, 700, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kCasinoRank{"Tahoma", 18, 400, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kCakeRank{"Tahoma", 14, 700, 0x000000, 0xFFFFFF};
-inline constexpr SimFont kParadiseRank{"MS Sans Serif", 16, 400, 0x000000, 0xFFFFFF};
+inline constexpr SimFont kParadiseRank{"Tahoma", 17, 400, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kPacificRank{"Tahoma", 13, 700, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kPartyRank{"Tahoma", 15, 700, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kPokerExeRank{"Tahoma", 17, 700, 0x000000, 0xFFFFFF};

@@ -1,0 +1,51 @@
+// Every generated template's picture, rendered again as the simulated client
+// paints it, reads back as its own character against its block.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "reading/glyph_render_win.h"
+#include "reading/glyph_templates.h"
+#include "reading/ocr.h"
+#include "reading/simfonts_win.h"
+
+namespace ts {
+namespace {
+
+TEST(GlyphRoundTrip, EveryGeneratedRenderingReadsAsItsCharacter) {
+  ASSERT_TRUE(AddSimFontFiles());
+  std::map<std::pair<int, int>, GlyphSets> blocks;
+  for (int i = 0; i < kGlyphRecordCount; ++i) {
+    const auto& r = kGlyphRecords[i];
+    auto& sets = blocks[{r.Block, r.FontSet}];
+    if (r.FontSet == 0)
+      Str2OCRDATA_digits(sets, r.Record, r.MinScore);
+    else
+      AddRankGlyph(sets, r.Record, r.MinScore);
+  }
+  int checked = 0;
+  for (int i = 0; i < kGlyphRecordCount; ++i) {
+    const auto& r = kGlyphRecords[i];
+    if (r.Font < 0) continue;
+    const GlyphFontData& font = kGlyphFonts[r.Font];
+    MemoryImage img;
+    ASSERT_TRUE(RenderGlyphText(font, r.Rendered, img)) << r.Record;
+    GlyphTemplate t;
+    ASSERT_TRUE(ParseGlyphRecord(r.Record, r.MinScore, t));
+    OcrEnv env;
+    env.Sets = &blocks[{r.Block, r.FontSet}];
+    env.RoomId = font.ReadRoom;
+    int l, tp, rt, b;
+    RenderedRect(img, l, tp, rt, b);
+    const std::string got = OcrReadText(img, l, tp, rt, b, r.FontSet, 5, 128, false, env);
+    const std::string want = r.FontSet == 0 ? t.Char : (t.Char == "1" ? "T" : t.Char.substr(0, 1));
+    EXPECT_EQ(got, want) << "block " << int(r.Block) << " set " << int(r.FontSet) << " " << font.Face << " "
+                         << font.PixelHeight << "/" << font.Weight << " \"" << r.Rendered << "\"";
+    ++checked;
+  }
+  EXPECT_GT(checked, 1300);
+}
+
+}  // namespace
+}  // namespace ts

@@ -1,0 +1,249 @@
+// Writes the glyph template data: for every block the records kept as they
+// were given, then templates rendered with the simulated client's fonts and
+// encoded by the recogniser's own glyph cutting and cell code, filled to the
+// block's exact count, character set and MinScore mix.
+//
+// Each character is rendered first in the block's own font (what the
+// simulated client paints), then in neighbouring sizes and the other weight
+// of the same face, round by round over the block's characters, until the
+// block is full. A rendering is refused when it is not one glyph, or when its
+// code equals a template of another character in the same block (the read
+// would answer the other character).
+#include <windows.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reading/glyph_blocks.h"
+#include "reading/glyph_render_win.h"
+#include "reading/glyph_templates.h"
+#include "reading/ocr.h"
+#include "reading/ocr_scan.h"
+#include "reading/simfonts.h"
+#include "reading/simfonts_win.h"
+
+namespace ts {
+namespace {
+
+struct BlockFont {
+  uint8_t Block, FontSet;
+  const SimFont* Font;
+};
+
+// The font each block is drawn in: a family's own blocks use the family's
+// fonts; blocks that hold only a few characters of rooms painted with the
+// general fonts are variants of those.
+const SimFont* FontOf(uint8_t block, uint8_t set) {
+  if (set == 0) {
+    switch (block) {
+      case 2: case 18: case 43: return &kCasinoAmount;
+      case 13: case 14: return &kPokerExeAmount;
+      case 20: return &kClientExeAmount;
+      case 23: case 40: return &kGameClientAmount;
+      case 27: return &kRoom4Amount;
+      case 35: return &kPacificAmount;
+      case 41: return &kL1L1Amount;
+      case 42: return &kCarbonAmount;
+      default: return &kGeneralAmount;
+    }
+  }
+  switch (block) {
+    case 2: case 36: case 37: case 38: return &kCasinoRank;
+    case 3: return &kCakeRank;
+    case 4: case 26: return &kParadiseRank;
+    case 8: return &kPacificRank;
+    case 9: return &kPartyRank;
+    case 13: return &kPokerExeRank;
+    case 42: return &kCarbonRank;
+    case 44: return &kChampsRank;
+    default: return &kGeneralRank;
+  }
+}
+
+struct Made {
+  std::string Char;
+  std::string Rendered;
+  GlyphCode Code;
+  int Font;  // index into fonts
+};
+
+std::vector<GlyphFontData> fonts;
+
+int FontIndex(const GlyphFontData& f) {
+  for (size_t i = 0; i < fonts.size(); ++i)
+    if (std::string(fonts[i].Face) == f.Face && fonts[i].PixelHeight == f.PixelHeight &&
+        fonts[i].Weight == f.Weight && fonts[i].WholeCell == f.WholeCell && fonts[i].ReadRoom == f.ReadRoom)
+      return static_cast<int>(i);
+  fonts.push_back(f);
+  return static_cast<int>(fonts.size() - 1);
+}
+
+// The variants of a font in the order they are tried.
+std::vector<GlyphFontData> Variants(const SimFont& base, bool wholeCell, int16_t readRoom) {
+  static const int deltas[] = {0, 1, -1, 2, -2, 3, -3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  std::vector<GlyphFontData> v;
+  const int16_t otherWeight = base.Weight >= 700 ? 400 : 700;
+  for (int16_t weight : {base.Weight, otherWeight})
+    for (int d : deltas) {
+      const int h = base.PixelHeight + d;
+      if (h < 8 || (wholeCell && h > 15)) continue;
+      v.push_back({base.Face, static_cast<int16_t>(h), weight, wholeCell, readRoom});
+    }
+  return v;
+}
+
+bool Encode(const GlyphFontData& font, uint8_t set, const std::string& text, GlyphCode& code) {
+  MemoryImage img;
+  if (!RenderGlyphText(font, text, img)) return false;
+  int l, t, r, b;
+  RenderedRect(img, l, t, r, b);
+  const auto codes = OcrGlyphCodes(img, l, t, r, b, set, 5, 128, font.ReadRoom);
+  if (codes.size() != 1) return false;
+  code = codes[0];
+  return true;
+}
+
+std::string Escape(const std::string& s) {
+  std::string o;
+  for (char c : s) {
+    if (c == '"' || c == '\\') o += '\\';
+    o += c;
+  }
+  return o;
+}
+
+}  // namespace
+}  // namespace ts
+
+int main(int argc, char** argv) {
+  using namespace ts;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: glyphgen OUTPUT.cpp\n");
+    return 2;
+  }
+  if (!AddSimFontFiles()) {
+    std::fprintf(stderr, "the simulated client's fonts are not available\n");
+    return 1;
+  }
+  std::string out;
+  int problems = 0;
+  for (const auto& spec : kGlyphBlockSpecs) {
+    const SimFont& base = *FontOf(spec.Block, spec.FontSet);
+    const bool wholeCell = spec.FontSet == 1 && spec.Block == 8;
+    const int16_t readRoom = (wholeCell || (spec.FontSet == 0 && spec.Block == 35)) ? 3 : 0;
+    const auto variants = Variants(base, wholeCell, readRoom);
+
+    std::map<GlyphCode, std::string> owner;  // code -> character, within the block
+    std::string lines;
+    int given = 0;
+    for (const auto& g : kGivenGlyphRecords) {
+      if (g.Block != spec.Block || g.FontSet != spec.FontSet) continue;
+      lines += "    {" + std::to_string(g.Block) + ", " + std::to_string(g.FontSet) + ", \"" + g.Record + "\", " +
+               std::to_string(g.MinScore) + ", -1, \"\"},\n";
+      GlyphTemplate t;
+      if (ParseGlyphRecord(g.Record, g.MinScore, t)) {
+        GlyphCode c;
+        std::copy(t.Bits.begin(), t.Bits.end(), c.begin());
+        owner.emplace(c, t.Char);
+        ++given;
+      }
+    }
+    const int wanted = spec.Count - given;
+    std::vector<Made> made;
+    const std::string chars = spec.Chars;
+    auto tryMake = [&](char ch, size_t variant) {
+      const std::string c(1, ch);
+      const std::string text = (wholeCell && ch == '1') ? "10" : c;  // a Pacific ten is read as one cell
+      GlyphCode code;
+      if (!Encode(variants[variant], spec.FontSet, text, code)) return false;
+      auto it = owner.find(code);
+      if (it != owner.end() && it->second != c) return false;
+      owner.emplace(code, c);
+      made.push_back({c, text, code, FontIndex(variants[variant])});
+      return true;
+    };
+    // Round 0: every character in the block's own font, or the nearest variant that works.
+    for (char ch : chars) {
+      if (static_cast<int>(made.size()) >= wanted) break;
+      size_t v = 0;
+      while (v < variants.size() && !tryMake(ch, v)) ++v;
+      if (v != 0) {
+        std::fprintf(stderr, "block %d set %d: '%c' not in its own font (variant %zu)\n", spec.Block,
+                     spec.FontSet, ch, v);
+        ++problems;
+      }
+    }
+    if (made.empty() && wanted > 0) {
+      MemoryImage img;
+      std::string chosen;
+      const bool rendered = RenderGlyphText(variants[0], "0", img, &chosen);
+      std::fprintf(stderr, "block %d set %d: no character could be made in %s (rendered %d as %s, %dx%d)\n",
+                   spec.Block, spec.FontSet, base.Face, rendered, chosen.c_str(), img.Width(), img.Height());
+      return 1;
+    }
+    // Fill rounds over the variants; when they run out, the block's own
+    // renderings are repeated (records may occur more than once).
+    for (size_t v = 1; static_cast<int>(made.size()) < wanted; ++v) {
+      for (char ch : chars) {
+        if (static_cast<int>(made.size()) >= wanted) break;
+        if (v < variants.size()) {
+          tryMake(ch, v);
+        } else {
+          for (const auto& m : std::vector<Made>(made))
+            if (m.Char[0] == ch) {
+              made.push_back(m);
+              break;
+            }
+        }
+      }
+    }
+    // MinScores: the first templates keep 0, the rest take the block's mix.
+    std::vector<int16_t> scores(made.size(), 0);
+    int nonZero = 0;
+    for (const auto& [score, n] : spec.MinScores) nonZero += n;
+    for (const auto& g : kGivenGlyphRecords)
+      if (g.Block == spec.Block && g.FontSet == spec.FontSet && g.MinScore != 0) nonZero -= 1;
+    size_t at = made.size() - nonZero;
+    for (const auto& [score, n] : spec.MinScores) {
+      int left = n;
+      for (const auto& g : kGivenGlyphRecords)
+        if (g.Block == spec.Block && g.FontSet == spec.FontSet && g.MinScore == score) --left;
+      for (int i = 0; i < left; ++i) scores[at++] = score;
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+      GlyphTemplate t;
+      t.Char = made[i].Char;
+      std::copy(made[i].Code.begin(), made[i].Code.end(), t.Bits.begin());
+      lines += "    {" + std::to_string(spec.Block) + ", " + std::to_string(spec.FontSet) + ", \"" +
+               Escape(GlyphRecordText(t)) + "\", " + std::to_string(scores[i]) + ", " + std::to_string(made[i].Font) +
+               ", \"" + Escape(made[i].Rendered) + "\"},\n";
+    }
+    out += lines;
+    std::fprintf(stderr, "block %2d set %d: %d given, %zu made\n", spec.Block, spec.FontSet, given, made.size());
+    std::fflush(stderr);
+  }
+
+  std::string file =
+      "// Generated by tools/glyphgen (glyphgen_win.cpp, run under Wine by regen.sh); do not edit.\n"
+      "// Glyph templates in block order; records with font -1 are kept as they were given.\n"
+      "#include \"reading/glyph_templates.h\"\n\nnamespace ts {\n\n"
+      "const GlyphFontData kGlyphFonts[] = {\n";
+  for (const auto& f : fonts)
+    file += "    {\"" + std::string(f.Face) + "\", " + std::to_string(f.PixelHeight) + ", " + std::to_string(f.Weight) +
+            ", " + (f.WholeCell ? "true" : "false") + ", " + std::to_string(f.ReadRoom) + "},\n";
+  file += "};\nconst int kGlyphFontCount = " + std::to_string(fonts.size()) + ";\n\n";
+  file += "const GlyphRecordData kGlyphRecords[] = {\n" + out + "};\n";
+  file += "const int kGlyphRecordCount = static_cast<int>(sizeof kGlyphRecords / sizeof kGlyphRecords[0]);\n\n";
+  file += "}  // namespace ts\n";
+  FILE* f = std::fopen(argv[1], "wb");
+  if (!f) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  std::fwrite(file.data(), 1, file.size(), f);
+  std::fclose(f);
+  std::fprintf(stderr, "%d characters not in their block's own font\n", problems);
+  return 0;
+}
