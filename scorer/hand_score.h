@@ -29,6 +29,7 @@ constexpr uint32_t TakeTop(uint32_t digits, uint32_t& m) {
   return digits << 4 | r;
 }
 
+inline constexpr uint64_t kCardBits = 0x1FFFFFFFFFFFFEu;  // codes 1..52
 inline constexpr int32_t kStraight = 0x400000;
 inline constexpr int32_t kBonusCap = 0x3FFFFF;
 
@@ -134,8 +135,18 @@ inline int32_t Score(const int32_t (&cards)[7], int32_t drawBonus) {
   int n = 7;
   if ((cards[0] != 0) & (cards[1] != 0) & (cards[2] != 0) & (cards[3] != 0) & (cards[4] != 0) & (cards[5] != 0) &
       (cards[6] != 0)) {
+    // Every code below 64 shows in the OR of all; those among them outside
+    // 1..52 show as bits of the code mask.
+    uint32_t all = 0;
 #pragma GCC unroll 7
-    for (int k = 0; k < 7; ++k) take(static_cast<uint32_t>(cards[k]));
+    for (int k = 0; k < 7; ++k) {
+      const uint32_t c = static_cast<uint32_t>(cards[k]);
+      all |= c;
+      const uint64_t bit = uint64_t{1} << (c & 63u);
+      repeated |= codes & bit;
+      codes |= bit;
+    }
+    invalid = static_cast<uint32_t>(all >= 64u) | static_cast<uint32_t>((codes & ~kCardBits) != 0);
   } else {
     for (n = 0; n < 7 && cards[n] != 0; ++n) take(static_cast<uint32_t>(cards[n]));
     if (n < 2) return 0;
