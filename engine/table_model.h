@@ -106,6 +106,9 @@ struct RefreshState {
   bool RefreshPending = false;
   Tick LastTick = 0;       // the clock's last reading
   uint32_t TickWraps = 0;  // times the clock has wrapped since LastTick began
+  // Set by the overlay when it detaches or closes and when the program ends:
+  // a post-flop run that sees it after a yield stops and writes nothing more.
+  bool ShuttingDown = false;
 };
 
 // The overlay's options that the engine reads at each refresh. Defaults are

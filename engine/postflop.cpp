@@ -1,0 +1,409 @@
+#include <algorithm>
+#include <bit>
+#include <string>
+#include <vector>
+
+#include "engine/analysis.h"
+#include "engine/cards.h"
+#include "engine/hand.h"
+
+namespace ts {
+namespace {
+
+constexpr uint32_t kPossibleBack = 0xFFFFFF;
+constexpr uint32_t kImpossibleBack = 0xE0E0E0;
+constexpr uint32_t kImpossibleFore = 0xC0C0C0;
+
+int Category(int32_t score) { return (score >> 20) & 0xF; }
+
+std::string Percent(float p) {
+  return std::to_string(RoundHalfEven(static_cast<double>(p * 100.0f))) + "%";
+}
+
+std::string WithoutBlanks(std::string s) {
+  s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+  return s;
+}
+
+// The n-th (1-based) set bit of a mask, as a bit index; the mask holds at
+// least n set bits.
+int NthSetBit(uint64_t mask, int n) {
+  for (int chunk = 0; chunk < 4; ++chunk) {
+    uint64_t part = (mask >> (16 * chunk)) & 0xFFFF;
+    int count = std::popcount(part);
+    if (n <= count) {
+      for (int i = 1; i < n; ++i) part &= part - 1;
+      return 16 * chunk + std::countr_zero(part);
+    }
+    n -= count;
+  }
+  return -1;
+}
+
+// The simulation's deck: bit c of Available is set while card c can still be
+// dealt. Drawing the n-th available card in ascending order is the same draw
+// as walking the codes and counting the cards not dealt.
+struct Deck {
+  uint64_t Available = 0;
+  int Remaining = 0;
+  CardCode Deal(RandomSource& random) {
+    if (Remaining <= 0) return 0;
+    int bit = NthSetBit(Available, DrawPosition(random.Rnd(), Remaining));
+    Available &= ~(uint64_t{1} << bit);
+    --Remaining;
+    return static_cast<CardCode>(bit);
+  }
+};
+
+// Seats are 1..10; seat 1 is the player.
+struct Seat {
+  HandCards Hand;
+  int32_t Score = 0;      // this round's score
+  int16_t Start = 0;      // starting-hand value, opponents only
+  bool RiverScored = false;  // scored on seven cards during the fold pruning
+};
+
+struct Run {
+  EngineContext& ctx;
+  int64_t scorerCalls = 0;
+
+  HandScore Score(const HandCards& hand, bool withDraws, int count) {
+    ++scorerCalls;
+    return ScoreHand(hand, withDraws, count);
+  }
+  // After every yield: the overlay may have detached or closed meanwhile.
+  bool YieldAndCheck() {
+    ctx.Yield.DoEvents();
+    return !ctx.Refresh.ShuttingDown;
+  }
+};
+
+void PrepareChart(EngineView& v, const CategoryFlags& flags) {
+  for (int row = 0; row < kChartRows; ++row) {
+    v.SetChartBold(ChartColumn::Them, row, false);
+    for (ChartColumn col : {ChartColumn::Me, ChartColumn::Them}) {
+      bool possible = flags[col == ChartColumn::Me ? 0 : 1][row + 1];
+      v.SetChartBackColor(col, row, possible ? kPossibleBack : kImpossibleBack);
+      v.SetChartForeColor(col, row, possible ? kColorBlack : kImpossibleFore);
+      v.SetChartCaption(col, row, possible ? "" : "n/a");
+    }
+  }
+}
+
+// "0%" reads as nothing made, and a row nothing was written to reads "<1%".
+void TidyChartRow(EngineView& v, ChartColumn col, int row) {
+  if (WithoutBlanks(v.ChartCaption(col, row)) == "0%") v.SetChartCaption(col, row, "");
+  if (v.ChartCaption(col, row).empty()) v.SetChartCaption(col, row, "<1%");
+}
+
+}  // namespace
+
+double PostflopAdviceScore(float p, double f) {
+  const double pd = p;
+  if (p <= static_cast<float>(f)) return f != 0 ? pd / f - 1.0 : 0.0;
+  return (1.0 - f) != 0 ? 2.0 * (pd - f) / (1.0 - f) : 0.0;
+}
+
+int DrawPosition(float rnd, int remaining) {
+  // In double the product of a number below 1 and a small count stays below
+  // the count; the clamp keeps a generator that answers 1.0 inside the deck.
+  if (!(rnd >= 0.0f)) rnd = 0.0f;  // NaN or negative from a broken generator
+  if (rnd > 1.0f) rnd = 1.0f;
+  int n = static_cast<int>(static_cast<double>(rnd) * remaining) + 1;
+  return std::clamp(n, 1, std::max(remaining, 1));
+}
+
+CardCode DealRandomCard(std::array<bool, 53>& dealt, int16_t& remaining, RandomSource& random) {
+  if (remaining <= 0) return 0;
+  int n = DrawPosition(random.Rnd(), remaining);
+  for (CardCode c = 1; c <= 52; ++c) {
+    if (dealt[c]) continue;
+    if (--n == 0) {
+      dealt[c] = true;
+      --remaining;
+      return c;
+    }
+  }
+  return 0;  // the count claimed more cards than the deck holds
+}
+
+CardCode DealRandomCard(TableModel& m, RandomSource& random) {
+  return DealRandomCard(m.SimDeckDealt, m.SimDeckRemaining, random);
+}
+
+int32_t UpdateCategoryPossible(TableModel& m) {
+  std::array<int16_t, 2> hole{m.HoleCards[1], m.HoleCards[2]};
+  std::array<int16_t, 5> board{};
+  for (int i = 0; i < 5; ++i) board[i] = m.BoardCards[i + 1];
+  const int32_t top = TopPossibleHand(hole, board, m.HandStage);
+
+  HandCards mine, boardOnly;
+  int n = 0, nb = 0;
+  for (int i = 1; i <= 2; ++i)
+    if (IsCardCode(m.HoleCards[i])) mine.Cards[++n].Card = m.HoleCards[i];
+  for (int i = 1; i <= 5; ++i)
+    if (IsCardCode(m.BoardCards[i])) {
+      mine.Cards[++n].Card = m.BoardCards[i];
+      boardOnly.Cards[++nb].Card = m.BoardCards[i];
+    }
+  FillHandSuitsRanks(mine, 7);
+  FillHandSuitsRanks(boardOnly, 7);
+  const int32_t myScore = ScoreHand(mine, false, n);
+  const int32_t boardScore = ScoreHand(boardOnly, false, nb);
+  ComputeHandCategoryFlags(top, myScore, boardScore, hole, board, m.CategoryPossible);
+  return top;
+}
+
+PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
+  TableModel& m = ctx.Model;
+  EngineView& v = ctx.View;
+  Run run{ctx};
+  PostflopReport report;
+
+  // 1-3: best possible hand, category flags, chart preparation, "Thinking...".
+  const int32_t top = UpdateCategoryPossible(m);
+  run.scorerCalls += 2;
+  PrepareChart(v, m.CategoryPossible);
+  m.BarContent.AdviceText = "Thinking...";
+  v.DrawDataBar(m.BarContent);
+
+  // 4-6: everything the rounds deal from is taken now, so a reading tick that
+  // runs inside a yield cannot change the deck, the board or the seats.
+  std::array<bool, 53> known = m.KnownCards;
+  std::vector<CardCode> unknown;
+  uint64_t available = 0;
+  for (CardCode c = 1; c <= 52; ++c)
+    if (!known[c]) {
+      unknown.push_back(c);
+      available |= uint64_t{1} << c;
+    }
+  const int unknownCount = static_cast<int>(unknown.size());
+  const int seated = std::clamp<int>(m.SeatedCount, 1, 10);
+  const int foldedCount = m.FoldedCount;
+  const auto foldedByStage = m.FoldedByStage;
+  const int32_t simIterations = ctx.Opt.SimIterations;
+
+  std::array<Seat, 11> seat{};
+  std::array<SimPlayerRecord, 11> player{};
+  std::array<int32_t, 9> oppCategory{};
+  seat[1].Hand.Cards[1].Card = m.HoleCards[1];
+  seat[1].Hand.Cards[2].Card = m.HoleCards[2];
+  int b = 0;
+  while (b < 5 && m.BoardCards[b + 1] > 0) ++b;
+  for (int s = 1; s <= seated; ++s)
+    for (int k = 1; k <= b; ++k) seat[s].Hand.Cards[k + 2].Card = m.BoardCards[k];
+
+  // 7: exhaustive rank among all holdings of the unknown cards.
+  {
+    HandCards hand;
+    for (int k = 1; k <= b; ++k) hand.Cards[k + 2].Card = m.BoardCards[k];
+    TopHandList list{};
+    int32_t holdings = 0, rank = 1;
+    const int32_t myScore = m.MyHandScore;
+    for (int i = 0; i < unknownCount; ++i)
+      for (int j = i + 1; j < unknownCount; ++j) {
+        ++holdings;
+        hand.Cards[1].Card = unknown[i];
+        hand.Cards[2].Card = unknown[j];
+        FillHandSuitsRanks(hand, b + 2);
+        int32_t score = run.Score(hand, false, b + 2);
+        if (score > myScore) ++rank;
+        InsertHolding(list, unknown[i], unknown[j], static_cast<float>(score));
+      }
+    InsertOwnHand(list, m.HoleCards[1], m.HoleCards[2], static_cast<float>(myScore));
+    const int32_t total = holdings + 1;
+    m.HandRankPct = HandRankPercent(rank, total);
+    const std::string pct = HandRankPercentText(m.HandRankPct, ctx.DecimalSeparator);
+    v.SetCaption(EngineLabel::MyRank, MyRankText(rank, total, pct));
+    v.SetCaption(EngineLabel::HandRank, pct);
+    v.DrawTopHands(list);
+    report.Holdings = holdings;
+  }
+
+  // 8-9: the rounds.
+  ctx.Refresh.RefreshPending = false;
+  if (!run.YieldAndCheck()) {
+    report.ScorerCalls = run.scorerCalls;
+    return report;
+  }
+  int32_t drawOuts = 0;
+  for (int32_t r = 1; r <= simIterations; ++r) {
+    if (!run.YieldAndCheck()) {
+      report.Rounds = player[1].Rounds;
+      report.ScorerCalls = run.scorerCalls;
+      return report;
+    }
+    if (ctx.Refresh.RefreshPending && r > 10) break;
+
+    Deck deck{available, unknownCount};
+    for (int s = 1; s <= seated; ++s) {
+      player[s].InHand = 1;
+      seat[s].Score = 0;
+      seat[s].RiverScored = false;
+    }
+    for (int s = 2; s <= 10; ++s) seat[s].Start = 0;
+    for (int s = 2; s <= seated; ++s) {
+      CardCode c1 = deck.Deal(ctx.Random), c2 = deck.Deal(ctx.Random);
+      seat[s].Hand.Cards[1].Card = c1;
+      seat[s].Hand.Cards[2].Card = c2;
+      seat[s].Start = StartingHandValue(c1, c2);
+    }
+
+    // Folds: the weakest hands dealt are taken out, the lower seat first
+    // among equals.
+    auto removeWeakest = [&](int count, int32_t ceiling, auto strength) {
+      for (int i = 0; i < count; ++i) {
+        int32_t lowest = ceiling;
+        for (int s = 2; s <= seated; ++s)
+          if (player[s].InHand && strength(s) < lowest) lowest = strength(s);
+        for (int s = 2; s <= seated; ++s)
+          if (player[s].InHand && strength(s) <= lowest) {
+            player[s].InHand = 0;
+            break;
+          }
+      }
+    };
+    const bool watchDepth = ctx.Opt.WatchFoldDepth;
+    removeWeakest(watchDepth ? foldedByStage[2] : foldedCount, 100,
+                  [&](int s) { return static_cast<int32_t>(seat[s].Start); });
+    if (watchDepth) {
+      // Later streets judge the hands on the cards of that street; a stage
+      // with folds is always one whose board cards are already out.
+      for (int code = 3; code <= 5; ++code) {
+        if (foldedByStage[code] <= 0) continue;
+        for (int s = 2; s <= seated; ++s) {
+          if (!player[s].InHand) continue;
+          if (code == 5) {
+            seat[s].Score = run.Score(seat[s].Hand, false, 7);
+            seat[s].RiverScored = true;
+          } else {
+            seat[s].Score = run.Score(seat[s].Hand, true, code + 2);
+          }
+        }
+        removeWeakest(foldedByStage[code], 0xFFFFFF, [&](int s) { return seat[s].Score; });
+      }
+    }
+
+    // Completing the board, from the river backwards.
+    for (int pos = 7; pos >= b + 3; --pos) {
+      CardCode c = deck.Deal(ctx.Random);
+      for (int s = 1; s <= seated; ++s)
+        if (player[s].InHand) {
+          seat[s].Hand.Cards[pos].Card = c;
+          seat[s].Score = 0;
+          seat[s].RiverScored = false;
+        }
+    }
+
+    // Showdown.
+    int32_t best = 0, bestOpp = 0;
+    int holders = 0;
+    for (int s = 1; s <= seated; ++s) {
+      if (!player[s].InHand) continue;
+      if (!seat[s].RiverScored) seat[s].Score = run.Score(seat[s].Hand, false, 7);
+      const int32_t sc = seat[s].Score;
+      if (sc > best) {
+        best = sc;
+        holders = 1;
+      } else if (sc == best) {
+        ++holders;
+      }
+      if (s >= 2 && sc > bestOpp) bestOpp = sc;
+    }
+    if (b < 5 && seat[1].Score > bestOpp && Category(seat[1].Score) > Category(m.MyHandScore))
+      ++drawOuts;
+    ++oppCategory[Category(bestOpp)];
+    for (int s = 1; s <= seated; ++s) {
+      if (!player[s].InHand) continue;
+      if (seat[s].Score == best) {
+        if (holders == 1)
+          ++player[s].Wins;
+        else
+          ++player[s].Ties;
+      }
+      ++player[s].Rounds;
+      ++player[s].CategoryCounts[Category(seat[s].Score)];
+    }
+  }
+  ctx.Refresh.RefreshPending = false;
+
+  const SimPlayerRecord& me = player[1];
+  const int32_t rounds = me.Rounds;
+  report.Rounds = rounds;
+  report.ScorerCalls = run.scorerCalls;
+  report.Finished = true;
+  // The results stay in the shared state until the next run.
+  for (int s = 1; s <= 10; ++s) m.SimPlayer[s] = player[s];
+  m.OppCategoryCounts = oppCategory;
+  auto share = [rounds](int32_t count) {
+    return rounds > 0 ? static_cast<float>(count) / static_cast<float>(rounds) : 0.0f;
+  };
+
+  // 11: the player's chart column.
+  const int currentRow = Category(m.MyHandScore) - 1;  // -1 for high card: no row
+  if (m.HandStage < 4) {
+    for (int row = 0; row < kChartRows; ++row) {
+      if (row == currentRow)
+        v.SetChartCaption(ChartColumn::Me, row, "Current");
+      else if (me.CategoryCounts[row + 1] > 0)
+        v.SetChartCaption(ChartColumn::Me, row, Percent(share(me.CategoryCounts[row + 1])));
+      TidyChartRow(v, ChartColumn::Me, row);
+    }
+  } else if (currentRow >= 0 && currentRow < kChartRows) {
+    v.SetChartCaption(ChartColumn::Me, currentRow, "Final");
+  }
+
+  // 12: odds. A shared pot counts as a win.
+  m.WinOdds = share(me.Wins + me.Ties);
+  if (m.HandStage < 4) {
+    m.DrawOutOdds = share(drawOuts);
+    v.SetCaption(EngineLabel::DrawOut, Percent(m.DrawOutOdds));
+  } else {
+    m.DrawOutOdds = 0;
+    v.SetCaption(EngineLabel::DrawOut, "n/a");
+  }
+  const std::string winText = Percent(m.WinOdds);
+  v.SetCaption(EngineLabel::WinOdds, winText);
+  m.BarContent.WinOddsText = winText;
+  v.DrawDataBar(m.BarContent);
+
+  // 13: the best opponent's chart column, redder the likelier.
+  for (int row = 0; row < kChartRows; ++row) {
+    const int32_t count = oppCategory[row + 1];
+    const int q = RoundHalfEven(static_cast<double>(share(count) * 100.0f));
+    if (v.ChartBackColor(ChartColumn::Them, row) == kPossibleBack) {
+      v.SetChartForeColor(ChartColumn::Them, row, static_cast<uint32_t>(std::min(5 * q, 255)));
+      v.SetChartBold(ChartColumn::Them, row, q >= 20);
+    }
+    if (count > 0) v.SetChartCaption(ChartColumn::Them, row, std::to_string(q) + "%");
+    TidyChartRow(v, ChartColumn::Them, row);
+  }
+
+  // 14: advice score.
+  float k = m.HandStage == 4 ? 1.1f : 1.0f;
+  k += 0.025f * static_cast<float>(-ctx.Opt.AdviceLevelPost);
+  if (m.SeatedCount != 2) {
+    if (m.PositionPct <= 33)
+      k += 0.1f;
+    else if (m.PositionPct == 100)
+      k -= 0.15f;
+    else if (m.PositionPct >= 66)
+      k -= 0.1f;
+  }
+  if (m.OpponentCount == 1) k -= 0.2f;
+  const int stillIn = m.SeatedCount - m.FoldedCount;
+  // Nobody left to share with gives no divisor: no share, a score of 0.
+  m.FairShare = stillIn != 0 ? static_cast<double>(k) / stillIn : 0.0;
+  m.AdviceScore = stillIn != 0 ? PostflopAdviceScore(m.WinOdds, m.FairShare) : 0.0;
+  if (m.AdviceScore >= 2 && !MyHandAtLeast(m.HoleCards, m.BoardCards, top)) m.AdviceScore = 1.99;
+  if (m.AdviceScore < 2 && RoundHalfEven(static_cast<double>(m.WinOdds * 100.0f)) >= 100) {
+    v.SetCaption(EngineLabel::WinOdds, ">99%");
+    m.BarContent.WinOddsText = ">99%";
+    v.DrawDataBar(m.BarContent);
+  }
+
+  ComputeAdvice(ctx);
+  return report;
+}
+
+}  // namespace ts
