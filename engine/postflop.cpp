@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <bit>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -25,35 +25,70 @@ std::string WithoutBlanks(std::string s) {
   return s;
 }
 
-// The n-th (1-based) set bit of a mask, as a bit index; the mask holds at
-// least n set bits.
-int NthSetBit(uint64_t mask, int n) {
-  for (int chunk = 0; chunk < 4; ++chunk) {
-    uint64_t part = (mask >> (16 * chunk)) & 0xFFFF;
-    int count = std::popcount(part);
-    if (n <= count) {
-      for (int i = 1; i < n; ++i) part &= part - 1;
-      return 16 * chunk + std::countr_zero(part);
-    }
-    n -= count;
-  }
-  return -1;
+// Which of the remaining cards a draw takes (1-based); see DrawPosition.
+inline int DrawIndex(float rnd, int remaining) {
+  if (!(rnd >= 0.0f)) rnd = 0.0f;  // NaN or negative from a broken generator
+  if (rnd > 1.0f) rnd = 1.0f;
+  // In double the product of a number below 1 and a small count stays below
+  // the count; the clamp keeps a generator that answers 1.0 inside the deck.
+  int n = static_cast<int>(static_cast<double>(rnd) * remaining) + 1;
+  return n < 1 ? 1 : (n > remaining ? remaining : n);
 }
 
-// The simulation's deck: bit c of Available is set while card c can still be
-// dealt. Drawing the n-th available card in ascending order is the same draw
-// as walking the codes and counting the cards not dealt.
+// Bit counts and bit positions within a byte, for picking the n-th card of
+// a deck held as a bit set without a population-count instruction.
+struct ByteTables {
+  std::array<uint8_t, 256> Count{};
+  std::array<std::array<uint8_t, 8>, 256> Select{};  // [byte][k]: k-th set bit
+  ByteTables() {
+    for (int v = 0; v < 256; ++v) {
+      int k = 0;
+      for (int bit = 0; bit < 8; ++bit)
+        if (v & (1 << bit)) Select[v][k++] = static_cast<uint8_t>(bit);
+      Count[v] = static_cast<uint8_t>(k);
+    }
+  }
+};
+const ByteTables kBytes;
+
+// The simulation's deck: bit c is set while card c can still be dealt.
+// Taking the n-th set bit is the same draw as walking the codes in ascending
+// order and counting the cards not dealt.
 struct Deck {
   uint64_t Available = 0;
   int Remaining = 0;
   CardCode Deal(RandomSource& random) {
     if (Remaining <= 0) return 0;
-    int bit = NthSetBit(Available, DrawPosition(random.Rnd(), Remaining));
+    const int n = DrawIndex(random.Rnd(), Remaining);
+    // The byte that holds the n-th set bit is the number of bytes whose
+    // running count stays below n; counted without branches, as the draws
+    // are random and branches on them mispredict.
+    int before = 0, byteIndex = 0, countBefore = 0;
+    for (int i = 0; i < 7; ++i) {
+      before += kBytes.Count[(Available >> (8 * i)) & 0xFF];
+      const int below = before < n;
+      byteIndex += below;
+      countBefore += below * kBytes.Count[(Available >> (8 * i)) & 0xFF];
+    }
+    const unsigned byte = static_cast<unsigned>(Available >> (8 * byteIndex)) & 0xFF;
+    const int bit = 8 * byteIndex + kBytes.Select[byte][n - countBefore - 1];
     Available &= ~(uint64_t{1} << bit);
     --Remaining;
     return static_cast<CardCode>(bit);
   }
 };
+
+// StartingHandValue of every pair of codes, built once: the simulation asks
+// for it nine times a round.
+const std::array<std::array<int16_t, 53>, 53>& StartingValues() {
+  static const auto table = [] {
+    std::array<std::array<int16_t, 53>, 53> t{};
+    for (CardCode a = 1; a <= 52; ++a)
+      for (CardCode b = 1; b <= 52; ++b) t[a][b] = StartingHandValue(a, b);
+    return t;
+  }();
+  return table;
+}
 
 // Seats are 1..10; seat 1 is the player.
 struct Seat {
@@ -108,6 +143,7 @@ int DrawPosition(float rnd, int remaining) {
   // In double the product of a number below 1 and a small count stays below
   // the count; the clamp keeps a generator that answers 1.0 inside the deck.
   if (!(rnd >= 0.0f)) rnd = 0.0f;  // NaN or negative from a broken generator
+  if (rnd > 1.0f) rnd = 1.0f;
   if (rnd > 1.0f) rnd = 1.0f;
   int n = static_cast<int>(static_cast<double>(rnd) * remaining) + 1;
   return std::clamp(n, 1, std::max(remaining, 1));
@@ -171,13 +207,15 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
   // runs inside a yield cannot change the deck, the board or the seats.
   std::array<bool, 53> known = m.KnownCards;
   std::vector<CardCode> unknown;
-  uint64_t available = 0;
+  Deck fullDeck;
   for (CardCode c = 1; c <= 52; ++c)
     if (!known[c]) {
       unknown.push_back(c);
-      available |= uint64_t{1} << c;
+      fullDeck.Available |= uint64_t{1} << c;
+      ++fullDeck.Remaining;
     }
   const int unknownCount = static_cast<int>(unknown.size());
+  const auto& startingValue = StartingValues();
   const int seated = std::clamp<int>(m.SeatedCount, 1, 10);
   const int foldedCount = m.FoldedCount;
   const auto foldedByStage = m.FoldedByStage;
@@ -235,7 +273,7 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
     }
     if (ctx.Refresh.RefreshPending && r > 10) break;
 
-    Deck deck{available, unknownCount};
+    Deck deck = fullDeck;
     for (int s = 1; s <= seated; ++s) {
       player[s].InHand = 1;
       seat[s].Score = 0;
@@ -246,21 +284,25 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
       CardCode c1 = deck.Deal(ctx.Random), c2 = deck.Deal(ctx.Random);
       seat[s].Hand.Cards[1].Card = c1;
       seat[s].Hand.Cards[2].Card = c2;
-      seat[s].Start = StartingHandValue(c1, c2);
+      seat[s].Start = startingValue[c1][c2];
     }
 
-    // Folds: the weakest hands dealt are taken out, the lower seat first
-    // among equals.
-    auto removeWeakest = [&](int count, int32_t ceiling, auto strength) {
+    // Folds: the weakest hands dealt are taken out. The seat taken is the
+    // first in seat order whose value is at most the lowest value found below
+    // the ceiling: the smallest key of value and seat number, found without
+    // branches (the values are random).
+    auto removeWeakest = [&](int count, int64_t ceiling, auto strength) {
+      constexpr int64_t kOut = INT64_MAX;
+      std::array<int64_t, 11> key;
+      for (int s = 2; s <= seated; ++s)
+        key[s] = player[s].InHand ? (int64_t{strength(s)} << 4 | s) : kOut;
       for (int i = 0; i < count; ++i) {
-        int32_t lowest = ceiling;
-        for (int s = 2; s <= seated; ++s)
-          if (player[s].InHand && strength(s) < lowest) lowest = strength(s);
-        for (int s = 2; s <= seated; ++s)
-          if (player[s].InHand && strength(s) <= lowest) {
-            player[s].InHand = 0;
-            break;
-          }
+        int64_t lowest = kOut;
+        for (int s = 2; s <= seated; ++s) lowest = std::min(lowest, key[s]);
+        if (lowest == kOut || (lowest >> 4) > ceiling) break;
+        const int weakest = static_cast<int>(lowest & 15);
+        key[weakest] = kOut;
+        player[weakest].InHand = 0;
       }
     };
     const bool watchDepth = ctx.Opt.WatchFoldDepth;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/analysis.h"
+#include "engine/hole_tables.h"
 #include "engine/tests/analysis_fixture.h"
 
 namespace ts {
@@ -425,6 +426,43 @@ TEST(PostflopAnalysis, WinOddsAgreeWithExactEnumeration) {
     const double exact = ExactWinOdds(c.hole, c.board);
     const double se = std::sqrt(exact * (1 - exact) / 8000);
     EXPECT_NEAR(t.Model.WinOdds, exact, 4 * se) << c.hole << " / " << c.board;
+  }
+}
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+// The whole refresh with the two odds steps plugged in: the table as the
+// reading loop leaves it, the refresh derives the game state and branches.
+TEST(RefreshWithOddsSteps, PreflopAndPostflop) {
+  struct Case { const char* board; int stage; };
+  const Case cases[] = {{"", 1}, {"7C 8D 2H", 2}, {"7C 8D 2H JS", 3}, {"7C 8D 2H JS 4C", 4}};
+  for (const auto& c : cases) {
+    EngineFixture f;
+    LoadHoleTables(f.Tables);
+    SeededRandom seeded(99);
+    EngineContext ctx{f.Model, f.Opt, f.Refresh, f.View, f.Tables, f.Time, f.Yield, seeded};
+    ctx.Steps = AnalysisSteps();
+    Deal(f.Model, "AS KD", c.board);
+    f.Model.SeatCount = 6;
+    f.Model.MySeat = 3;
+    f.Model.DealerSeat = 1;
+    f.Model.SeatState = {0, 1, 1, 1, 2, 0, 1, 0, 0, 0, 0};  // seat 4 folded pre-flop
+    f.Model.HandStage = 0;
+    f.Model.BarContent.HandText = "Ace high";
+    f.Opt.SimIterations = 300;
+    RefreshStuff(ctx);
+    EXPECT_EQ(f.Model.HandStage, c.stage) << c.board;
+    EXPECT_FALSE(f.Refresh.RefreshBusy);
+    EXPECT_GT(f.Model.WinOdds, 0.0f) << c.board;
+    EXPECT_LT(f.Model.WinOdds, 1.0f) << c.board;
+    EXPECT_FALSE(f.Model.BarContent.AdviceText.empty()) << c.board;
+    EXPECT_NE(f.Model.BarContent.AdviceText, "Thinking...") << c.board;
+    EXPECT_FALSE(f.View.Text(EngineLabel::HandRank).empty()) << c.board;
+    if (c.stage >= 2) EXPECT_EQ(f.Model.SimPlayer[1].Rounds, 300) << c.board;
   }
 }
 

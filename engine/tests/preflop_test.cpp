@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/analysis.h"
+#include "engine/hole_tables.h"
 #include "engine/tests/analysis_fixture.h"
 
 namespace ts {
@@ -177,6 +181,122 @@ TEST(TopHoldings, RankPercentAndTexts) {
     EXPECT_EQ(HandRankPercentText(HandRankPercent(c.rank, c.total), '.'), c.text) << c.rank;
   EXPECT_EQ(HandRankPercentText(65.3f, ','), "65,3");
   EXPECT_EQ(MyRankText(426, 1226, "65.3"), "426\r\n/ 1226\r\n(65.3%)");
+}
+
+// Tables whose win odds follow the starting-hand value: 30 + value - 5 n
+// percent (at least 1) against n opponents on the river, 5 more on the flop.
+// Aces are the
+// best hand; three-two, four-two, five-two and six-two offsuit (value 8)
+// share the worst.
+void FillTables(HoleTables& t) {
+  for (int hi = 1; hi <= 13; ++hi)
+    for (int lo = 1; lo <= hi; ++lo)
+      for (int s = 0; s <= (hi == lo ? 0 : 1); ++s) {
+        const int v = StartingHandValue(static_cast<CardCode>(hi), static_cast<CardCode>(lo + (s ? 0 : 13)));
+        for (const char* mode : {"R", "F"}) {
+          std::string line = std::to_string(lo) + "," + std::to_string(hi) + "," + std::to_string(s);
+          for (int n = 1; n <= 9; ++n)
+            line += "," + std::to_string(std::max(1, 30 + v - 5 * n) + (mode[0] == 'F' ? 5 : 0));
+          AddHoleOdds(t, mode, line);
+        }
+      }
+}
+
+struct Preflop : EngineFixture {
+  explicit Preflop(const std::string& hole, int seated = 2, int folded = 0) {
+    FillTables(Tables);
+    Deal(Model, hole, "", seated, folded);
+    Opt.HoleRankMode = 1;
+  }
+};
+
+TEST(PreflopStep, OpponentsOddsAndDisplays) {
+  Preflop t("AS KD", 10, 4);
+  RunPreflopStep(t.Ctx);
+  EXPECT_EQ(t.Model.OpponentCount, 7);  // 10 - 1 - 4 / 2
+  // Ace-king offsuit is worth 38: 33% on the river, 38% on the flop.
+  EXPECT_FLOAT_EQ(t.Model.WinOdds, 0.33f);
+  EXPECT_FLOAT_EQ(t.Model.DrawOutOdds, 0.38f);
+  EXPECT_EQ(t.View.Text(EngineLabel::DrawOutCaption), "Top hand on Flop");
+  EXPECT_EQ(t.View.Text(EngineLabel::PotOddsCaption), "Pot odds vs: top flop");
+  EXPECT_EQ(t.View.MidBarPicture, 0);
+  EXPECT_EQ(t.View.Text(EngineLabel::DrawOut), "38%");
+  EXPECT_EQ(t.View.Text(EngineLabel::WinOdds), "33%");
+  EXPECT_EQ(t.Model.BarContent.WinOddsText, "33%");
+  EXPECT_EQ(t.View.Text(EngineLabel::WinOddsAgainst), OddsAgainstText(0.38f, 2, '.'));
+  EXPECT_EQ(t.View.Row(ChartColumn::Me, 0), "44%");
+  EXPECT_FALSE(t.View.DataBarDraws.empty());  // the advice was given
+}
+
+TEST(PreflopStep, ScoreAtTheTableExtremes) {
+  struct Case { const char* hole; double score; };
+  const Case cases[] = {{"AS AH", 2.0}, {"3C 2D", -1.0}};
+  for (const auto& c : cases) {
+    Preflop t(c.hole, 4);
+    RunPreflopStep(t.Ctx);
+    EXPECT_NEAR(t.Model.AdviceScore, c.score, 1e-6) << c.hole;
+  }
+}
+
+TEST(PreflopStep, CardsThatCannotBeLookedUpGiveNoAdvice) {
+  Preflop t("AS AS", 4);
+  t.Model.AdviceScore = 0.7;
+  RunPreflopStep(t.Ctx);
+  EXPECT_EQ(t.Model.WinOdds, 0.0f);
+  EXPECT_EQ(t.Model.AdviceScore, 0.7);
+  EXPECT_TRUE(t.View.DataBarDraws.empty());
+  EXPECT_EQ(t.Model.BarContent.AdviceText, "");
+}
+
+TEST(PreflopStep, NoOpponentExpectedGivesNoAdvice) {
+  Preflop t("AS KD", 1);  // only the player dealt in: OpponentCount 0
+  t.Model.AdviceScore = 0.7;
+  RunPreflopStep(t.Ctx);
+  EXPECT_EQ(t.Model.OpponentCount, 0);
+  EXPECT_EQ(t.Model.AdviceScore, 0.7);
+  EXPECT_TRUE(t.View.DataBarDraws.empty());
+}
+
+TEST(PreflopStep, ForcedMinimumFoldsAWeakButFairHand) {
+  // Nine-eight suited on the button beats the fair share against one
+  // opponent on these tables, but ranks below a forced minimum of 90.
+  Preflop t("9H 8H", 2);
+  t.Model.PositionPct = 100;
+  RunPreflopStep(t.Ctx);
+  ASSERT_GT(t.Model.AdviceScore, 0.0);
+  t.Opt.chkPreFlopCustom = true;
+  t.Opt.scrForce = {90, 90, 90, 90, 90};
+  RunPreflopStep(t.Ctx);
+  EXPECT_LT(t.Model.HandRankPct, 90.0f);
+  EXPECT_EQ(t.Model.AdviceScore, -0.01);
+}
+
+TEST(PreflopHandRank, AllHoldingsOfTheUnknownCards) {
+  Preflop t("AS AH");
+  t.Model.OpponentCount = 1;
+  PreflopHandRank(t.Ctx);
+  // 50 unknown cards: 1225 holdings and his own hand. The other pair of aces
+  // ties him and does not count against him; his hand is listed above it.
+  EXPECT_EQ(t.View.Text(EngineLabel::MyRank), "1\r\n/ 1226\r\n(100%)");
+  EXPECT_EQ(t.View.Text(EngineLabel::HandRank), "100");
+  ASSERT_EQ(t.View.HandTexts.size(), 1u);
+  EXPECT_EQ(t.View.HandTexts[0], "Hand Rank: 100");
+  const TopHandList& top = t.View.TopHands;
+  EXPECT_EQ(top[1].Card1, C("AS"));
+  EXPECT_EQ(top[2].Card1, C("AD"));
+  EXPECT_EQ(top[2].Card2, C("AC"));
+  EXPECT_EQ(top[1].Strength, top[2].Strength);
+  for (int i = 1; i < 25; ++i) EXPECT_GE(top[i].Strength, top[i + 1].Strength);
+  EXPECT_GT(top[25].Strength, 0.0f);
+
+  // Three-two offsuit ties the 34 offsuit three-twos (7), four-twos,
+  // five-twos and six-twos (9 each) left in the deck; all other 1191
+  // holdings are better.
+  Preflop w("3C 2D");
+  w.Model.OpponentCount = 1;
+  PreflopHandRank(w.Ctx);
+  EXPECT_EQ(w.View.Text(EngineLabel::MyRank), "1192\r\n/ 1226\r\n(2.9%)");
+  EXPECT_FLOAT_EQ(w.Model.HandRankPct, 2.9f);
 }
 
 }  // namespace
