@@ -1,3 +1,5 @@
 # The post-flop refresh against the scorer calls it makes.
-add_executable(bench_postflop postflop_bench.cpp)
-target_link_libraries(bench_postflop PRIVATE ts_engine_analysis benchmark::benchmark)
+if(TARGET ts_engine_analysis)
+  add_executable(bench_postflop postflop_bench.cpp)
+  target_link_libraries(bench_postflop PRIVATE ts_engine_analysis benchmark::benchmark)
+endif()
