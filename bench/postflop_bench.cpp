@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -99,6 +99,14 @@ void SetUpTable(TableModel& m, int stage, bool folds) {
   }
 }
 
+// CPU time of this thread: the machine may be shared, and time spent waiting
+// for a core belongs to neither side of the comparison.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
 void BM_PostflopRefresh(benchmark::State& state) {
   const int stage = static_cast<int>(state.range(0));
   const bool folds = state.range(1) != 0;
@@ -127,23 +135,21 @@ void BM_PostflopRefresh(benchmark::State& state) {
     FillHandSuitsRanks(h, 7);
   }
 
-  using Clock = std::chrono::steady_clock;
   double refreshSeconds = 0, scorerSeconds = 0;
   int64_t calls = 0, refreshes = 0;
   int32_t sink = 0;
   for (auto _ : state) {
     SetUpTable(model, stage, folds);
     refresh = RefreshState{};
-    auto t0 = Clock::now();
+    const double t0 = ThreadSeconds();
     RefreshStuff(ctx);
-    auto t1 = Clock::now();
+    const double t1 = ThreadSeconds();
     for (int64_t i = 0; i < last.ScorerCalls; ++i) sink += ScoreHand(pool[i & 4095], false, 7);
-    auto t2 = Clock::now();
+    const double t2 = ThreadSeconds();
     benchmark::DoNotOptimize(sink);
-    const double r = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(r);
-    refreshSeconds += r;
-    scorerSeconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(t1 - t0);
+    refreshSeconds += t1 - t0;
+    scorerSeconds += t2 - t1;
     calls += last.ScorerCalls;
     ++refreshes;
   }
