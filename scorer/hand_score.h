@@ -119,7 +119,9 @@ constexpr int32_t DrawBonus(int n, int suit1, uint32_t rank1, int suit2, uint32_
 int32_t ScoreAnyCards(const int32_t (&cards)[7], int32_t drawBonus);
 
 // Scores cards[0..6] exactly as ScoreC does.
-inline int32_t Score(const int32_t (&cards)[7], int32_t drawBonus) {
+// Forced inline so that ScoreC itself is the whole fast path, with no copy
+// of its arguments and no further call.
+[[gnu::always_inline]] inline int32_t Score(const int32_t (&cards)[7], int32_t drawBonus) {
   // One bit per card code; a code seen twice or outside 1..52 leaves the fast
   // path. Seven cards (the simulation's case) are read without a test per
   // card for the end of the list.
