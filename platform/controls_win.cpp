@@ -1,0 +1,539 @@
+// Picture boxes, frames and the standard controls.
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms_win.h"
+#include "platform/text1252_win.h"
+
+namespace ts {
+namespace {
+
+constexpr wchar_t kPictureClass[] = L"TsPicture";
+constexpr wchar_t kFrameClass[] = L"TsFrame";
+
+void RegisterOnce(const wchar_t* name, WNDPROC proc) {
+  WNDCLASSW wc{};
+  if (GetClassInfoW(GetModuleHandleW(nullptr), name, &wc)) return;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = name;
+  RegisterClassW(&wc);
+}
+
+template <typename F, typename... A>
+void Fire(const F& f, A&&... a) {
+  if (!f) return;
+  F copy = f;
+  copy(std::forward<A>(a)...);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- picture box
+
+PictureBox::~PictureBox() { ReleaseBuffer(); }
+
+void PictureBox::Create(Container& parent, const PictureBoxArgs& a) {
+  RegisterOnce(kPictureClass, Proc);
+  scaleMode_ = a.scale;
+  backColor_ = a.backColor;
+  foreColor_ = a.foreColor;
+  font_ = a.font;
+  visible_ = a.visible;
+  Attach(parent, a.left, a.top, a.width, a.height, kPictureClass, L"",
+         WS_CLIPCHILDREN, a.border ? WS_EX_CLIENTEDGE : 0);
+  RECT cr{};
+  if (hwnd_) GetClientRect(hwnd_, &cr);
+  EnsureBuffer(cr.right, cr.bottom);
+  Cls();
+}
+
+void PictureBox::ReleaseBuffer() {
+  if (bufDC_) {
+    SelectObject(bufDC_, oldBmp_);
+    DeleteDC(bufDC_);
+  }
+  if (bufBmp_) DeleteObject(bufBmp_);
+  bufDC_ = nullptr;
+  bufBmp_ = nullptr;
+  bufW_ = bufH_ = 0;
+}
+
+// The buffer follows the box's size; what was drawn stays, new area gets the
+// back colour.
+void PictureBox::EnsureBuffer(int w, int h) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  if (bufDC_ && w == bufW_ && h == bufH_) return;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, BackBrush());
+  if (bufDC_) BitBlt(dc, 0, 0, std::min(w, bufW_), std::min(h, bufH_), bufDC_, 0, 0, SRCCOPY);
+  ReleaseBuffer();
+  bufDC_ = dc;
+  bufBmp_ = bmp;
+  oldBmp_ = old;
+  bufW_ = w;
+  bufH_ = h;
+}
+
+void PictureBox::OnBoundsChanged() {
+  if (!hwnd_) return;
+  RECT cr;
+  GetClientRect(hwnd_, &cr);
+  EnsureBuffer(cr.right, cr.bottom);
+}
+
+void PictureBox::Cls() {
+  currentX = currentY = 0;
+  if (!bufDC_) return;
+  RECT all{0, 0, bufW_, bufH_};
+  FillRect(bufDC_, &all, BackBrush());
+  Refresh();
+}
+
+void PictureBox::PrintAt(double x, double y, const std::string& text) {
+  currentX = x;
+  currentY = y;
+  Print(text);
+}
+
+void PictureBox::Print(const std::string& text) {
+  if (!bufDC_) return;
+  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
+  SetBkMode(bufDC_, TRANSPARENT);
+  SetTextColor(bufDC_, ResolveColor(foreColor_));
+  std::wstring w = Widen1252(text);
+  TextOutW(bufDC_, ToPxX(currentX), ToPxY(currentY), w.c_str(), static_cast<int>(w.size()));
+  TEXTMETRICW tm;
+  GetTextMetricsW(bufDC_, &tm);
+  SelectObject(bufDC_, old);
+  currentX = 0;
+  currentY += FromPxY(tm.tmHeight);
+  Refresh();
+}
+
+double PictureBox::TextWidth(const std::string& text) {
+  if (!bufDC_) return 0;
+  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
+  std::wstring w = Widen1252(text);
+  SIZE sz{};
+  GetTextExtentPoint32W(bufDC_, w.c_str(), static_cast<int>(w.size()), &sz);
+  SelectObject(bufDC_, old);
+  return FromPxX(sz.cx);
+}
+
+double PictureBox::TextHeight(const std::string& text) {
+  if (!bufDC_) return 0;
+  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
+  std::wstring w = Widen1252(text.empty() ? std::string("X") : text);
+  SIZE sz{};
+  GetTextExtentPoint32W(bufDC_, w.c_str(), static_cast<int>(w.size()), &sz);
+  SelectObject(bufDC_, old);
+  return FromPxY(sz.cy);
+}
+
+void PictureBox::Line(double x1, double y1, double x2, double y2, Color color) {
+  if (!bufDC_) return;
+  HPEN pen = CreatePen(PS_SOLID, 1, ResolveColor(color));
+  HGDIOBJ old = SelectObject(bufDC_, pen);
+  MoveToEx(bufDC_, ToPxX(x1), ToPxY(y1), nullptr);
+  LineTo(bufDC_, ToPxX(x2), ToPxY(y2));
+  SelectObject(bufDC_, old);
+  DeleteObject(pen);
+  currentX = x2;
+  currentY = y2;
+  Refresh();
+}
+
+void PictureBox::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+  if (!bufDC_) return;
+  int l = ToPxX(std::min(x1, x2)), t = ToPxY(std::min(y1, y2));
+  int r = ToPxX(std::max(x1, x2)) + 1, b = ToPxY(std::max(y1, y2)) + 1;
+  RECT rc{l, t, r, b};
+  HBRUSH br = CreateSolidBrush(ResolveColor(color));
+  if (filled) FillRect(bufDC_, &rc, br);
+  else FrameRect(bufDC_, &rc, br);
+  DeleteObject(br);
+  Refresh();
+}
+
+void PictureBox::Circle(double x, double y, double radius, Color color) {
+  if (!bufDC_) return;
+  const int cx = ToPxX(x), cy = ToPxY(y), r = ToPxX(radius);
+  HPEN pen = CreatePen(PS_SOLID, 1, ResolveColor(color));
+  HGDIOBJ oldPen = SelectObject(bufDC_, pen);
+  HGDIOBJ oldBrush = SelectObject(bufDC_, GetStockObject(NULL_BRUSH));
+  Ellipse(bufDC_, cx - r, cy - r, cx + r + 1, cy + r + 1);
+  SelectObject(bufDC_, oldBrush);
+  SelectObject(bufDC_, oldPen);
+  DeleteObject(pen);
+  Refresh();
+}
+
+void PictureBox::PSet(double x, double y, Color color) {
+  if (!bufDC_) return;
+  SetPixelV(bufDC_, ToPxX(x), ToPxY(y), ResolveColor(color));
+  Refresh();
+}
+
+Color PictureBox::Point(double x, double y) {
+  const int px = ToPxX(x), py = ToPxY(y);
+  if (!bufDC_ || px < 0 || py < 0 || px >= bufW_ || py >= bufH_) return CLR_INVALID;
+  return GetPixel(bufDC_, px, py);
+}
+
+void PictureBox::PaintFrom(HDC src, int srcW, int srcH, double x, double y, double width,
+                           double height, int sx, int sy, int sw, int sh) {
+  if (!bufDC_ || !src) return;
+  if (sw < 0) sw = srcW - sx;
+  if (sh < 0) sh = srcH - sy;
+  const int dx = ToPxX(x), dy = ToPxY(y);
+  const int dw = width < 0 ? sw : ToPxX(width);
+  const int dh = height < 0 ? sh : ToPxY(height);
+  if (dw == sw && dh == sh) {
+    BitBlt(bufDC_, dx, dy, dw, dh, src, sx, sy, SRCCOPY);
+  } else {
+    SetStretchBltMode(bufDC_, COLORONCOLOR);
+    StretchBlt(bufDC_, dx, dy, dw, dh, src, sx, sy, sw, sh, SRCCOPY);
+  }
+  Refresh();
+}
+
+void PictureBox::PaintPicture(const Picture& pic, double x, double y, double width, double height,
+                              int sx, int sy, int sw, int sh) {
+  if (pic.Empty() || !bufDC_) return;
+  HDC src = CreateCompatibleDC(bufDC_);
+  HGDIOBJ old = SelectObject(src, pic.Handle());
+  PaintFrom(src, pic.Width(), pic.Height(), x, y, width, height, sx, sy, sw, sh);
+  SelectObject(src, old);
+  DeleteDC(src);
+}
+
+void PictureBox::PaintPicture(PictureBox& source, double x, double y, double width, double height,
+                              int sx, int sy, int sw, int sh) {
+  PaintFrom(source.bufDC_, source.bufW_, source.bufH_, x, y, width, height, sx, sy, sw, sh);
+}
+
+Picture PictureBox::Snapshot() {
+  Picture p = Picture::Blank(bufW_, bufH_, 0);
+  if (!bufDC_) return p;
+  HDC dst = CreateCompatibleDC(bufDC_);
+  HGDIOBJ old = SelectObject(dst, p.Handle());
+  BitBlt(dst, 0, 0, bufW_, bufH_, bufDC_, 0, 0, SRCCOPY);
+  SelectObject(dst, old);
+  DeleteDC(dst);
+  return p;
+}
+
+LRESULT CALLBACK PictureBox::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+  auto* pb = self ? static_cast<PictureBox*>(self) : nullptr;
+  if (!pb) return DefWindowProcW(w, msg, wp, lp);
+  switch (msg) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(w, &ps);
+      RECT cr;
+      GetClientRect(w, &cr);
+      HDC mem = CreateCompatibleDC(dc);
+      HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(cr.right, 1), std::max<LONG>(cr.bottom, 1));
+      HGDIOBJ old = SelectObject(mem, bmp);
+      FillRect(mem, &cr, pb->BackBrush());
+      if (pb->bufDC_) BitBlt(mem, 0, 0, pb->bufW_, pb->bufH_, pb->bufDC_, 0, 0, SRCCOPY);
+      pb->PaintWindowless(mem, ps.rcPaint);
+      BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+             ps.rcPaint.bottom - ps.rcPaint.top, mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+      SelectObject(mem, old);
+      DeleteObject(bmp);
+      DeleteDC(mem);
+      EndPaint(w, &ps);
+      return 0;
+    }
+    case WM_SIZE:
+      pb->EnsureBuffer(LOWORD(lp), HIWORD(lp));
+      return 0;
+  }
+  LRESULT result = 0;
+  if (pb->HandleMessage(w, msg, wp, lp, &result)) return result;
+  return DefWindowProcW(w, msg, wp, lp);
+}
+
+// ---------------------------------------------------------------- frame
+
+void Frame::Create(Container& parent, const FrameArgs& a) {
+  RegisterOnce(kFrameClass, Proc);
+  caption_ = a.caption;
+  scaleMode_ = a.scale;
+  backColor_ = a.backColor;
+  foreColor_ = a.foreColor;
+  font_ = a.font;
+  visible_ = a.visible;
+  Attach(parent, a.left, a.top, a.width, a.height, kFrameClass, Widen1252(a.caption), WS_CLIPCHILDREN, 0);
+}
+
+void Frame::SetCaption(const std::string& text) {
+  caption_ = text;
+  Refresh();
+}
+
+LRESULT CALLBACK Frame::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+  auto* fr = self ? static_cast<Frame*>(self) : nullptr;
+  if (!fr) return DefWindowProcW(w, msg, wp, lp);
+  switch (msg) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(w, &ps);
+      RECT cr;
+      GetClientRect(w, &cr);
+      FillRect(dc, &cr, fr->BackBrush());
+      HGDIOBJ old = SelectObject(dc, GetFont(fr->font_));
+      TEXTMETRICW tm;
+      GetTextMetricsW(dc, &tm);
+      RECT edge = cr;
+      edge.top += tm.tmHeight / 2;
+      DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+      if (!fr->caption_.empty()) {
+        std::wstring text = Widen1252(fr->caption_);
+        SIZE sz{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &sz);
+        RECT tr{6, 0, 6 + sz.cx + 4, tm.tmHeight};
+        FillRect(dc, &tr, fr->BackBrush());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, ResolveColor(fr->foreColor_));
+        TextOutW(dc, 8, 0, text.c_str(), static_cast<int>(text.size()));
+      }
+      SelectObject(dc, old);
+      fr->PaintWindowless(dc, ps.rcPaint);
+      EndPaint(w, &ps);
+      return 0;
+    }
+  }
+  LRESULT result = 0;
+  if (fr->HandleMessage(w, msg, wp, lp, &result)) return result;
+  return DefWindowProcW(w, msg, wp, lp);
+}
+
+// ---------------------------------------------------------------- check box
+
+void CheckBox::Create(Container& parent, const CheckBoxArgs& a) {
+  font_ = a.font;
+  foreColor_ = a.foreColor;
+  backColor_ = a.backColor;
+  visible_ = a.visible;
+  value_ = a.value;
+  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
+         BS_3STATE | WS_TABSTOP, 0);
+  if (hwnd_) SendMessageW(hwnd_, BM_SETCHECK, static_cast<WPARAM>(value_), 0);
+}
+
+void CheckBox::SetValue(int v) {
+  if (v == value_) return;
+  value_ = v;
+  if (hwnd_) SendMessageW(hwnd_, BM_SETCHECK, static_cast<WPARAM>(v), 0);
+  Fire(onClick);
+}
+
+void CheckBox::SetCaption(const std::string& text) {
+  if (hwnd_) SetWindowTextW(hwnd_, Widen1252(text).c_str());
+}
+
+void CheckBox::OnCommand(int code) {
+  // A click toggles between unchecked and checked (grey only comes from code).
+  if (code == BN_CLICKED) SetValue(value_ == 1 ? 0 : 1);
+}
+
+// ---------------------------------------------------------------- option buttons
+
+void OptionButton::Create(Container& parent, const OptionButtonArgs& a) {
+  font_ = a.font;
+  foreColor_ = a.foreColor;
+  backColor_ = a.backColor;
+  visible_ = a.visible;
+  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
+         BS_RADIOBUTTON | WS_TABSTOP, 0);
+  SetChecked(value_);
+}
+
+void OptionButton::SetChecked(bool v) {
+  value_ = v;
+  if (hwnd_) SendMessageW(hwnd_, BM_SETCHECK, v ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void OptionButton::SetValue(bool v) {
+  if (v == value_) return;
+  if (!v) {
+    SetChecked(false);
+    return;
+  }
+  if (group_) group_->Choose(this);
+  else SetChecked(true), Fire(onClick);
+}
+
+void OptionButton::SetCaption(const std::string& text) {
+  if (hwnd_) SetWindowTextW(hwnd_, Widen1252(text).c_str());
+}
+
+void OptionButton::OnCommand(int code) {
+  if (code == BN_CLICKED) SetValue(true);
+}
+
+int OptionGroup::Add(OptionButton& b) {
+  b.group_ = this;
+  buttons_.push_back(&b);
+  return static_cast<int>(buttons_.size()) - 1;
+}
+
+void OptionGroup::Select(int index) {
+  if (index < 0 || index >= Count()) return;
+  buttons_[static_cast<size_t>(index)]->SetValue(true);
+}
+
+int OptionGroup::Selected() const {
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    if (buttons_[i]->value_) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void OptionGroup::Choose(OptionButton* chosen) {
+  if (chosen->value_) return;
+  int index = -1;
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    if (buttons_[i] == chosen) index = static_cast<int>(i);
+    else if (buttons_[i]->value_) buttons_[i]->SetChecked(false);
+  }
+  chosen->SetChecked(true);
+  Fire(chosen->onClick);
+  Fire(onClick, index);
+}
+
+// ---------------------------------------------------------------- scroll bar
+
+void HScrollBar::Create(Container& parent, const HScrollBarArgs& a) {
+  visible_ = a.visible;
+  min_ = a.min;
+  max_ = std::max(a.min, a.max);
+  value_ = std::clamp(a.value, min_, max_);
+  small_ = a.smallChange;
+  large_ = a.largeChange;
+  Attach(parent, a.left, a.top, a.width, a.height, L"SCROLLBAR", L"", SBS_HORZ | WS_TABSTOP, 0);
+  if (hwnd_) {
+    SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_POS, min_, max_, 0, value_, 0};
+    SetScrollInfo(hwnd_, SB_CTL, &si, TRUE);
+  }
+}
+
+void HScrollBar::Apply(int v) {
+  value_ = v;
+  if (hwnd_) {
+    SCROLLINFO si{sizeof(si), SIF_POS, 0, 0, 0, v, 0};
+    SetScrollInfo(hwnd_, SB_CTL, &si, TRUE);
+  }
+}
+
+void HScrollBar::SetValue(int v) {
+  v = std::clamp(v, min_, max_);
+  if (v == value_) return;
+  Apply(v);
+  Fire(onChange);
+}
+
+void HScrollBar::OnScroll(int code) {
+  switch (code) {
+    case SB_LINELEFT: SetValue(value_ - small_); break;
+    case SB_LINERIGHT: SetValue(value_ + small_); break;
+    case SB_PAGELEFT: SetValue(value_ - large_); break;
+    case SB_PAGERIGHT: SetValue(value_ + large_); break;
+    case SB_LEFT: SetValue(min_); break;
+    case SB_RIGHT: SetValue(max_); break;
+    case SB_THUMBTRACK: {
+      SCROLLINFO si{sizeof(si), SIF_TRACKPOS, 0, 0, 0, 0, 0};
+      GetScrollInfo(hwnd_, SB_CTL, &si);
+      if (!dragging_) {
+        dragging_ = true;
+        dragStart_ = value_;
+      }
+      const int v = std::clamp(si.nTrackPos, min_, max_);
+      if (v != value_) {
+        Apply(v);
+        Fire(onScroll);
+      }
+      break;
+    }
+    case SB_THUMBPOSITION:
+    case SB_ENDSCROLL:
+      if (dragging_) {
+        dragging_ = false;
+        if (value_ != dragStart_) Fire(onChange);
+      }
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- text box, button
+
+void TextBox::Create(Container& parent, const TextBoxArgs& a) {
+  font_ = a.font;
+  foreColor_ = a.foreColor;
+  backColor_ = a.backColor;
+  visible_ = a.visible;
+  DWORD style = WS_TABSTOP | (a.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL);
+  if (a.locked) style |= ES_READONLY;
+  Attach(parent, a.left, a.top, a.width, a.height, L"EDIT", Widen1252(a.text), style, WS_EX_CLIENTEDGE);
+}
+
+std::string TextBox::Text() const {
+  if (!hwnd_) return {};
+  int n = GetWindowTextLengthW(hwnd_);
+  std::wstring w(static_cast<size_t>(n) + 1, L'\0');
+  GetWindowTextW(hwnd_, w.data(), n + 1);
+  w.resize(static_cast<size_t>(n));
+  return Narrow1252(w);
+}
+
+void TextBox::SetText(const std::string& text) {
+  // The control reports the change itself (EN_CHANGE), once.
+  if (hwnd_ && text != Text()) SetWindowTextW(hwnd_, Widen1252(text).c_str());
+}
+
+void TextBox::OnCommand(int code) {
+  if (code == EN_CHANGE) Fire(onChange);
+}
+
+void CommandButton::Create(Container& parent, const CommandButtonArgs& a) {
+  font_ = a.font;
+  visible_ = a.visible;
+  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
+         BS_PUSHBUTTON | WS_TABSTOP, 0);
+}
+
+void CommandButton::SetCaption(const std::string& text) {
+  if (hwnd_) SetWindowTextW(hwnd_, Widen1252(text).c_str());
+}
+
+void CommandButton::OnCommand(int code) {
+  if (code == BN_CLICKED) Fire(onClick);
+}
+
+}  // namespace ts

@@ -1,0 +1,85 @@
+#include "services/formhelpers_win.h"
+
+#include <winspool.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/text1252_win.h"
+#include "services/formhelpers.h"
+
+namespace ts {
+
+void SetFormOnTop(HWND window, bool onTop) {
+  SetWindowPos(window, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void SetFormOnTop(Form& form, bool onTop) {
+  if (form.Hwnd()) SetFormOnTop(form.Hwnd(), onTop);
+}
+
+void ApplyFormTransparency(Form& form) {
+  HWND w = form.Hwnd();
+  if (!w || IsIconic(w)) return;
+  const double W = form.Width(), H = form.Height();
+  const double cw = form.ClientWidthPx(), ch = form.ClientHeightPx();
+  const double b = (W - cw) / 2;
+  const double t = H - b - ch;
+  auto px = [](double v) { return static_cast<int>(std::lround(v)); };
+
+  HRGN region = CreateRectRgn(0, 0, px(W), px(H));
+  HRGN client = CreateRectRgn(px(b), px(t), px(W - b), px(H - b));
+  CombineRgn(region, region, client, RGN_DIFF);
+  DeleteObject(client);
+  // Every measure with the horizontal conversion, as the overlay has always
+  // been cut (pixels are square on the screens it runs on).
+  const double perPixel = form.GetScaleMode() == ScaleMode::kTwips ? TwipsPerPixelX() : 1.0;
+  for (Control* c : form.Children()) {
+    const Control::Kind k = c->GetKind();
+    if (k != Control::Kind::kLabel && k != Control::Kind::kCommandButton &&
+        k != Control::Kind::kImage && k != Control::Kind::kPictureBox) {
+      continue;
+    }
+    const double l = b + c->Left() / perPixel, tp = t + c->Top() / perPixel;
+    HRGN r = CreateRectRgn(px(l), px(tp), px(l + c->Width() / perPixel), px(tp + c->Height() / perPixel));
+    CombineRgn(region, region, r, RGN_OR);
+    DeleteObject(r);
+  }
+  // On success the window owns the region; on failure it is still ours.
+  if (!SetWindowRgn(w, region, TRUE)) DeleteObject(region);
+}
+
+int16_t GetFontSmoothingType() {
+  BOOL on = FALSE;
+  if (!SystemParametersInfoW(SPI_GETFONTSMOOTHING, 0, &on, 0) || !on) return 0;
+  UINT type = 0;
+  if (SystemParametersInfoW(SPI_GETFONTSMOOTHINGTYPE, 0, &type, 0) && type == FE_FONTSMOOTHINGCLEARTYPE)
+    return 2;
+  return 1;
+}
+
+namespace {
+int CALLBACK CollectFont(const LOGFONTW* lf, const TEXTMETRICW*, DWORD, LPARAM lp) {
+  reinterpret_cast<std::vector<std::string>*>(lp)->push_back(Narrow1252(lf->lfFaceName));
+  return 1;
+}
+}  // namespace
+
+bool IsFontInstalled(const std::string& fontName) {
+  DWORD size = 0;
+  GetDefaultPrinterW(nullptr, &size);
+  if (size == 0) return false;
+  std::vector<wchar_t> printer(size);
+  if (!GetDefaultPrinterW(printer.data(), &size)) return false;
+  HDC dc = CreateDCW(L"WINSPOOL", printer.data(), nullptr, nullptr);
+  if (!dc) return false;
+  std::vector<std::string> fonts;
+  LOGFONTW lf{};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  EnumFontFamiliesExW(dc, &lf, CollectFont, reinterpret_cast<LPARAM>(&fonts), 0);
+  DeleteDC(dc);
+  return FontListContains(fonts, fontName);
+}
+
+}  // namespace ts
