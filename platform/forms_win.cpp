@@ -802,6 +802,11 @@ LRESULT CALLBACK Form::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+  if (onMessage) {
+    LRESULT r = 0;
+    auto handler = onMessage;
+    if (handler(msg, wp, lp, r)) return r;
+  }
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;

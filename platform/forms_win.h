@@ -274,6 +274,9 @@ class Form : public Container, public MouseHandlers {
   std::function<void()> onActivate;
   std::function<void()> onResize;
   std::function<void()> onUnload;
+  // Sees every window message of the form first (a tray icon's callback
+  // message, for one); return true when handled, with the result in `result`.
+  std::function<bool(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)> onMessage;
 
   static Form* FromHwnd(HWND w);
   // The form the program last activated (the one the old toolkit called active).

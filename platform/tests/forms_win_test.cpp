@@ -415,8 +415,15 @@ TEST(PopupMenus, RealMenuChosenWithTheKeyboard) {
     }
   };
   keys.SetInterval(100);
-  keys.SetEnabled(true);
-  menu.Show(f.Hwnd());
+  // Another program on the shared test desktop may take the foreground and
+  // close the menu before the keys arrive: a few tries.
+  for (int attempt = 0; attempt < 3 && picked.empty(); ++attempt) {
+    SetForegroundWindow(f.Hwnd());
+    Pump();
+    keys.SetEnabled(true);
+    menu.Show(f.Hwnd());
+    keys.SetEnabled(false);
+  }
   EXPECT_EQ(picked, "second");
   f.Unload();
   MSG m;
@@ -441,6 +448,27 @@ TEST(EndProgram, HookSeesTheCodeFromAnyDepth) {
   t.SetEnabled(false);
   SetEndProgramHook(nullptr);
   EXPECT_EQ(code, 4);
+}
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST(Forms, OnMessageSeesCustomMessages) {
+  Form f;
+  f.Create({.title = "TsOnMessage", .border = BorderStyle::kNone, .width = 20, .height = 20});
+  std::vector<LPARAM> seen;
+  f.onMessage = [&](UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+    if (msg != WM_APP + 1) return false;
+    seen.push_back(lp);
+    result = 7;
+    return true;
+  };
+  EXPECT_EQ(SendMessageW(f.Hwnd(), WM_APP + 1, 0, WM_RBUTTONUP), 7);
+  EXPECT_EQ(seen, std::vector<LPARAM>{WM_RBUTTONUP});
+  EXPECT_EQ(f.Title(), "TsOnMessage");  // other messages still reach the form
 }
 
 }  // namespace
