@@ -45,7 +45,7 @@ inline constexpr SimFont kClientExeAmount{"Tahoma", 13, 400, 0xFFFFFF, 0x202020}
 inline constexpr SimFont kGameClientAmount{"Tahoma", 14, 400, 0xFFFFFF, 0x283828};
 inline constexpr SimFont kRoom4Amount{"Tahoma", 12, 700, 0xFFFFFF, 0x183018};
 inline constexpr SimFont kL1L1Amount{"Tahoma", 10, 400, 0xFFFFFF, 0x202830};
-inline constexpr SimFont kCarbonAmount{"Tahoma", 13, 700, 0xFFFFFF, 0x101810};
+inline constexpr SimFont kCarbonAmount{"Tahoma", 14, 400, 0xFFFFFF, 0x101810};
 
 // Rank fonts: dark ink on the white card face.
 inline constexpr SimFont kGeneralRank{"Tahoma", 16, 700, 0x000000, 0xFFFFFF};
@@ -55,7 +55,7 @@ inline constexpr SimFont kParadiseRank{"Tahoma", 17, 400, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kPacificRank{"Tahoma", 13, 700, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kPartyRank{"Tahoma", 15, 700, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kPokerExeRank{"Tahoma", 17, 700, 0x000000, 0xFFFFFF};
-inline constexpr SimFont kCarbonRank{"Tahoma", 20, 700, 0x000000, 0xFFFFFF};
+inline constexpr SimFont kCarbonRank{"Tahoma", 24, 700, 0x000000, 0xFFFFFF};
 inline constexpr SimFont kChampsRank{"Tahoma", 15, 400, 0x000000, 0xFFFFFF};
 
 // The Pacific family reads a rank as the whole cell (see above).

@@ -8,6 +8,7 @@
 #include "reading/glyph_render_win.h"
 #include "reading/glyph_templates.h"
 #include "reading/ocr.h"
+#include "reading/simfonts.h"
 #include "reading/simfonts_win.h"
 
 namespace ts {
@@ -45,6 +46,37 @@ TEST(GlyphRoundTrip, EveryGeneratedRenderingReadsAsItsCharacter) {
     ++checked;
   }
   EXPECT_GT(checked, 1300);
+}
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+// An amount painted in a room's font reads back with the room's templates.
+TEST(GlyphRoundTrip, AmountsInTheRoomsFonts) {
+  ASSERT_TRUE(AddSimFontFiles());
+  struct Case {
+    int16_t room;
+    const char* text;
+  };
+  const Case cases[] = {{5, "$1,234.50"}, {48, "$98,760.15"}, {75, "$9876.50"}, {201, "1234567890"},
+                        {16, "1234.50"},  {3, "$1234"},       {9, "$25.80"},   {60, "$1234"}};
+  for (const auto& c : cases) {
+    const SimFont& f = SimAmountFont(c.room);
+    const GlyphFontData font{f.Face, f.PixelHeight, f.Weight, false, 0};
+    MemoryImage img;
+    ASSERT_TRUE(RenderGlyphText(font, c.text, img));
+    GlyphSets sets;
+    LoadRoomGlyphs(sets, c.room, 1);
+    OcrEnv env;
+    env.Sets = &sets;
+    env.RoomId = c.room;
+    int l, t, r, b;
+    RenderedRect(img, l, t, r, b);
+    EXPECT_EQ(OcrReadText(img, l, t, r, b, 0, 5, 128, false, env), c.text) << "room " << c.room;
+  }
 }
 
 }  // namespace

@@ -132,7 +132,11 @@ int main(int argc, char** argv) {
   for (const auto& spec : kGlyphBlockSpecs) {
     const SimFont& base = *FontOf(spec.Block, spec.FontSet);
     const bool wholeCell = spec.FontSet == 1 && spec.Block == 8;
-    const int16_t readRoom = (wholeCell || (spec.FontSet == 0 && spec.Block == 35)) ? 3 : 0;
+    // Encoded under the reading rules of the family that reads the block:
+    // the Pacific cut and whole-cell ranks, the Carbon bridge rule.
+    int16_t readRoom = 0;
+    if (wholeCell || (spec.FontSet == 0 && spec.Block == 35)) readRoom = 3;
+    if (spec.Block == 42) readRoom = 75;
     const auto variants = Variants(base, wholeCell, readRoom);
 
     std::map<GlyphCode, std::string> owner;  // code -> character, within the block
