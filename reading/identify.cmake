@@ -1,0 +1,9 @@
+# Room identification and the real-money test: pure rules over small window
+# environments; the Win32 environments read real windows.
+add_library(ts_reading_identify STATIC identify.cpp realmoney.cpp)
+target_include_directories(ts_reading_identify PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(ts_reading_identify PUBLIC ts_reading_core ts_platform_core)
+
+ts_add_gtest(NAME reading_identify_tests
+  SOURCES tests/identify_rules_test.cpp tests/identify_realmoney_test.cpp
+  LIBS ts_reading_identify)
