@@ -1,0 +1,43 @@
+#pragma once
+// The real-money test's environment on Windows: the probe device context of
+// the table window, the Pacific client's registry names and its login
+// window's edit controls.
+#include <windows.h>
+
+#include "reading/pixels_win.h"
+#include "reading/realmoney.h"
+
+namespace ts {
+
+class Win32RealMoneyEnv : public RealMoneyEnv {
+ public:
+  explicit Win32RealMoneyEnv(bool watcher = false) : watcher_(watcher) {}
+  ~Win32RealMoneyEnv() override;
+  Win32RealMoneyEnv(const Win32RealMoneyEnv&) = delete;
+  Win32RealMoneyEnv& operator=(const Win32RealMoneyEnv&) = delete;
+
+  const PixelSource* ProbeSurface(WindowHandle w) override;
+  std::string PacificLoginValue(const std::string& valueName) override;
+  std::vector<std::string> PacificLoginEditTexts() override;
+  bool ForWatcher() const override { return watcher_; }
+
+  HWND ProbeWindow() const { return probeWindow_; }
+  HDC ProbeDC() const { return probeDC_; }
+
+ private:
+  void ReleaseProbe();
+  bool watcher_;
+  HWND probeWindow_ = nullptr;
+  HDC probeDC_ = nullptr;
+  DcPixelSource source_;
+};
+
+// The program's one environment (it owns the probe device context).
+Win32RealMoneyEnv& RealMoneyEnvironment();
+
+// IsRealMoneyTable over the program's environment.
+inline int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, HWND table) {
+  return IsRealMoneyTable(title, roomId, reinterpret_cast<WindowHandle>(table), RealMoneyEnvironment());
+}
+
+}  // namespace ts
