@@ -1,0 +1,23 @@
+# Window snapshots, window helpers, the executable path of a process and the
+# finders and geometry of clients whose tables are not plain windows.
+add_library(ts_reading_windows STATIC windows.cpp)
+target_include_directories(ts_reading_windows PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(ts_reading_windows PUBLIC ts_platform_core)
+
+ts_add_gtest(NAME reading_windows_tests SOURCES tests/windows_test.cpp LIBS ts_reading_windows)
+
+if(WIN32)
+  add_library(ts_reading_windows_win STATIC windows_win.cpp)
+  target_link_libraries(ts_reading_windows_win PUBLIC ts_reading_windows user32 psapi)
+endif()
+
+if(WIN32 AND TS_TESTS)
+
+  # Against simulated clients in another process. The cases share the screen
+  # and the client's copied paths, so they run one at a time.
+  add_executable(reading_windows_win_tests tests/windows_win_test.cpp)
+  target_link_libraries(reading_windows_win_tests PRIVATE ts_reading_windows_win
+    ts_tablesim_driver_win gdi32 ${TS_GTEST_LIBS})
+  gtest_discover_tests(reading_windows_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES RESOURCE_LOCK ts_desktop)
+endif()

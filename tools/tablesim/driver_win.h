@@ -1,0 +1,60 @@
+#pragma once
+// Test side of the simulated client: starts tablesim.exe under a profile at
+// the path a room's rules expect, waits until its windows stand, sends it
+// commands and closes it. For Windows test programs (gtest under Wine).
+//
+//   auto sim = ts::sim::SimClient::Start("bodog-lobby");
+//   ASSERT_TRUE(sim) << ts::sim::SimClient::LastError();
+//   HWND pane = sim->Window("pane");
+//   sim->Send("title pane \"Elm Row\"");
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ts::sim {
+
+class SimClient {
+ public:
+  struct Options {
+    std::string exePath;  // default: the profile's path, {run} expanded
+    std::string script;   // run after the profile's own script
+  };
+  static std::unique_ptr<SimClient> Start(const std::string& profile);
+  static std::unique_ptr<SimClient> Start(const std::string& profile, const Options& options);
+  // Why the last Start failed.
+  static std::string LastError();
+
+  ~SimClient();
+  SimClient(const SimClient&) = delete;
+  SimClient& operator=(const SimClient&) = delete;
+
+  // The handle of a named window of the profile (0 when unknown).
+  HWND Window(const std::string& name);
+  // Runs commands (one per line); the result of the last one, 0 on failure
+  // (the reason: Log()).
+  LRESULT Send(const std::string& commands);
+  // The client's log: its reasons for failed commands.
+  std::string Log() const;
+  DWORD ProcessId() const { return pid_; }
+  const std::string& ExePath() const { return exePath_; }
+  // Ends the client and waits for it; true when it ended by itself.
+  bool Close();
+
+ private:
+  SimClient() = default;
+  HANDLE process_ = nullptr;
+  DWORD pid_ = 0;
+  HWND control_ = nullptr;
+  std::string exePath_, logPath_;
+};
+
+// Waits until cond() holds or the time is up, pumping this thread's messages.
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = 5000);
+
+// The test process's part of the token that {run} becomes (each start adds
+// its own number).
+std::string RunToken();
+
+}  // namespace ts::sim

@@ -1,0 +1,136 @@
+#include "tools/tablesim/profiles.h"
+
+namespace ts::sim {
+namespace {
+
+// Window options (see tablesim_win.cpp): class= title= x= y= w= h= (outer size
+// unless -client), parent= (a child window), owner=, -dialog (a real "#32770"
+// dialog), -hidden, -disabled, -topmost, -popup (no frame), maxw= maxh= (the
+// size a maximise gives), felt= (background colour RRGGBB).
+
+// Room 69's client: a lobby dialog holding the table as a dialog pane with
+// "Seat N" buttons 99 pixels wide; the player sits at the client's seat 3.
+constexpr std::string_view kBodogLobby = R"sim(
+window lobby -dialog title="Bodog Poker" x=40 y=40 w=900 h=700
+window pane -dialog parent=lobby title="Oak Lane - $1/$2 NL Hold'em" x=10 y=10 w=800 h=560 felt=1E6E32
+window seat1 parent=pane class=Button title="Seat 1" x=350 y=20 w=99 h=24
+window seat2 parent=pane class=Button title="Seat 2" x=600 y=60 w=99 h=24
+window seat3 parent=pane class=Button title="Seat 3" x=300 y=480 w=210 h=24
+window seat4 parent=pane class=Button title="Seat 4" x=100 y=400 w=99 h=24
+window seat5 parent=pane class=Button title="Seat 5" x=40 y=300 w=99 h=24
+window seat6 parent=pane class=Button title="Seat 6" x=40 y=200 w=99 h=24
+window seat7 parent=pane class=Button title="Seat 7" x=100 y=100 w=99 h=24
+window seat8 parent=pane class=Button title="Seat 8" x=200 y=40 w=99 h=24
+window seat9 parent=pane class=Button title="Seat 9" x=650 y=300 w=99 h=24
+)sim";
+
+// The same client with the table in a window of its own (a dialog titled by
+// the table, holding the pane).
+constexpr std::string_view kBodogTable = R"sim(
+window table -dialog title="Oak Lane - $1/$2 NL Hold'em" x=60 y=60 w=816 h=600
+window pane -dialog parent=table title="Oak Lane" x=4 y=4 w=800 h=560 felt=1E6E32
+window seat1 parent=pane class=Button title="Seat 1" x=350 y=20 w=99 h=24
+window seat2 parent=pane class=Button title="Seat 2" x=600 y=200 w=99 h=24
+window seat3 parent=pane class=Button title="Seat 3" x=350 y=480 w=99 h=24
+window seat4 parent=pane class=Button title="Seat 4" x=100 y=300 w=99 h=24
+window seat5 parent=pane class=Button title="Seat 5" x=100 y=100 w=99 h=24
+window seat6 parent=pane class=Button title="Seat 6" x=600 y=100 w=99 h=24
+)sim";
+
+// Rooms 23 and 72: a game client whose seats are "Seat N" buttons 95 wide.
+constexpr std::string_view kGameClient = R"sim(
+window table class=PTIODevice title="Oak Lane - Hold'em NL $1/$2" x=30 y=30 w=808 h=600
+window seat1 parent=table class=Button title="Seat 1" x=350 y=20 w=95 h=20
+window seat2 parent=table class=Button title="Seat 2" x=600 y=80 w=95 h=20
+window seat3 parent=table class=Button title="Seat 3" x=650 y=300 w=95 h=20
+window seat4 parent=table class=Button title="Seat 4" x=350 y=480 w=95 h=20
+window seat5 parent=table class=Button title="Seat 5" x=60 y=300 w=95 h=20
+window seat6 parent=table class=Button title="Seat 6" x=100 y=80 w=95 h=20
+window titlebar parent=table class=Static title="Title Bar" x=0 y=0 w=120 h=18
+)sim";
+
+// The Flash client: an SWT frame holding a chain of SWT panes that ends in
+// the Flash player control; the frame's title names the table.
+constexpr std::string_view kCarbon = R"sim(
+window table class=SWT_Window0 title="CarbonPoker - Oak Lane (6 max) - $1/$2" x=20 y=20 w=840 h=660
+window outer parent=table class=SWT_Window0 x=0 y=0 w=820 h=600
+window middle parent=outer class=SWT_Window0 x=0 y=0 w=820 h=600
+window inner parent=middle class=SWT_Window0 x=0 y=0 w=820 h=600
+window flash parent=inner class=MacromediaFlashPlayerActiveX x=0 y=0 w=820 h=600 felt=1E6E32
+)sim";
+
+// Room 10: the view-style client; it keeps its view style in the registry.
+constexpr std::string_view kFullTilt = R"sim(
+reg "Software\Full Tilt Poker\TableView" ViewStyle dword 2
+window table class=FTC_TableViewFull title="Oak Lane (6 max) - $1/$2 - No Limit Hold'em, Table #1" x=50 y=50 w=790 h=570 felt=1E6E32
+)sim";
+
+// Room 2: the table window with its chat pane (a rich edit control).
+constexpr std::string_view kParty = R"sim(
+window table class=AfxFrameOrView70 title="Oak Lane - NL Hold'em $1/$2" x=30 y=30 w=796 h=669 felt=1E6E32
+window chat parent=table class=RICHEDIT x=8 y=560 w=380 h=50
+)sim";
+
+// Room 4: a client that caps its maximised size at its reading size, and
+// lays its table out after a maximise. Starts smaller than the reading size.
+constexpr std::string_view kStars = R"sim(
+window table class=PokerStarsTableFrameClass title="Oak Lane - $0.01/$0.02 - No Limit Hold'em" x=100 y=80 w=700 h=500 maxw=800 maxh=580 felt=1E6E32
+anchor table board.1 250 200
+anchor table board.2 300 200
+anchor table board.3 350 200
+anchor table board.4 400 200
+anchor table board.5 450 200
+anchor table seat1.card1 380 60
+anchor table seat1.card2 400 60
+anchor table seat1.button 360 120
+anchor table pot 330 260
+)sim";
+
+// Room 70: a Pacific table dialog bigger than room 3's.
+constexpr std::string_view kPacific = R"sim(
+window table -dialog title="Oak Lane - Texas Hold'em No Limit $1/$2" x=120 y=90 w=841 h=576
+)sim";
+
+// The L1L1 family: a lobby window whose title names the room and a table.
+constexpr std::string_view kL1L1 = R"sim(
+window lobby class=L1L1.M1 title="24hPoker - Lobby" x=10 y=10 w=400 h=300
+window table class=L1L1.N1 title="Oak Lane (Holdem)" x=60 y=60 w=800 h=600 felt=1E6E32
+)sim";
+
+// A table window of the one-blank class that the clients of the "CLIENT.EXE"
+// family use.
+constexpr std::string_view kBlank = R"sim(
+window table class=" " title="Oak Lane - $1/$2 NL Hold'em" x=10 y=20 w=800 h=600 felt=1E6E32
+)sim";
+
+// A plain window of an unrelated class whose title looks like a table.
+constexpr std::string_view kPlain = R"sim(
+window table class=TablesimPlain title="Oak Lane - $1/$2 NL Hold'em" x=10 y=20 w=800 h=600
+)sim";
+
+}  // namespace
+
+const std::vector<Profile>& AllProfiles() {
+  static const std::vector<Profile> kAll = {
+      {"bodog-lobby", R"(C:\ROOMS\{run}\Bodog\BPGame.exe)", kBodogLobby},
+      {"bodog-table", R"(C:\ROOMS\{run}\Bodog\BPGame.exe)", kBodogTable},
+      {"parbet", R"(C:\ROOMS\{run}\Parbet\GameClient.exe)", kGameClient},
+      {"carbon", R"(C:\ROOMS\{run}\CarbonPoker\Client.exe)", kCarbon},
+      {"fulltilt", R"(C:\ROOMS\{run}\Full Tilt Poker\FullTiltPoker.exe)", kFullTilt},
+      {"party", R"(C:\ROOMS\{run}\PartyGaming\PartyGaming.exe)", kParty},
+      {"pokerstars", R"(C:\ROOMS\{run}\PokerStars\PokerStars.exe)", kStars},
+      {"pacific", R"(C:\ROOMS\{run}\PacificPoker\Poker.exe)", kPacific},
+      {"l1l1", R"(C:\ROOMS\{run}\24hPoker\L1L1.exe)", kL1L1},
+      {"blank-class", R"(C:\ROOMS\{run}\Fernhaven\Client.exe)", kBlank},
+      {"plain", R"(C:\ROOMS\{run}\Plain\Plain.exe)", kPlain},
+  };
+  return kAll;
+}
+
+const Profile* FindProfile(std::string_view key) {
+  for (const Profile& p : AllProfiles())
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+}  // namespace ts::sim

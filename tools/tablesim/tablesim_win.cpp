@@ -1,0 +1,629 @@
+// tablesim: a simulated poker-room client. It builds the windows of a profile
+// (profiles.cpp), paints them, and then takes commands from the tests through
+// WM_COPYDATA sent to its hidden control window (class "TablesimControl").
+// Each command message returns a number: a window handle for "hwnd", 1 for
+// success, 0 for failure (the reason goes to the --log file).
+//
+//   tablesim.exe [--profile KEY] [--script FILE] [--log FILE]
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/tablesim/profiles.h"
+#include "tools/tablesim/script.h"
+
+namespace ts::sim {
+namespace {
+
+constexpr char kControlClass[] = "TablesimControl";
+constexpr UINT kHangMessage = WM_APP + 1;
+
+// What a window shows, in paint order: keyed so that a later command with
+// the same key replaces the earlier drawing.
+struct PaintOp {
+  enum Kind { Fill, Pixel, Text, Card, Button } kind = Fill;
+  int x = 0, y = 0, w = 0, h = 0;
+  COLORREF color = 0;
+  std::string text;
+  char rank = 0, suit = 0;
+};
+
+struct SimWindow {
+  HWND hwnd = nullptr;
+  bool hasFelt = false;
+  COLORREF felt = RGB(30, 110, 50);
+  int maxW = 0, maxH = 0;
+  std::vector<std::pair<std::string, PaintOp>> ops;
+  std::map<std::string, POINT> anchors;
+};
+
+std::map<std::string, std::unique_ptr<SimWindow>> g_windows;
+std::map<HWND, SimWindow*> g_byHandle;
+std::string g_logPath;
+int g_toolId = 1;
+
+void Log(const std::string& msg) {
+  if (g_logPath.empty()) return;
+  std::ofstream f(g_logPath, std::ios::app);
+  f << msg << "\n";
+}
+
+SimWindow* Find(const std::string& name) {
+  auto it = g_windows.find(name);
+  return it == g_windows.end() ? nullptr : it->second.get();
+}
+
+// Placeholder faces until the shared simulated-client fonts are in: a small
+// non-smoothed GDI font, so that what is drawn is exactly repeatable.
+HFONT SimFont(bool rank) {
+  static HFONT amount = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                                    NONANTIALIASED_QUALITY, 0, "Tahoma");
+  static HFONT big = CreateFontA(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                                 NONANTIALIASED_QUALITY, 0, "Tahoma");
+  return rank ? big : amount;
+}
+
+COLORREF SuitColor(char suit) {
+  switch (suit) {
+    case 'H':
+    case 'D': return RGB(220, 0, 0);
+    default: return RGB(0, 0, 0);
+  }
+}
+
+void DrawText(HDC dc, int x, int y, COLORREF color, const std::string& text, bool rank) {
+  HGDIOBJ old = SelectObject(dc, SimFont(rank));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, color);
+  TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
+  SelectObject(dc, old);
+}
+
+void FillBox(HDC dc, int x, int y, int w, int h, COLORREF color) {
+  RECT r{x, y, x + w, y + h};
+  HBRUSH b = CreateSolidBrush(color);
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+}
+
+// A card: white face with the rank in the suit's colour and a suit block, or
+// a blue back for "XX".
+void DrawCard(HDC dc, const PaintOp& op) {
+  if (op.rank == 'X') {
+    FillBox(dc, op.x, op.y, op.w, op.h, RGB(40, 60, 160));
+    return;
+  }
+  FillBox(dc, op.x, op.y, op.w, op.h, RGB(255, 255, 255));
+  const std::string rank = op.rank == 'T' ? "10" : std::string(1, op.rank);
+  DrawText(dc, op.x + 3, op.y + 2, SuitColor(op.suit), rank, true);
+  FillBox(dc, op.x + 4, op.y + op.h - 14, 10, 10, SuitColor(op.suit));
+}
+
+void Paint(SimWindow& sw, HDC dc) {
+  RECT rc;
+  GetClientRect(sw.hwnd, &rc);
+  if (sw.hasFelt) FillBox(dc, 0, 0, rc.right, rc.bottom, sw.felt);
+  for (const auto& [key, op] : sw.ops) {
+    switch (op.kind) {
+      case PaintOp::Fill: FillBox(dc, op.x, op.y, op.w, op.h, op.color); break;
+      case PaintOp::Pixel: SetPixelV(dc, op.x, op.y, op.color); break;
+      case PaintOp::Text: DrawText(dc, op.x, op.y, op.color, op.text, false); break;
+      case PaintOp::Card: DrawCard(dc, op); break;
+      case PaintOp::Button: {
+        HBRUSH b = CreateSolidBrush(op.color);
+        HGDIOBJ oldB = SelectObject(dc, b);
+        HGDIOBJ oldP = SelectObject(dc, GetStockObject(NULL_PEN));
+        Ellipse(dc, op.x - op.w, op.y - op.w, op.x + op.w + 1, op.y + op.w + 1);
+        SelectObject(dc, oldP);
+        SelectObject(dc, oldB);
+        DeleteObject(b);
+        break;
+      }
+    }
+  }
+}
+
+// Handles what every simulated window does alike; false when the message is
+// left to the default handling.
+bool CommonMessage(HWND h, UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+  auto it = g_byHandle.find(h);
+  if (it == g_byHandle.end()) return false;
+  SimWindow& sw = *it->second;
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(h, &ps);
+      Paint(sw, dc);
+      EndPaint(h, &ps);
+      result = 0;
+      return true;
+    }
+    case WM_ERASEBKGND:
+      if (!sw.hasFelt) return false;
+      result = 1;
+      return true;
+    case WM_GETMINMAXINFO:
+      if (sw.maxW > 0 && sw.maxH > 0) {
+        auto* mm = reinterpret_cast<MINMAXINFO*>(lp);
+        mm->ptMaxSize = {sw.maxW, sw.maxH};
+        mm->ptMaxTrackSize = {sw.maxW, sw.maxH};
+        result = 0;
+        return true;
+      }
+      return false;
+    case WM_CLOSE:
+      // The simulated client ends only on the tests' "close".
+      result = 0;
+      return true;
+    default: return false;
+  }
+}
+
+LRESULT CALLBACK SimWndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT r;
+  if (CommonMessage(h, msg, wp, lp, r)) return r;
+  return DefWindowProcA(h, msg, wp, lp);
+}
+
+INT_PTR CALLBACK SimDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT r;
+  if (msg == WM_INITDIALOG) return FALSE;
+  if (!CommonMessage(h, msg, wp, lp, r)) return FALSE;
+  SetWindowLongPtrA(h, DWLP_MSGRESULT, r);
+  return TRUE;
+}
+
+std::set<std::string> g_ownClasses;
+
+// Classes the system (or a loaded control library) provides.
+bool IsSystemClass(const std::string& cls) {
+  if (g_ownClasses.count(cls)) return false;
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  return GetClassInfoExA(nullptr, cls.c_str(), &wc) != 0;
+}
+
+// The client's own window classes are registered under their exact names.
+bool EnsureClass(const std::string& cls) {
+  if (g_ownClasses.count(cls)) return true;
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = SimWndProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = cls.c_str();
+  if (!RegisterClassExA(&wc)) return false;
+  g_ownClasses.insert(cls);
+  return true;
+}
+
+HWND CreateDialogWindow(HWND parent, DWORD style) {
+  // An empty in-memory dialog template: the window is a real "#32770".
+  struct alignas(4) {
+    DLGTEMPLATE t;
+    WORD menu, cls, title;
+  } tpl{};
+  tpl.t.style = style;
+  return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &tpl.t, parent, SimDlgProc, 0);
+}
+
+bool Fail(const Command& c, const std::string& why) {
+  Log("line " + std::to_string(c.line) + ": " + c.verb + ": " + why);
+  return false;
+}
+
+bool Int(const Command& c, size_t i, int& v) {
+  return i < c.args.size() && ParseInt(c.args[i], v);
+}
+
+bool MakeWindow(const Command& c) {
+  const std::string& name = c.args[0];
+  if (Find(name)) return Fail(c, "window " + name + " exists");
+  SimWindow* parent = c.Has("parent") ? Find(c.Opt("parent")) : nullptr;
+  if (c.Has("parent") && !parent) return Fail(c, "no parent " + c.Opt("parent"));
+  SimWindow* owner = c.Has("owner") ? Find(c.Opt("owner")) : nullptr;
+  const bool dialog = c.Has("dialog");
+  const std::string cls = c.Opt("class", dialog ? "#32770" : "TablesimWindow");
+  const int x = c.IntOpt("x", 0), y = c.IntOpt("y", 0);
+  int w = c.IntOpt("w", 200), h = c.IntOpt("h", 100);
+
+  DWORD style = parent ? WS_CHILD | WS_CLIPSIBLINGS
+                       : (c.Has("popup") ? WS_POPUP : WS_OVERLAPPEDWINDOW);
+  if (!c.Has("hidden")) style |= WS_VISIBLE;
+  if (c.Has("disabled")) style |= WS_DISABLED;
+  DWORD exStyle = c.Has("topmost") ? WS_EX_TOPMOST : 0;
+  if (c.Has("client") && !parent) {
+    RECT r{0, 0, w, h};
+    AdjustWindowRectEx(&r, style, FALSE, exStyle);
+    w = r.right - r.left, h = r.bottom - r.top;
+  }
+  HWND parentHwnd = parent ? parent->hwnd : owner ? owner->hwnd : nullptr;
+  HWND hwnd = nullptr;
+  if (dialog) {
+    hwnd = CreateDialogWindow(parentHwnd, style & ~WS_VISIBLE);
+    if (hwnd) {
+      if (exStyle) SetWindowLongPtrA(hwnd, GWL_EXSTYLE, exStyle);
+      SetWindowTextA(hwnd, c.Opt("title").c_str());
+      SetWindowPos(hwnd, exStyle ? HWND_TOPMOST : nullptr, x, y, w, h,
+                   SWP_NOACTIVATE | (exStyle ? 0 : SWP_NOZORDER));
+      if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOWNA);
+    }
+  } else {
+    if (!IsSystemClass(cls) && !EnsureClass(cls)) return Fail(c, "cannot register " + cls);
+    hwnd = CreateWindowExA(exStyle, cls.c_str(), c.Opt("title").c_str(), style, x, y, w, h,
+                           parentHwnd, parent ? reinterpret_cast<HMENU>(g_windows.size() + 100) : nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+  }
+  if (!hwnd) return Fail(c, "cannot create " + name + " of class " + cls);
+  auto sw = std::make_unique<SimWindow>();
+  sw->hwnd = hwnd;
+  unsigned felt;
+  if (c.Has("felt") && ParseColor(c.Opt("felt"), felt)) sw->hasFelt = true, sw->felt = felt;
+  sw->maxW = c.IntOpt("maxw", 0);
+  sw->maxH = c.IntOpt("maxh", 0);
+  g_byHandle[hwnd] = sw.get();
+  // A window of the client's own class paints through us; system controls
+  // paint themselves unless a felt is given (then they are subclassed).
+  if (sw->hasFelt && IsSystemClass(cls))
+    SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SimWndProc));
+  g_windows[name] = std::move(sw);
+  if (style & WS_VISIBLE) {
+    InvalidateRect(hwnd, nullptr, TRUE);
+    UpdateWindow(hwnd);
+  }
+  return true;
+}
+
+void SetOp(SimWindow& sw, const std::string& key, const PaintOp& op) {
+  for (auto& [k, o] : sw.ops)
+    if (k == key) {
+      o = op;
+      return;
+    }
+  sw.ops.emplace_back(key, op);
+}
+
+void ClearOp(SimWindow& sw, const std::string& key) {
+  std::erase_if(sw.ops, [&](const auto& e) { return e.first == key; });
+}
+
+void Repaint(SimWindow& sw) {
+  InvalidateRect(sw.hwnd, nullptr, TRUE);
+  UpdateWindow(sw.hwnd);
+}
+
+bool AnchorAt(const Command& c, SimWindow& sw, const std::string& key, POINT& p) {
+  auto it = sw.anchors.find(key);
+  if (it == sw.anchors.end()) return Fail(c, "no anchor " + key);
+  p = it->second;
+  return true;
+}
+
+bool CardAt(const Command& c, SimWindow& sw, const std::string& anchor, const std::string& key,
+            const std::string& card) {
+  POINT p;
+  PaintOp op;
+  op.kind = PaintOp::Card;
+  if (!ParseSimCard(card, op.rank, op.suit)) return Fail(c, "bad card " + card);
+  if (!AnchorAt(c, sw, anchor, p)) return false;
+  op.x = p.x, op.y = p.y;
+  op.w = c.IntOpt("cw", 36), op.h = c.IntOpt("ch", 50);
+  SetOp(sw, key, op);
+  return true;
+}
+
+bool WriteRegistry(const Command& c) {
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, c.args[0].c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                      &key, nullptr) != ERROR_SUCCESS)
+    return Fail(c, "cannot create key " + c.args[0]);
+  const std::string& type = c.args[2];
+  LONG rc;
+  if (type == "dword") {
+    int v;
+    if (!ParseInt(c.args[3], v)) {
+      RegCloseKey(key);
+      return Fail(c, "bad number");
+    }
+    DWORD d = static_cast<DWORD>(v);
+    rc = RegSetValueExA(key, c.args[1].c_str(), 0, REG_DWORD, reinterpret_cast<BYTE*>(&d), sizeof d);
+  } else if (type == "sz") {
+    rc = RegSetValueExA(key, c.args[1].c_str(), 0, REG_SZ,
+                        reinterpret_cast<const BYTE*>(c.args[3].c_str()),
+                        static_cast<DWORD>(c.args[3].size() + 1));
+  } else {
+    RegCloseKey(key);
+    return Fail(c, "unknown value type " + type);
+  }
+  RegCloseKey(key);
+  return rc == ERROR_SUCCESS || Fail(c, "cannot write " + c.args[1]);
+}
+
+bool DeleteRegistry(const Command& c) {
+  if (c.args.size() > 1) {
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, c.args[0].c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+      return true;
+    RegDeleteValueA(key, c.args[1].c_str());
+    RegCloseKey(key);
+    return true;
+  }
+  RegDeleteTreeA(HKEY_CURRENT_USER, c.args[0].c_str());
+  return true;
+}
+
+HWND g_lastTooltip = nullptr;
+
+bool MakeTooltip(const Command& c) {
+  SimWindow* owner = Find(c.Opt("owner"));
+  if (!owner) return Fail(c, "tooltip needs owner=");
+  static bool init = [] {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
+    return InitCommonControlsEx(&icc);
+  }();
+  (void)init;
+  HWND tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             owner->hwnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!tip) return Fail(c, "cannot create tooltip");
+  auto sw = std::make_unique<SimWindow>();
+  sw->hwnd = tip;
+  g_windows[c.args[0]] = std::move(sw);
+  g_lastTooltip = tip;
+  return true;
+}
+
+bool AddTool(const Command& c) {
+  SimWindow* tip = Find(c.args[0]);
+  if (!tip) return Fail(c, "no tooltip " + c.args[0]);
+  HWND owner = GetWindow(tip->hwnd, GW_OWNER);
+  int x, y, w, h;
+  if (!Int(c, 1, x) || !Int(c, 2, y) || !Int(c, 3, w) || !Int(c, 4, h)) return Fail(c, "bad rect");
+  TTTOOLINFOA ti{};
+  ti.cbSize = sizeof ti;
+  ti.uFlags = TTF_SUBCLASS;
+  ti.hwnd = owner;
+  ti.uId = static_cast<UINT_PTR>(g_toolId++);
+  ti.rect = {x, y, x + w, y + h};
+  std::string text = c.args[5];
+  ti.lpszText = text.data();
+  return SendMessageA(tip->hwnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)) ||
+         Fail(c, "cannot add tool");
+}
+
+// Runs one command; the result is what the control message returns.
+LRESULT Run(const Command& c) {
+  const std::string& v = c.verb;
+  if (v == "window") return MakeWindow(c);
+  if (v == "reg") return WriteRegistry(c);
+  if (v == "regdel") return DeleteRegistry(c);
+  if (v == "tooltip") return MakeTooltip(c);
+  if (v == "tool") return AddTool(c);
+  if (v == "close") {
+    PostQuitMessage(0);
+    return 1;
+  }
+  if (v == "hang") {
+    int ms;
+    if (!Int(c, 0, ms)) return Fail(c, "bad time");
+    // Posted, so that the test's message returns first and then finds the
+    // client not answering.
+    for (auto& [name, sw] : g_windows) {
+      (void)name;
+      PostMessageA(sw->hwnd, kHangMessage, static_cast<WPARAM>(ms), 0);
+      return 1;
+    }
+    return Fail(c, "no window to hang in");
+  }
+  SimWindow* sw = Find(c.args[0]);
+  if (!sw) return Fail(c, "no window " + c.args[0]);
+  HWND h = sw->hwnd;
+  int x, y, w, hh;
+  unsigned color;
+  if (v == "hwnd") return reinterpret_cast<LRESULT>(h);
+  if (v == "destroy") {
+    g_byHandle.erase(h);
+    DestroyWindow(h);
+    // Children go with their parent; forget every name whose window is gone.
+    std::erase_if(g_windows, [](const auto& e) { return !IsWindow(e.second->hwnd); });
+    for (auto it = g_byHandle.begin(); it != g_byHandle.end();)
+      it = IsWindow(it->first) ? std::next(it) : g_byHandle.erase(it);
+    return 1;
+  }
+  if (v == "title") return SetWindowTextA(h, c.args[1].c_str()) ? 1 : Fail(c, "cannot set title");
+  if (v == "show") return ShowWindow(h, SW_SHOWNA), 1;
+  if (v == "hide") return ShowWindow(h, SW_HIDE), 1;
+  if (v == "enable") return EnableWindow(h, TRUE), 1;
+  if (v == "disable") return EnableWindow(h, FALSE), 1;
+  if (v == "minimize") return ShowWindow(h, SW_SHOWMINNOACTIVE), 1;
+  if (v == "restore") return ShowWindow(h, SW_SHOWNOACTIVATE), 1;
+  if (v == "maximize") return ShowWindow(h, SW_MAXIMIZE), 1;
+  if (v == "raise")
+    return SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE), 1;
+  if (v == "move") {
+    if (!Int(c, 1, x) || !Int(c, 2, y)) return Fail(c, "bad position");
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (!Int(c, 3, w) || !Int(c, 4, hh)) flags |= SWP_NOSIZE, w = hh = 0;
+    SetWindowPos(h, nullptr, x, y, w, hh, flags);
+    return 1;
+  }
+  if (v == "felt") {
+    if (!ParseColor(c.args[1], color)) return Fail(c, "bad colour");
+    sw->hasFelt = true, sw->felt = color;
+    Repaint(*sw);
+    return 1;
+  }
+  if (v == "anchor") {
+    if (!Int(c, 2, x) || !Int(c, 3, y)) return Fail(c, "bad point");
+    sw->anchors[c.args[1]] = POINT{x, y};
+    return 1;
+  }
+  if (v == "clear") return ClearOp(*sw, c.args[1]), Repaint(*sw), 1;
+  if (v == "clearall") return sw->ops.clear(), Repaint(*sw), 1;
+  PaintOp op;
+  if (v == "fill" || v == "pixel" || v == "text") {
+    const bool fill = v == "fill";
+    const size_t ci = fill ? 6 : 4;
+    if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
+    if (fill && (!Int(c, 4, op.w) || !Int(c, 5, op.h))) return Fail(c, "bad size");
+    if (!ParseColor(c.args[ci], color)) return Fail(c, "bad colour");
+    op.color = color;
+    op.kind = fill ? PaintOp::Fill : v == "pixel" ? PaintOp::Pixel : PaintOp::Text;
+    if (v == "text") op.text = c.args[5];
+    SetOp(*sw, c.args[1], op);
+    Repaint(*sw);
+    return 1;
+  }
+  if (v == "card") {
+    if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
+    if (!ParseSimCard(c.args[4], op.rank, op.suit)) return Fail(c, "bad card");
+    op.kind = PaintOp::Card;
+    op.w = c.IntOpt("cw", 36), op.h = c.IntOpt("ch", 50);
+    SetOp(*sw, c.args[1], op);
+    Repaint(*sw);
+    return 1;
+  }
+  // Table-level commands over the profile's anchors: seatN.card1/2,
+  // seatN.button, seatN.bet, board.1..5, pot.
+  if (v == "deal") {
+    const std::string s = "seat" + c.args[1];
+    if (!CardAt(c, *sw, s + ".card1", s + ".card1", c.args[2]) ||
+        !CardAt(c, *sw, s + ".card2", s + ".card2", c.args[3]))
+      return 0;
+    Repaint(*sw);
+    return 1;
+  }
+  if (v == "fold") {
+    const std::string s = "seat" + c.args[1];
+    ClearOp(*sw, s + ".card1");
+    ClearOp(*sw, s + ".card2");
+    Repaint(*sw);
+    return 1;
+  }
+  if (v == "board") {
+    for (int i = 1; i <= 5; ++i) ClearOp(*sw, "board." + std::to_string(i));
+    for (size_t i = 1; i < c.args.size() && i <= 5; ++i) {
+      const std::string k = "board." + std::to_string(i);
+      if (!CardAt(c, *sw, k, k, c.args[i])) return 0;
+    }
+    Repaint(*sw);
+    return 1;
+  }
+  if (v == "dealer") {
+    for (int i = 1; i <= 10; ++i) ClearOp(*sw, "seat" + std::to_string(i) + ".button");
+    const std::string k = "seat" + c.args[1] + ".button";
+    POINT p;
+    if (!AnchorAt(c, *sw, k, p)) return 0;
+    op.kind = PaintOp::Button;
+    op.x = p.x, op.y = p.y, op.w = c.IntOpt("r", 8);
+    op.color = RGB(255, 255, 255);
+    if (c.Has("color") && ParseColor(c.Opt("color"), color)) op.color = color;
+    SetOp(*sw, k, op);
+    Repaint(*sw);
+    return 1;
+  }
+  if (v == "pot" || v == "bet") {
+    const std::string k = v == "pot" ? "pot" : "seat" + c.args[1] + ".bet";
+    const std::string& text = c.args[v == "pot" ? 1 : 2];
+    if (text.empty()) return ClearOp(*sw, k), Repaint(*sw), 1;
+    POINT p;
+    if (!AnchorAt(c, *sw, k, p)) return 0;
+    op.kind = PaintOp::Text;
+    op.x = p.x, op.y = p.y, op.text = text;
+    op.color = RGB(255, 255, 255);
+    if (c.Has("color") && ParseColor(c.Opt("color"), color)) op.color = color;
+    SetOp(*sw, k, op);
+    Repaint(*sw);
+    return 1;
+  }
+  return Fail(c, "not handled");
+}
+
+LRESULT RunScript(std::string_view text) {
+  std::vector<Command> cmds;
+  std::string error;
+  if (!ParseScript(text, cmds, error)) {
+    Log(error);
+    return 0;
+  }
+  LRESULT last = 1;
+  for (const Command& c : cmds) {
+    last = Run(c);
+    if (!last) return 0;
+  }
+  return last;
+}
+
+LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_COPYDATA) {
+    const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+    std::string text(static_cast<const char*>(cd->lpData), cd->cbData);
+    return RunScript(text);
+  }
+  if (msg == WM_CLOSE) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcA(h, msg, wp, lp);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+}  // namespace ts::sim
+
+int main(int argc, char** argv) {
+  using namespace ts::sim;
+  std::string profile, scriptFile;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--profile") profile = argv[i + 1];
+    if (a == "--script") scriptFile = argv[i + 1];
+    if (a == "--log") g_logPath = argv[i + 1];
+  }
+  LoadLibraryA("riched32.dll");  // registers "RICHEDIT"
+  if (!profile.empty()) {
+    const Profile* p = FindProfile(profile);
+    if (!p) {
+      Log("unknown profile " + profile);
+      return 2;
+    }
+    if (!RunScript(p->script)) return 3;
+  }
+  if (!scriptFile.empty() && !RunScript(ReadFile(scriptFile))) return 3;
+
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = ControlProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = kControlClass;
+  RegisterClassExA(&wc);
+  // Created last: a test that finds it knows the profile's windows stand.
+  CreateWindowExA(0, kControlClass, "tablesim", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                  GetModuleHandleA(nullptr), nullptr);
+
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (msg.message == kHangMessage) {
+      Sleep(static_cast<DWORD>(msg.wParam));
+      continue;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return 0;
+}
