@@ -2,13 +2,13 @@
 # finders and geometry of clients whose tables are not plain windows.
 add_library(ts_reading_windows STATIC windows.cpp)
 target_include_directories(ts_reading_windows PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ts_reading_windows PUBLIC ts_platform_core)
+target_link_libraries(ts_reading_windows PUBLIC ts_platform_core ts_reading_core ts_services_core)
 
 ts_add_gtest(NAME reading_windows_tests SOURCES tests/windows_test.cpp LIBS ts_reading_windows)
 
 if(WIN32)
   add_library(ts_reading_windows_win STATIC windows_win.cpp)
-  target_link_libraries(ts_reading_windows_win PUBLIC ts_reading_windows user32 psapi)
+  target_link_libraries(ts_reading_windows_win PUBLIC ts_reading_windows ts_services_win user32 psapi)
 endif()
 
 if(WIN32 AND TS_TESTS)

@@ -1,8 +1,11 @@
 #include "reading/windows.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/like.h"
+#include "reading/rooms.h"
+#include "services/registry.h"
 #include "platform/text1252.h"
 
 namespace ts {
@@ -156,6 +159,27 @@ std::string CarbonNameFromTitle(std::string_view title) {
   return Trim(title.substr(start, end - start));
 }
 
+int16_t ViewStyleFromRegValue(const RegValue& value) {
+  if (value.IsNumber()) {
+    const int32_t n = value.Number();
+    return n >= INT16_MIN && n <= INT16_MAX ? static_cast<int16_t>(n) : 0;
+  }
+  if (!value.IsText()) return 0;
+  // A text value is taken as the number it writes (blanks around it allowed).
+  const std::string t = Trim(value.Text());
+  if (t.empty()) return 0;
+  size_t i = t[0] == '-' ? 1 : 0;
+  if (i >= t.size()) return 0;
+  int32_t n = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] < '0' || t[i] > '9') return 0;
+    n = n * 10 + (t[i] - '0');
+    if (n > 32768) return 0;
+  }
+  if (t[0] == '-') n = -n;
+  return n >= INT16_MIN && n <= INT16_MAX ? static_cast<int16_t>(n) : 0;
+}
+
 void NoteCarbonTable(WindowHandle w, std::string_view title) {
   std::string t = UCase(title);
   if (Like(t, "*CARBONPOKER -*")) CarbonTableHandles.emplace_back(std::to_string(w), std::move(t));
@@ -169,6 +193,19 @@ CoverOrigin CoverOriginFor(const CoverRoomFacts& room) {
   if (room.ongame) return CoverOrigin::ClientMinusOngame;
   if ((room.mpPoker && room.layoutMode == 2) || room.gameClient) return CoverOrigin::WindowCorner;
   return CoverOrigin::ClientMinusDefault;
+}
+
+CoverRoomFacts CurrentCoverFacts(int16_t mySeat) {
+  const RoomRecord& r = CurrentRoom();
+  CoverRoomFacts f;
+  f.roomId = r.RoomId;
+  f.ongame = IsOngameRoom(r.RoomId);
+  f.mpPoker = IsMpPokerRoom(r.RoomId);
+  f.gameClient = IsGameClientRoom(r.RoomId);
+  f.layoutMode = r.LayoutMode;
+  f.seatCount = r.SeatCount;
+  f.mySeat = mySeat;
+  return f;
 }
 
 std::vector<TablePoint> CoverSeatPoints(const CoverRoomFacts& room, const TableLayout& layout) {

@@ -13,6 +13,8 @@
 
 namespace ts {
 
+struct RegValue;
+
 // A window handle as the portable code keeps it (the Win32 edge casts).
 using WindowHandle = std::uintptr_t;
 
@@ -141,6 +143,12 @@ void ApplySkinOffset(int16_t roomId, const WindowInfo& table, TableLayout& layou
 // the end of the title.
 std::string CarbonNameFromTitle(std::string_view title);
 
+// --- View style of the room-10 client ---------------------------------------
+
+// The registry's "ViewStyle" as a 16-bit number: 0 when missing, empty or
+// not a number that fits.
+int16_t ViewStyleFromRegValue(const RegValue& value);
+
 // --- Carbon table list -------------------------------------------------------
 
 // One window of the enumeration: kept when its upper-cased title is Like
@@ -171,6 +179,9 @@ struct CoverRoomFacts {
 };
 
 CoverOrigin CoverOriginFor(const CoverRoomFacts& room);
+
+// The facts of CurrentRoom (room catalogue) with the player's seat.
+CoverRoomFacts CurrentCoverFacts(int16_t mySeat);
 
 struct ScreenPoint {
   int32_t x = 0, y = 0;

@@ -10,6 +10,7 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "services/registry_win.h"
 
 namespace ts {
 namespace {
@@ -430,6 +431,16 @@ WindowHandle FindL1L1Lobby() {
       },
       reinterpret_cast<LPARAM>(&search));
   return W(search.found);
+}
+
+void ReadFullTiltViewStyle() {
+  try {
+    FullTiltViewStyle = ViewStyleFromRegValue(
+        RegReadAnyValue(HKEY_CURRENT_USER, "Software\\Full Tilt Poker\\TableView", "ViewStyle"));
+  } catch (...) {
+    // An unsupported type or a missing value under an existing key.
+    FullTiltViewStyle = 0;
+  }
 }
 
 void EnumCarbonTables() {

@@ -66,6 +66,9 @@ TablePoint BodogSeatButtonOffset(WindowHandle tableWindow, int16_t roomId, int16
                                  int16_t seat, bool narrowIsAbsent);
 bool IsChatPaneSmall(WindowHandle w);
 WindowHandle FindL1L1Lobby();
+// Reads "ViewStyle" of HKCU\Software\Full Tilt Poker\TableView into
+// FullTiltViewStyle (0 when missing, empty or unreadable).
+void ReadFullTiltViewStyle();
 inline WindowHandle TableReadWindow(WindowHandle w, int16_t /*roomId*/) { return w; }
 // Fills CarbonTableHandles from the top-level windows (EnumCarbonTablesProc).
 void EnumCarbonTables();

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <map>
 
+#include "reading/rooms.h"
 #include "reading/windows.h"
+#include "services/registry.h"
 
 namespace ts {
 namespace {
@@ -211,6 +213,40 @@ TEST(CoverTest, OriginByFamily) {
   r = {};
   r.gameClient = true;
   EXPECT_EQ(CoverOriginFor(r), CoverOrigin::WindowCorner);
+}
+
+TEST(CoverTest, FactsOfTheCurrentRoom) {
+  CurrentRoom() = {};
+  CurrentRoom().RoomId = 7;  // an Ongame room
+  CurrentRoom().SeatCount = 9;
+  CoverRoomFacts f = CurrentCoverFacts(4);
+  EXPECT_TRUE(f.ongame);
+  EXPECT_FALSE(f.mpPoker);
+  EXPECT_EQ(f.seatCount, 9);
+  EXPECT_EQ(f.mySeat, 4);
+  EXPECT_EQ(CoverOriginFor(f), CoverOrigin::ClientMinusOngame);
+  CurrentRoom().RoomId = 5;  // the shared MPPOKER client in its small layout
+  CurrentRoom().LayoutMode = 2;
+  EXPECT_EQ(CoverOriginFor(CurrentCoverFacts(0)), CoverOrigin::WindowCorner);
+  CurrentRoom().RoomId = 69;
+  CurrentRoom().LayoutMode = 1;
+  f = CurrentCoverFacts(0);
+  EXPECT_TRUE(f.gameClient);
+  EXPECT_EQ(f.roomId, 69);
+  CurrentRoom() = {};
+}
+
+TEST(ViewStyle, RegistryValueAsA16BitNumber) {
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue()), 0);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue(int32_t{2})), 2);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue(int32_t{-3})), -3);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue(int32_t{70000})), 0);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue("3")), 3);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue(" 12 ")), 12);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue("")), 0);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue("x1")), 0);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue("40000")), 0);
+  EXPECT_EQ(ViewStyleFromRegValue(RegValue(std::vector<uint8_t>{1, 0, 0, 0})), 0);
 }
 
 TEST(CoverTest, SeatPointsInOrder) {

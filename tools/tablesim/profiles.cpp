@@ -6,13 +6,14 @@ namespace {
 // Window options (see tablesim_win.cpp): class= title= x= y= w= h= (outer size
 // unless -client), parent= (a child window), owner=, -dialog (a real "#32770"
 // dialog), -hidden, -disabled, -topmost, -popup (no frame), maxw= maxh= (the
-// size a maximise gives), felt= (background colour RRGGBB).
+// size a maximise gives), felt= (background colour RRGGBB), room= (the room
+// whose fonts amounts and card ranks are painted with).
 
 // Room 69's client: a lobby dialog holding the table as a dialog pane with
 // "Seat N" buttons 99 pixels wide; the player sits at the client's seat 3.
 constexpr std::string_view kBodogLobby = R"sim(
 window lobby -dialog title="Bodog Poker" x=40 y=40 w=900 h=700
-window pane -dialog parent=lobby title="Oak Lane - $1/$2 NL Hold'em" x=10 y=10 w=800 h=560 felt=1E6E32
+window pane -dialog parent=lobby title="Oak Lane - $1/$2 NL Hold'em" x=10 y=10 w=800 h=560 felt=1E6E32 room=69
 window seat1 parent=pane class=Button title="Seat 1" x=350 y=20 w=99 h=24
 window seat2 parent=pane class=Button title="Seat 2" x=600 y=60 w=99 h=24
 window seat3 parent=pane class=Button title="Seat 3" x=300 y=480 w=210 h=24
@@ -28,7 +29,7 @@ window seat9 parent=pane class=Button title="Seat 9" x=650 y=300 w=99 h=24
 // the table, holding the pane).
 constexpr std::string_view kBodogTable = R"sim(
 window table -dialog title="Oak Lane - $1/$2 NL Hold'em" x=60 y=60 w=816 h=600
-window pane -dialog parent=table title="Oak Lane" x=4 y=4 w=800 h=560 felt=1E6E32
+window pane -dialog parent=table title="Oak Lane" x=4 y=4 w=800 h=560 felt=1E6E32 room=69
 window seat1 parent=pane class=Button title="Seat 1" x=350 y=20 w=99 h=24
 window seat2 parent=pane class=Button title="Seat 2" x=600 y=200 w=99 h=24
 window seat3 parent=pane class=Button title="Seat 3" x=350 y=480 w=99 h=24
@@ -56,25 +57,25 @@ window table class=SWT_Window0 title="CarbonPoker - Oak Lane (6 max) - $1/$2" x=
 window outer parent=table class=SWT_Window0 x=0 y=0 w=820 h=600
 window middle parent=outer class=SWT_Window0 x=0 y=0 w=820 h=600
 window inner parent=middle class=SWT_Window0 x=0 y=0 w=820 h=600
-window flash parent=inner class=MacromediaFlashPlayerActiveX x=0 y=0 w=820 h=600 felt=1E6E32
+window flash parent=inner class=MacromediaFlashPlayerActiveX x=0 y=0 w=820 h=600 felt=1E6E32 room=96
 )sim";
 
 // Room 10: the view-style client; it keeps its view style in the registry.
 constexpr std::string_view kFullTilt = R"sim(
 reg "Software\Full Tilt Poker\TableView" ViewStyle dword 2
-window table class=FTC_TableViewFull title="Oak Lane (6 max) - $1/$2 - No Limit Hold'em, Table #1" x=50 y=50 w=790 h=570 felt=1E6E32
+window table class=FTC_TableViewFull title="Oak Lane (6 max) - $1/$2 - No Limit Hold'em, Table #1" x=50 y=50 w=790 h=570 felt=1E6E32 room=10
 )sim";
 
 // Room 2: the table window with its chat pane (a rich edit control).
 constexpr std::string_view kParty = R"sim(
-window table class=AfxFrameOrView70 title="Oak Lane - NL Hold'em $1/$2" x=30 y=30 w=796 h=669 felt=1E6E32
+window table class=AfxFrameOrView70 title="Oak Lane - NL Hold'em $1/$2" x=30 y=30 w=796 h=669 felt=1E6E32 room=2
 window chat parent=table class=RICHEDIT x=8 y=560 w=380 h=50
 )sim";
 
 // Room 4: a client that caps its maximised size at its reading size, and
 // lays its table out after a maximise. Starts smaller than the reading size.
 constexpr std::string_view kStars = R"sim(
-window table class=PokerStarsTableFrameClass title="Oak Lane - $0.01/$0.02 - No Limit Hold'em" x=100 y=80 w=700 h=500 maxw=800 maxh=580 felt=1E6E32
+window table class=PokerStarsTableFrameClass title="Oak Lane - $0.01/$0.02 - No Limit Hold'em" x=100 y=80 w=700 h=500 maxw=800 maxh=580 felt=1E6E32 room=4
 anchor table board.1 250 200
 anchor table board.2 300 200
 anchor table board.3 350 200

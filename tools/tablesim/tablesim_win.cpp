@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/simfonts.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
 
@@ -34,6 +35,7 @@ struct PaintOp {
   COLORREF color = 0;
   std::string text;
   char rank = 0, suit = 0;
+  bool background = false;  // text over the font's background box
 };
 
 struct SimWindow {
@@ -41,6 +43,7 @@ struct SimWindow {
   bool hasFelt = false;
   COLORREF felt = RGB(30, 110, 50);
   int maxW = 0, maxH = 0;
+  int16_t room = 0;  // whose fonts the window paints with (0: the general ones)
   std::vector<std::pair<std::string, PaintOp>> ops;
   std::map<std::string, POINT> anchors;
 };
@@ -61,16 +64,6 @@ SimWindow* Find(const std::string& name) {
   return it == g_windows.end() ? nullptr : it->second.get();
 }
 
-// Placeholder faces until the shared simulated-client fonts are in: a small
-// non-smoothed GDI font, so that what is drawn is exactly repeatable.
-HFONT SimFont(bool rank) {
-  static HFONT amount = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
-                                    NONANTIALIASED_QUALITY, 0, "Tahoma");
-  static HFONT big = CreateFontA(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0,
-                                 NONANTIALIASED_QUALITY, 0, "Tahoma");
-  return rank ? big : amount;
-}
-
 COLORREF SuitColor(char suit) {
   switch (suit) {
     case 'H':
@@ -79,10 +72,31 @@ COLORREF SuitColor(char suit) {
   }
 }
 
-void DrawText(HDC dc, int x, int y, COLORREF color, const std::string& text, bool rank) {
-  HGDIOBJ old = SelectObject(dc, SimFont(rank));
+// The fonts the glyph templates are made from (reading/simfonts.h), so that
+// what the simulated client paints is read back end to end.
+HFONT FontOf(const SimFont& f) {
+  static std::map<const SimFont*, HFONT> cache;
+  HFONT& h = cache[&f];
+  if (!h)
+    h = CreateFontA(-f.PixelHeight, 0, 0, 0, f.Weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                    NONANTIALIASED_QUALITY, 0, f.Face);
+  return h;
+}
+
+void FillBox(HDC dc, int x, int y, int w, int h, COLORREF color);
+
+// One TextOut of the whole text; with a background, over a box of the font's
+// background colour that the text fills.
+void DrawText(HDC dc, int x, int y, const std::string& text, const SimFont& font, COLORREF ink,
+              bool background) {
+  HGDIOBJ old = SelectObject(dc, FontOf(font));
+  if (background) {
+    SIZE ext{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &ext);
+    FillBox(dc, x - 2, y - 1, ext.cx + 4, ext.cy + 2, font.Background);
+  }
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, color);
+  SetTextColor(dc, ink);
   TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
   SelectObject(dc, old);
 }
@@ -96,14 +110,14 @@ void FillBox(HDC dc, int x, int y, int w, int h, COLORREF color) {
 
 // A card: white face with the rank in the suit's colour and a suit block, or
 // a blue back for "XX".
-void DrawCard(HDC dc, const PaintOp& op) {
+void DrawCard(HDC dc, const PaintOp& op, int16_t room) {
   if (op.rank == 'X') {
     FillBox(dc, op.x, op.y, op.w, op.h, RGB(40, 60, 160));
     return;
   }
   FillBox(dc, op.x, op.y, op.w, op.h, RGB(255, 255, 255));
   const std::string rank = op.rank == 'T' ? "10" : std::string(1, op.rank);
-  DrawText(dc, op.x + 3, op.y + 2, SuitColor(op.suit), rank, true);
+  DrawText(dc, op.x + 3, op.y + 2, rank, SimRankFont(room), SuitColor(op.suit), false);
   FillBox(dc, op.x + 4, op.y + op.h - 14, 10, 10, SuitColor(op.suit));
 }
 
@@ -115,8 +129,10 @@ void Paint(SimWindow& sw, HDC dc) {
     switch (op.kind) {
       case PaintOp::Fill: FillBox(dc, op.x, op.y, op.w, op.h, op.color); break;
       case PaintOp::Pixel: SetPixelV(dc, op.x, op.y, op.color); break;
-      case PaintOp::Text: DrawText(dc, op.x, op.y, op.color, op.text, false); break;
-      case PaintOp::Card: DrawCard(dc, op); break;
+      case PaintOp::Text:
+        DrawText(dc, op.x, op.y, op.text, SimAmountFont(sw.room), op.color, op.background);
+        break;
+      case PaintOp::Card: DrawCard(dc, op, sw.room); break;
       case PaintOp::Button: {
         HBRUSH b = CreateSolidBrush(op.color);
         HGDIOBJ oldB = SelectObject(dc, b);
@@ -270,6 +286,7 @@ bool MakeWindow(const Command& c) {
   if (c.Has("felt") && ParseColor(c.Opt("felt"), felt)) sw->hasFelt = true, sw->felt = felt;
   sw->maxW = c.IntOpt("maxw", 0);
   sw->maxH = c.IntOpt("maxh", 0);
+  sw->room = static_cast<int16_t>(c.IntOpt("room", 0));
   g_byHandle[hwnd] = sw.get();
   // A window of the client's own class paints through us; system controls
   // paint themselves unless a felt is given (then they are subclassed).
@@ -478,7 +495,7 @@ LRESULT Run(const Command& c) {
     if (!ParseColor(c.args[ci], color)) return Fail(c, "bad colour");
     op.color = color;
     op.kind = fill ? PaintOp::Fill : v == "pixel" ? PaintOp::Pixel : PaintOp::Text;
-    if (v == "text") op.text = c.args[5];
+    if (v == "text") op.text = c.args[5], op.background = c.Has("bg");
     SetOp(*sw, c.args[1], op);
     Repaint(*sw);
     return 1;
@@ -539,7 +556,8 @@ LRESULT Run(const Command& c) {
     if (!AnchorAt(c, *sw, k, p)) return 0;
     op.kind = PaintOp::Text;
     op.x = p.x, op.y = p.y, op.text = text;
-    op.color = RGB(255, 255, 255);
+    op.color = SimAmountFont(sw->room).Ink;
+    op.background = true;
     if (c.Has("color") && ParseColor(c.Opt("color"), color)) op.color = color;
     SetOp(*sw, k, op);
     Repaint(*sw);

@@ -1,0 +1,118 @@
+// The simulated client itself: its windows, commands and painting, as the
+// tests of the readers rely on them.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include "reading/simfonts.h"
+#include "tools/tablesim/driver_win.h"
+
+namespace ts::sim {
+namespace {
+
+COLORREF PixelOf(HWND w, int x, int y) {
+  HDC dc = GetDC(w);
+  const COLORREF c = GetPixel(dc, x, y);
+  ReleaseDC(w, dc);
+  return c;
+}
+
+std::string ClassOf(HWND w) {
+  char buf[260];
+  const int n = GetClassNameA(w, buf, sizeof buf);
+  return std::string(buf, n > 0 ? n : 0);
+}
+
+TEST(Tablesim, BuildsTheProfilesWindowsWithExactClasses) {
+  auto sim = SimClient::Start("carbon");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  EXPECT_EQ(ClassOf(sim->Window("table")), "SWT_Window0");
+  EXPECT_EQ(ClassOf(sim->Window("flash")), "MacromediaFlashPlayerActiveX");
+  EXPECT_EQ(GetParent(sim->Window("flash")), sim->Window("inner"));
+  EXPECT_EQ(sim->Window("nothing"), nullptr);
+  EXPECT_NE(sim->Log().find("no window nothing"), std::string::npos) << sim->Log();
+
+  auto lobby = SimClient::Start("bodog-lobby");
+  ASSERT_TRUE(lobby) << SimClient::LastError();
+  EXPECT_EQ(ClassOf(lobby->Window("lobby")), "#32770");
+  EXPECT_EQ(ClassOf(lobby->Window("pane")), "#32770");
+  EXPECT_EQ(ClassOf(lobby->Window("seat1")), "Button");
+  char title[64];
+  GetWindowTextA(lobby->Window("lobby"), title, sizeof title);
+  EXPECT_STREQ(title, "Bodog Poker");
+
+  auto blank = SimClient::Start("blank-class");
+  ASSERT_TRUE(blank) << SimClient::LastError();
+  EXPECT_EQ(ClassOf(blank->Window("table")), " ");
+}
+
+TEST(Tablesim, RunsAtTheProfilesPathAndEndsOnClose) {
+  auto sim = SimClient::Start("pokerstars");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  EXPECT_NE(sim->ExePath().find("\\PokerStars\\PokerStars.exe"), std::string::npos);
+  EXPECT_EQ(GetFileAttributesA(sim->ExePath().c_str()) != INVALID_FILE_ATTRIBUTES, true);
+  HWND t = sim->Window("table");
+  // The window's own close does not end the client; the tests' close does.
+  PostMessageA(t, WM_CLOSE, 0, 0);
+  Sleep(200);
+  EXPECT_TRUE(IsWindow(t));
+  EXPECT_TRUE(sim->Close());
+  EXPECT_FALSE(IsWindow(t));
+}
+
+TEST(Tablesim, RejectsBadCommandsWithAReason) {
+  auto sim = SimClient::Start("plain");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  EXPECT_EQ(sim->Send("frobnicate table"), 0);
+  EXPECT_EQ(sim->Send("deal table 1 AS KD"), 0);  // no anchors in this profile
+  EXPECT_EQ(sim->Send("card table c1 10 10 ZZ"), 0);
+  EXPECT_EQ(sim->Send("window table"), 0);  // the name is taken
+  const std::string log = sim->Log();
+  EXPECT_NE(log.find("unknown command 'frobnicate'"), std::string::npos) << log;
+  EXPECT_NE(log.find("no anchor seat1.card1"), std::string::npos) << log;
+  EXPECT_NE(log.find("bad card"), std::string::npos) << log;
+  EXPECT_NE(log.find("window table exists"), std::string::npos) << log;
+  EXPECT_EQ(sim->Send("title table \"still here\""), 1);
+}
+
+TEST(Tablesim, PaintsFeltCardsButtonAndAmounts) {
+  auto sim = SimClient::Start("pokerstars");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND t = sim->Window("table");
+  EXPECT_EQ(PixelOf(t, 5, 5), RGB(0x1E, 0x6E, 0x32));  // the felt
+  ASSERT_EQ(sim->Send("board table AS KD 7C\ndeal table 1 XX XX\ndealer table 1\npot table \"$1,234.50\""),
+            1)
+      << sim->Log();
+  // Card faces are white with the rank in the suit's colour; backs blue.
+  EXPECT_EQ(PixelOf(t, 250 + 30, 200 + 5), RGB(255, 255, 255));
+  EXPECT_EQ(PixelOf(t, 380 + 20, 60 + 20), RGB(40, 60, 160));
+  EXPECT_EQ(PixelOf(t, 450 + 10, 200 + 10), RGB(0x1E, 0x6E, 0x32));  // no fifth card
+  // The dealer button at its anchor.
+  EXPECT_EQ(PixelOf(t, 360, 120), RGB(255, 255, 255));
+  // The pot: the room's amount font over its background colour, with ink.
+  const SimFont& f = SimAmountFont(4);
+  EXPECT_EQ(PixelOf(t, 330 - 1, 260), f.Background);
+  bool ink = false;
+  for (int x = 330; x < 390 && !ink; ++x)
+    for (int y = 260; y < 275 && !ink; ++y) ink = PixelOf(t, x, y) == f.Ink;
+  EXPECT_TRUE(ink);
+  // Fold and clear take the drawings away again.
+  ASSERT_EQ(sim->Send("fold table 1\nboard table\npot table \"\""), 1);
+  EXPECT_EQ(PixelOf(t, 380 + 20, 60 + 20), RGB(0x1E, 0x6E, 0x32));
+  EXPECT_EQ(PixelOf(t, 250 + 30, 200 + 5), RGB(0x1E, 0x6E, 0x32));
+  EXPECT_EQ(PixelOf(t, 330 - 1, 260), RGB(0x1E, 0x6E, 0x32));
+}
+
+TEST(Tablesim, TooltipToolsInTheClientsProcess) {
+  auto sim = SimClient::Start("fulltilt", {"", "tooltip tips owner=table\ntool tips 10 20 100 30 \"Pot: $12\"\n"});
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND tips = sim->Window("tips");
+  ASSERT_TRUE(tips);
+  EXPECT_EQ(ClassOf(tips), "tooltips_class32");
+  EXPECT_EQ(GetWindow(tips, GW_OWNER), sim->Window("table"));
+  EXPECT_EQ(SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 1);
+}
+
+}  // namespace
+}  // namespace ts::sim
