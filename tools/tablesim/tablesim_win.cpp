@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "reading/simfonts.h"
+#include "reading/simfonts_win.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
 
@@ -614,6 +615,8 @@ int main(int argc, char** argv) {
     if (a == "--log") g_logPath = argv[i + 1];
   }
   LoadLibraryA("riched32.dll");  // registers "RICHEDIT"
+  // The template fonts, so that GDI paints with them and not a substitute.
+  if (!ts::AddSimFontFiles()) Log("the simulated-client fonts are not all available");
   if (!profile.empty()) {
     const Profile* p = FindProfile(profile);
     if (!p) {
