@@ -9,12 +9,17 @@ ts_add_gtest(NAME reading_identify_tests
   LIBS ts_reading_identify)
 
 if(WIN32)
-  add_library(ts_reading_identify_win STATIC realmoney_win.cpp)
-  target_link_libraries(ts_reading_identify_win PUBLIC ts_reading_identify ts_reading_win ts_services_win
+  add_library(ts_reading_identify_win STATIC realmoney_win.cpp identify_win.cpp)
+  target_link_libraries(ts_reading_identify_win PUBLIC ts_reading_identify ts_reading_win ts_reading_windows_win ts_services_win
     ts_platform_win gdi32 user32 advapi32)
 endif()
 
 if(WIN32 AND TS_TESTS)
   ts_desktop_gtest(reading_identify_win_tests SOURCES tests/identify_realmoney_win_test.cpp
     LIBS ts_reading_identify_win)
+
+  # Against simulated clients at their copied paths; the cases share the
+  # screen, so they run one at a time.
+  ts_desktop_gtest(reading_identify_sim_tests SOURCES tests/identify_win_test.cpp
+    LIBS ts_reading_identify_win ts_tablesim_driver_win gdi32)
 endif()

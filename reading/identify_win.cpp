@@ -1,0 +1,151 @@
+#include "reading/identify_win.h"
+
+#include "platform/text1252.h"
+#include "reading/table_pixels.h"
+#include "reading/windows_win.h"
+#include "services/files_win.h"
+
+namespace ts {
+namespace {
+
+HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
+
+
+struct TitleSearch {
+  std::string wanted;  // upper-cased
+  bool found = false;
+};
+
+BOOL CALLBACK MatchTitle(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<TitleSearch*>(p);
+  if (UCase(GetWindowTitle(reinterpret_cast<WindowHandle>(w))) == s->wanted) {
+    s->found = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+Win32IdentifyEnv::~Win32IdentifyEnv() {
+  ReleaseClientDC();
+  ReleaseAdopted();
+}
+
+void Win32IdentifyEnv::ReleaseClientDC() {
+  if (clientDC_ != nullptr) ReleaseDC(clientWindow_, clientDC_);
+  clientDC_ = nullptr;
+  clientWindow_ = nullptr;
+  source_.SetDC(nullptr);
+}
+
+void Win32IdentifyEnv::ReleaseAdopted() {
+  if (adoptedDC_ != nullptr) ReleaseDC(adoptedWindow_, adoptedDC_);
+  adoptedDC_ = nullptr;
+  adoptedWindow_ = nullptr;
+}
+
+std::string Win32IdentifyEnv::ExpandShortPath(const std::string& path) { return ts::ExpandShortPath(path); }
+
+WindowHandle Win32IdentifyEnv::ClientWindow() { return ts::ClientWindow; }
+
+WindowHandle Win32IdentifyEnv::TopLevelOf(WindowHandle w) { return w == 0 ? 0 : GetTopLevelWindow(w); }
+
+std::string Win32IdentifyEnv::WindowTitle(WindowHandle w) { return GetWindowTitle(w); }
+
+void Win32IdentifyEnv::ResizeTableWindow(int16_t roomId, WindowHandle w) {
+  if (w != 0) ts::ResizeTableWindow(roomId, w);
+}
+
+void Win32IdentifyEnv::TakeClientDC(WindowHandle w) {
+  // Never a device context of window 0: that one is the whole screen.
+  // Identification runs every 700 ms while attaching and at every scan of
+  // the watcher, so the device context it replaces is given back first.
+  ReleaseClientDC();
+  HWND window = H(w);
+  if (window == nullptr || !IsWindow(window)) return;
+  clientDC_ = GetDC(window);
+  if (clientDC_ == nullptr) return;
+  clientWindow_ = window;
+  source_.SetDC(clientDC_);
+}
+
+Colour Win32IdentifyEnv::ClientPixel(int32_t x, int32_t y) {
+  if (clientDC_ == nullptr) return kUnreadable;
+  return source_.Pixel(x, y);
+}
+
+void Win32IdentifyEnv::AdoptClientAsTable(WindowHandle w) {
+  if (clientDC_ == nullptr || clientWindow_ != H(w)) return;
+  // The device context passes to the table: identification gives up its
+  // claim so that it is not released under the overlay's feet.
+  ReleaseAdopted();
+  adoptedWindow_ = clientWindow_;
+  adoptedDC_ = clientDC_;
+  clientDC_ = nullptr;
+  clientWindow_ = nullptr;
+  source_.SetDC(nullptr);
+}
+
+bool Win32IdentifyEnv::TakeAdoptedTable(HWND& window, HDC& dc) {
+  if (adoptedDC_ == nullptr) return false;
+  window = adoptedWindow_;
+  dc = adoptedDC_;
+  adoptedWindow_ = nullptr;
+  adoptedDC_ = nullptr;
+  return true;
+}
+
+int Win32IdentifyEnv::CountCarbonTables() {
+  ClearCarbonTables();
+  EnumCarbonTables();
+  const int n = static_cast<int>(CarbonTableHandles.size());
+  ClearCarbonTables();
+  return n;
+}
+
+WindowHandle Win32IdentifyEnv::FindBodogTablePane(WindowHandle w) { return ts::FindBodogTablePane(w); }
+
+int16_t Win32IdentifyEnv::CountBodogSeatButtons(WindowHandle pane) { return ts::CountBodogSeatButtons(pane); }
+
+int16_t Win32IdentifyEnv::SeatButtonsTableSize(WindowHandle w, int16_t roomId) {
+  return ts::SeatButtonsTableSize(w, roomId);
+}
+
+bool Win32IdentifyEnv::HasTitleBarStatic(WindowHandle w) { return ts::HasTitleBarStatic(w); }
+
+void Win32IdentifyEnv::ReadFullTiltViewStyle() { ts::ReadFullTiltViewStyle(); }
+
+WindowHandle Win32IdentifyEnv::FindL1L1Lobby() { return ts::FindL1L1Lobby(); }
+
+bool Win32IdentifyEnv::TopLevelTitleExists(const std::string& title) {
+  TitleSearch s{UCase(title)};
+  EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&s));
+  return s.found;
+}
+
+Win32IdentifyEnv& IdentifyEnvironment() {
+  static Win32IdentifyEnv env;
+  return env;
+}
+
+RoomRecord IdentifyPokerRoom(WindowInfo& info) {
+  IdentifyWindow w;
+  w.hWnd = info.hWnd;
+  w.ClassName = info.ClassName;
+  w.Title = info.Title;
+  w.Width = info.Width;
+  w.Height = info.Height;
+  w.ExePath = info.ExePath;
+  RoomRecord r = IdentifyPokerRoom(w, IdentifyEnvironment(), IdentifyShared());
+  info.hWnd = w.hWnd;
+  info.Title = w.Title;
+  TableReader().SimulatorMode = IdentifyShared().SimulatorMode;
+  return r;
+}
+
+bool IsOverlayAttached(HWND table, int16_t roomId) {
+  return IsOverlayAttached(reinterpret_cast<WindowHandle>(table), roomId, IdentifyEnvironment());
+}
+
+}  // namespace ts

@@ -1,0 +1,71 @@
+#pragma once
+// Room identification on Windows: the identification environment over the
+// window helpers and the client finders, and the wrapper over a window
+// snapshot. The environment owns the Carbon client's device context.
+#include <windows.h>
+
+#include "reading/identify.h"
+#include "reading/pixels_win.h"
+#include "reading/windows.h"
+
+namespace ts {
+
+class Win32IdentifyEnv : public IdentifyEnv {
+ public:
+  Win32IdentifyEnv() = default;
+  ~Win32IdentifyEnv() override;
+  Win32IdentifyEnv(const Win32IdentifyEnv&) = delete;
+  Win32IdentifyEnv& operator=(const Win32IdentifyEnv&) = delete;
+
+  std::string ExpandShortPath(const std::string& path) override;
+  WindowHandle ClientWindow() override;
+  WindowHandle TopLevelOf(WindowHandle w) override;
+  std::string WindowTitle(WindowHandle w) override;
+  void ResizeTableWindow(int16_t roomId, WindowHandle w) override;
+  void TakeClientDC(WindowHandle w) override;
+  Colour ClientPixel(int32_t x, int32_t y) override;
+  void AdoptClientAsTable(WindowHandle w) override;
+  int CountCarbonTables() override;
+  WindowHandle FindBodogTablePane(WindowHandle w) override;
+  int16_t CountBodogSeatButtons(WindowHandle pane) override;
+  int16_t SeatButtonsTableSize(WindowHandle w, int16_t roomId) override;
+  bool HasTitleBarStatic(WindowHandle w) override;
+  void ReadFullTiltViewStyle() override;
+  WindowHandle FindL1L1Lobby() override;
+  bool TopLevelTitleExists(const std::string& title) override;
+
+  // The Carbon client's window and the device context identification holds
+  // of it (null when it holds none).
+  HWND ClientDCWindow() const { return clientWindow_; }
+  HDC ClientDC() const { return clientDC_; }
+
+  // The Carbon table that identification adopted last, with its device
+  // context. The caller that takes it owns the device context from then on
+  // (the overlay keeps it as TableDC and releases it at detach); false when
+  // nothing is waiting.
+  bool TakeAdoptedTable(HWND& window, HDC& dc);
+
+ private:
+  void ReleaseClientDC();
+  void ReleaseAdopted();
+  HWND clientWindow_ = nullptr;
+  HDC clientDC_ = nullptr;
+  DcPixelSource source_;
+  HWND adoptedWindow_ = nullptr;
+  HDC adoptedDC_ = nullptr;
+};
+
+// The program's one identification environment.
+Win32IdentifyEnv& IdentifyEnvironment();
+
+// Identification of a window snapshot over the program's environment: the
+// snapshot's hWnd and Title come back changed where the table is another
+// window than the one examined, and the table reader learns whether the
+// window belongs to the table simulator.
+RoomRecord IdentifyPokerRoom(WindowInfo& info);
+
+// True when an overlay titled "Tablesage [" + handle + "]" already serves the
+// table (roomId -1: the room of CurrentRoom).
+bool IsOverlayAttached(HWND table, int16_t roomId);
+
+}  // namespace ts
