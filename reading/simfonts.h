@@ -43,7 +43,7 @@ inline constexpr SimFont kPacificAmount{"Tahoma", 9, 400, 0xFFFFFF, 0x203020};
 inline constexpr SimFont kPokerExeAmount{"Tahoma", 12, 400, 0xFFFFFF, 0x102010};
 inline constexpr SimFont kClientExeAmount{"Tahoma", 13, 400, 0xFFFFFF, 0x202020};
 inline constexpr SimFont kGameClientAmount{"Tahoma", 14, 400, 0xFFFFFF, 0x283828};
-inline constexpr SimFont kRoom4Amount{"Tahoma", 12, 700, 0xFFFFFF, 0x183018};
+inline constexpr SimFont kRoom4Amount{"Tahoma", 12, 400, 0xFFFFFF, 0x183018};
 inline constexpr SimFont kL1L1Amount{"Tahoma", 10, 400, 0xFFFFFF, 0x202830};
 inline constexpr SimFont kCarbonAmount{"Tahoma", 14, 400, 0xFFFFFF, 0x101810};
 

@@ -100,7 +100,6 @@ TEST(AmountGlyphsWin, GeneratedTablesReadTheSimulatedClientsGlyphs) {
       Surface s(font, kText[cls]);
       GlyphColumns g = s.FirstGlyph(font);
       std::string want = cls < 10 ? std::string(" ") + kText[cls] : cls == 11 ? "." : prefix ? "" : "Check";
-      if (k.room == 4 && cls == 9) want = " 6";  // this font draws 6 and 9 alike (noted in the data)
       EXPECT_EQ(RecognizeAmountGlyphs(g, k.room, k.alt), want)
           << shape.name << " room " << k.room << " class " << cls;
     }
