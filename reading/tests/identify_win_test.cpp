@@ -138,12 +138,36 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
   HWND flash = sim->Window("flash");
-  auto other = StartSim("plain");
-  ASSERT_TRUE(other);
   Win32IdentifyEnv& env = IdentifyEnvironment();
   HWND w = nullptr;
   HDC dc = nullptr;
   while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
+
+  // Uncovered and unprobed, the table's felt passes: it is adopted at the
+  // room's reading size, and its device context passes to the table.
+  ClientWindow = 0;
+  {
+    WindowInfo info = GetWindowInfo(Wh(table));
+    RoomRecord r;
+    EXPECT_TRUE(sim::WaitFor([&] {
+      info = GetWindowInfo(Wh(table));
+      r = IdentifyPokerRoom(info);
+      return r.RoomId != 0;
+    }));
+    EXPECT_EQ(r.RoomId, 96);  // a window titled "CarbonPoker - ..." stands
+    EXPECT_EQ(ReadWindow(env, info, r), table);
+    const ResizeTarget t = ResizeTargetForRoom(96);
+    if (t.act) {
+      EXPECT_TRUE(sim::WaitFor([&] {
+        const RECT rc = RectOf(table);
+        return rc.right - rc.left == t.width && rc.bottom - rc.top == t.height;
+      }));
+    }
+    EXPECT_FALSE(env.TakeAdoptedTable(w, dc));
+  }
+
+  auto other = StartSim("plain");
+  ASSERT_TRUE(other);
 
   // Nothing probed, or a probe that found another program's window: the
   // examined window itself, never window 0.
