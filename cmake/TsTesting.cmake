@@ -20,18 +20,32 @@ else()
   set(TS_GTEST_LIBS GTest::gtest GTest::gmock GTest::gtest_main)
 endif()
 
-# ts_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...])
+# ts_add_gtest(NAME name [DESKTOP] SOURCES ... LIBS ... [LABELS ...])
 # One test program; its cases are discovered at test time (through Wine in the
 # Windows build), so a program that cannot start fails the run instead of
 # silently contributing no tests.
+# DESKTOP: the cases show windows, take activation or read the screen. All
+# such cases share one desktop under Wine, so they take turns (lock
+# "ts_desktop") while the other tests run in parallel.
 function(ts_add_gtest)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "DESKTOP" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${TS_GTEST_LIBS})
   set(props)
   if(T_LABELS)
-    set(props PROPERTIES LABELS "${T_LABELS}")
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  if(T_DESKTOP)
+    list(APPEND props RESOURCE_LOCK ts_desktop)
+  endif()
+  if(props)
+    set(props PROPERTIES ${props})
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin ${props})
+endfunction()
+
+# ts_desktop_gtest(name SOURCES ... LIBS ...): a DESKTOP test program.
+function(ts_desktop_gtest name)
+  ts_add_gtest(NAME ${name} DESKTOP ${ARGN})
 endfunction()

@@ -22,22 +22,10 @@ if(WIN32)
   add_library(ts_platform_win STATIC app_win.cpp forms_win.cpp controls_win.cpp timer_menu_win.cpp)
   target_link_libraries(ts_platform_win PUBLIC ts_platform_core user32 gdi32 comctl32)
 
-  ts_add_gtest(NAME platform_harness_tests SOURCES tests/harness_win_test.cpp LIBS user32 gdi32)
+  ts_add_gtest(NAME platform_harness_tests DESKTOP SOURCES tests/harness_win_test.cpp LIBS user32 gdi32)
 
-  # Window tests that depend on activation and the mouse pointer take turns
-  # on the shared desktop (lock "ts_desktop").
-  if(TS_TESTS)
-    function(ts_desktop_gtest name)
-      cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
-      add_executable(${name} ${T_SOURCES})
-      target_link_libraries(${name} PRIVATE ${T_LIBS} ${TS_GTEST_LIBS})
-      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
-        PROPERTIES RESOURCE_LOCK ts_desktop)
-    endfunction()
-  endif()
   # The settings test starts a copy of itself as the "other process".
-  ts_add_gtest(NAME platform_win_tests
+  ts_add_gtest(NAME platform_win_tests DESKTOP
     SOURCES tests/settings_win_test.cpp tests/dialogs_win_test.cpp
     LIBS ts_platform_win)
   if(TS_TESTS)

@@ -45,8 +45,9 @@ if(WIN32)
 
   # The Windows tests run beside their own HTTP server and browser recorder
   # (the emulator below). Those that change the prefix's browser setting, the
-  # test's settings and the offer key hold a lock on that state; the fetch
-  # tests share nothing and run freely.
+  # test's settings and the offer key, and show the offer window, take turns
+  # with the other desktop tests (lock "ts_desktop"); the fetch tests share
+  # nothing and run freely.
   if(TS_TESTS)
     function(ts_web_fixture_gtest name)
       cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
@@ -65,7 +66,7 @@ if(WIN32)
     ts_web_fixture_gtest(services_web_fetch_win_tests
       SOURCES tests/url_fetch_win_test.cpp tests/web_win_fixture.cpp
       LIBS ts_services_web_win)
-    ts_web_fixture_gtest(services_web_win_tests LOCK ts_web_prefix_state
+    ts_web_fixture_gtest(services_web_win_tests LOCK ts_desktop
       SOURCES tests/update_check_win_test.cpp tests/offer_win_test.cpp
               tests/web_win_fixture.cpp tests/test_version.rc
       LIBS ts_services_web_win)
