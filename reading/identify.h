@@ -10,11 +10,9 @@
 
 #include "reading/colour.h"
 #include "reading/rooms.h"
+#include "reading/windows.h"
 
 namespace ts {
-
-// A window handle as the portable code keeps it (the Win32 edge casts).
-using WindowHandle = std::uintptr_t;
 
 // What identification reads of a window snapshot, and the two fields it may
 // change (hWnd and Title: for two clients the table is another window than
