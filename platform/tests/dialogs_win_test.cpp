@@ -14,10 +14,11 @@ namespace ts {
 namespace {
 
 // Waits for a top-level window of this process with the given title and hands
-// it to `act`.
+// it to `act`. The wait is long: on a loaded test machine the box can take
+// seconds to appear, and a helper that gave up would leave it open for ever.
 std::thread AnswerWindow(const wchar_t* title, std::function<void(HWND)> act) {
   return std::thread([title, act] {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 3000; ++i) {
       HWND w = FindWindowW(nullptr, title);
       if (w && IsWindowVisible(w)) {
         Sleep(50);
