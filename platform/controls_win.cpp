@@ -244,25 +244,13 @@ LRESULT CALLBACK PictureBox::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(w, &ps);
-      RECT cr;
-      GetClientRect(w, &cr);
-      HDC mem = CreateCompatibleDC(dc);
-      HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(cr.right, 1), std::max<LONG>(cr.bottom, 1));
-      HGDIOBJ old = SelectObject(mem, bmp);
-      FillRect(mem, &cr, pb->BackBrush());
-      if (pb->bufDC_) BitBlt(mem, 0, 0, pb->bufW_, pb->bufH_, pb->bufDC_, 0, 0, SRCCOPY);
-      pb->PaintWindowless(mem, ps.rcPaint);
-      BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-             ps.rcPaint.bottom - ps.rcPaint.top, mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-      SelectObject(mem, old);
-      DeleteObject(bmp);
-      DeleteDC(mem);
-      EndPaint(w, &ps);
+    case WM_PAINT:
+      PaintOffScreen(w, [pb](HDC mem, const PAINTSTRUCT& ps, const RECT& cr) {
+        FillRect(mem, &cr, pb->BackBrush());
+        if (pb->bufDC_) BitBlt(mem, 0, 0, pb->bufW_, pb->bufH_, pb->bufDC_, 0, 0, SRCCOPY);
+        pb->PaintWindowless(mem, ps.rcPaint);
+      });
       return 0;
-    }
     case WM_SIZE:
       pb->EnsureBuffer(LOWORD(lp), HIWORD(lp));
       return 0;

@@ -810,27 +810,14 @@ LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      RECT cr;
-      GetClientRect(hwnd_, &cr);
-      // Painted off screen first, so labels over the background do not flicker.
-      HDC mem = CreateCompatibleDC(dc);
-      HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(cr.right, 1), std::max<LONG>(cr.bottom, 1));
-      HGDIOBJ old = SelectObject(mem, bmp);
-      HBRUSH b = CreateSolidBrush(ResolveColor(backColor_));
-      FillRect(mem, &ps.rcPaint, b);
-      DeleteObject(b);
-      PaintWindowless(mem, ps.rcPaint);
-      BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-             ps.rcPaint.bottom - ps.rcPaint.top, mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-      SelectObject(mem, old);
-      DeleteObject(bmp);
-      DeleteDC(mem);
-      EndPaint(hwnd_, &ps);
+    case WM_PAINT:
+      PaintOffScreen(hwnd_, [this](HDC mem, const PAINTSTRUCT& ps, const RECT&) {
+        HBRUSH b = CreateSolidBrush(ResolveColor(backColor_));
+        FillRect(mem, &ps.rcPaint, b);
+        DeleteObject(b);
+        PaintWindowless(mem, ps.rcPaint);
+      });
       return 0;
-    }
     case WM_SIZE:
       if (loaded_ && shownOnce_ && !inShow_) Fire(onResize);
       return 0;
@@ -851,6 +838,23 @@ LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   LRESULT result = 0;
   if (HandleMessage(hwnd_, msg, wp, lp, &result)) return result;
   return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+void PaintOffScreen(HWND w, const std::function<void(HDC, const PAINTSTRUCT&, const RECT&)>& draw) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(w, &ps);
+  RECT cr;
+  GetClientRect(w, &cr);
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(cr.right, 1), std::max<LONG>(cr.bottom, 1));
+  HGDIOBJ old = SelectObject(mem, bmp);
+  draw(mem, ps, cr);
+  BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+         ps.rcPaint.bottom - ps.rcPaint.top, mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  EndPaint(w, &ps);
 }
 
 }  // namespace ts

@@ -623,4 +623,9 @@ class PopupMenu {
 using PopupMenuHook = std::function<std::vector<int>(const PopupMenu&)>;
 void SetPopupMenuHook(PopupMenuHook hook);
 
+// Paints a window's update region off screen first and copies it on in one
+// step, so labels drawn over the background do not flicker. `draw` gets the
+// memory DC, the paint request and the client rectangle.
+void PaintOffScreen(HWND w, const std::function<void(HDC, const PAINTSTRUCT&, const RECT&)>& draw);
+
 }  // namespace ts
