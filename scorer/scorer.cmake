@@ -1,6 +1,10 @@
 # The hand scorer: ScoreC as a static library for in-tree programs and tests,
 # and as the shared library Corvlib (Corvlib.dll / libCorvlib.so).
 set(ts_scorer_sources ${CMAKE_CURRENT_SOURCE_DIR}/hand_score.cpp ${CMAKE_CURRENT_SOURCE_DIR}/corvlib.cpp)
+# The seven-card score table is filled by the compiler, which takes more
+# steps than its default limit allows.
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/hand_score.cpp PROPERTIES
+  COMPILE_OPTIONS -fconstexpr-ops-limit=2000000000)
 
 add_library(ts_scorer STATIC ${ts_scorer_sources})
 target_include_directories(ts_scorer PUBLIC ${PROJECT_SOURCE_DIR})
