@@ -6,6 +6,7 @@
 //    1..9 opponents holding random cards, on five board cards (river) and on
 //    three (flop), by simulation with a fixed seed. One trial deals nine
 //    opponents and the board, which answers all nine opponent counts at once.
+// Hands are scored with the library's own scorer (its inline form).
 // The values that the product's documentation fixes are placed over the
 // simulated ones exactly (kGiven below).
 //
@@ -21,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "scorer/corvlib.h"
+#include "scorer/hand_score.h"
 
 namespace {
 
@@ -62,27 +63,12 @@ std::vector<Hand> AllHands() {
 int Code(int rank, int suitIndex) { return rank + 13 * suitIndex; }
 
 // ---- exactly a straight ---------------------------------------------------
-// In seven cards a straight leaves two cards, too few for a full house or four
-// of a kind beside it, so "exactly a straight" is a straight without five
-// cards of one suit.
-bool HasStraight(unsigned rankMask /* bit r for rank r 1..13, ace also bit 14 */) {
-  for (int top = 14; top >= 5; --top) {
-    unsigned run = 0x1Fu << (top - 4);
-    if ((rankMask & run) == run) return true;
-  }
-  return false;
-}
-
 int StraightPct(const Hand& h) {
-  int c1 = Code(h.hi, 0), c2 = Code(h.lo, h.suited ? 0 : 1);
-  int rest[50], n = 0;
-  for (int c = 1; c <= 52; ++c)
+  const int32_t c1 = Code(h.hi, 0), c2 = Code(h.lo, h.suited ? 0 : 1);
+  int32_t rest[50];
+  int n = 0;
+  for (int32_t c = 1; c <= 52; ++c)
     if (c != c1 && c != c2) rest[n++] = c;
-  auto bits = [](int c) {
-    int r = (c - 1) % 13 + 1;
-    return (1u << r) | (r == 1 ? (1u << 14) : 0u);
-  };
-  auto suit = [](int c) { return (c - 1) / 13; };
   uint64_t hits = 0, total = 0;
   for (int a = 0; a < n; ++a)
     for (int b = a + 1; b < n; ++b)
@@ -90,16 +76,8 @@ int StraightPct(const Hand& h) {
         for (int d = c + 1; d < n; ++d)
           for (int e = d + 1; e < n; ++e) {
             ++total;
-            const int cards[7] = {c1, c2, rest[a], rest[b], rest[c], rest[d], rest[e]};
-            unsigned mask = 0;
-            int suits[4] = {0, 0, 0, 0};
-            for (int k : cards) {
-              mask |= bits(k);
-              ++suits[suit(k)];
-            }
-            if (!HasStraight(mask)) continue;
-            if (suits[0] >= 5 || suits[1] >= 5 || suits[2] >= 5 || suits[3] >= 5) continue;
-            ++hits;
+            const int32_t cards[7] = {c1, c2, rest[a], rest[b], rest[c], rest[d], rest[e]};
+            if (ts::scorer::Score(cards, 0) >> 20 == 4) ++hits;  // the best hand is exactly a straight
           }
   double pct = 100.0 * static_cast<double>(hits) / static_cast<double>(total);
   fprintf(stderr, "straight %2d-%2d %s %.4f%%\n", h.hi, h.lo, h.suited ? "s" : "o", pct);
@@ -107,109 +85,6 @@ int StraightPct(const Hand& h) {
   // The documented table holds 3 for suited ace-six and ace-nine (2.49%).
   if (h.suited && h.lo == 1 && (h.hi == 6 || h.hi == 9)) whole = 3;
   return whole;
-}
-
-
-// ---- a fast scorer for distinct valid cards ------------------------------------
-// The simulation scores about 3 x 10^10 hands, so it uses a bit-parallel scorer
-// of its own for distinct cards 1..52 that gives exactly the library's HandScore
-// (checked against ScoreC on random hands before every run, see SelfCheck).
-inline int TopBit(unsigned m) { return 31 - __builtin_clz(m); }
-
-// The n highest set bits of m as rank digits (bit i = rank i + 2), written from
-// digit `first` on.
-inline int Kickers(unsigned m, int n, int shift) {
-  int v = 0;
-  for (int k = 0; k < n && m; ++k) {
-    int b = TopBit(m);
-    m &= ~(1u << b);
-    v |= (b + 2) << shift;
-    shift -= 4;
-  }
-  return v;
-}
-
-// Top rank of the highest five-rank run in a mask of ranks (bit i = rank i+2),
-// the ace also low; 0 when there is none.
-inline int StraightTop(unsigned m) {
-  unsigned x = (m << 1) | ((m >> 12) & 1u);  // bit j = rank j + 1, ace at both ends
-  unsigned s = x & (x >> 1) & (x >> 2) & (x >> 3) & (x >> 4);
-  return s ? TopBit(s) + 5 : 0;
-}
-
-struct Masks {
-  unsigned sm[4] = {0, 0, 0, 0};  // per suit, bit i = rank i + 2
-  void Add(int card) {
-    int c = card - 1;
-    int r = c % 13 + 1;  // 1 ace .. 13 king
-    sm[c / 13] |= 1u << (r == 1 ? 12 : r - 2);
-  }
-};
-
-int ScoreMasks(const Masks& m) {
-  const auto& sm = m.sm;
-  const unsigned a = sm[0], b = sm[1], c = sm[2], d = sm[3];
-  const unsigned ranks = a | b | c | d;
-  for (unsigned s : sm) {
-    if (__builtin_popcount(s) >= 5) {
-      if (int t = StraightTop(s)) return 0x800000 | (t << 16);
-      break;
-    }
-  }
-  const unsigned quads = a & b & c & d;
-  const unsigned ge3 = (a & b & c) | (a & b & d) | (a & c & d) | (b & c & d);
-  const unsigned ge2 = (a & b) | (a & c) | (a & d) | (b & c) | (b & d) | (c & d);
-  if (quads) {
-    int q = TopBit(quads);
-    return 0x700000 | ((q + 2) << 16) | Kickers(ranks & ~(1u << q), 1, 12);
-  }
-  if (ge3) {
-    int t = TopBit(ge3);
-    unsigned rest = ge2 & ~(1u << t);
-    if (rest) return 0x600000 | ((t + 2) << 16) | ((TopBit(rest) + 2) << 12);
-  }
-  for (unsigned s : sm)
-    if (__builtin_popcount(s) >= 5) return 0x500000 | Kickers(s, 5, 16);
-  if (int t = StraightTop(ranks)) return 0x400000 | (t << 16);
-  if (ge3) {
-    int t = TopBit(ge3);
-    return 0x300000 | ((t + 2) << 16) | Kickers(ranks & ~(1u << t), 2, 12);
-  }
-  if (__builtin_popcount(ge2) >= 2) {
-    int p1 = TopBit(ge2);
-    int p2 = TopBit(ge2 & ~(1u << p1));
-    return 0x200000 | ((p1 + 2) << 16) | ((p2 + 2) << 12) |
-           Kickers(ranks & ~(1u << p1) & ~(1u << p2), 1, 8);
-  }
-  if (ge2) {
-    int p = TopBit(ge2);
-    return 0x100000 | ((p + 2) << 16) | Kickers(ranks & ~(1u << p), 3, 12);
-  }
-  return Kickers(ranks, 5, 16);
-}
-
-int FastScore(const int* cards, int n) {
-  Masks m;
-  for (int i = 0; i < n; ++i) m.Add(cards[i]);
-  return ScoreMasks(m);
-}
-
-// The fast scorer must agree with the library on every hand the run scores.
-void SelfCheck() {
-  Rng rng(12345);
-  int deck[52];
-  for (int i = 0; i < 52; ++i) deck[i] = i + 1;
-  for (int t = 0; t < 3000000; ++t) {
-    for (int i = 0; i < 7; ++i) std::swap(deck[i], deck[i + static_cast<int>(rng.below(52 - i))]);
-    const int* h = deck;
-    int lib7 = ScoreC(h[0], h[1], h[2], h[3], h[4], h[5], h[6], 0);
-    int lib5 = ScoreC(h[0], h[1], h[2], h[3], h[4], 0, 0, 0);
-    if (lib7 != FastScore(h, 7) || lib5 != FastScore(h, 5)) {
-      fprintf(stderr, "fast scorer disagrees with ScoreC: %d %d %d %d %d %d %d: %#x/%#x %#x/%#x\n",
-              h[0], h[1], h[2], h[3], h[4], h[5], h[6], lib7, FastScore(h, 7), lib5, FastScore(h, 5));
-      exit(1);
-    }
-  }
 }
 
 // ---- win odds by simulation --------------------------------------------------
@@ -220,9 +95,10 @@ struct Tally {
 
 void Simulate(const Hand& h, uint64_t trials, uint64_t seed, Tally& out) {
   Rng rng(seed);
-  const int c1 = Code(h.hi, 0), c2 = Code(h.lo, h.suited ? 0 : 1);
-  int deck[50], n = 0;
-  for (int c = 1; c <= 52; ++c)
+  const int32_t c1 = Code(h.hi, 0), c2 = Code(h.lo, h.suited ? 0 : 1);
+  int32_t deck[50];
+  int n = 0;
+  for (int32_t c = 1; c <= 52; ++c)
     if (c != c1 && c != c2) deck[n++] = c;
   for (uint64_t t = 0; t < trials; ++t) {
     // Partial shuffle: the first 23 places become 5 board cards and 9 x 2 hole cards.
@@ -230,21 +106,16 @@ void Simulate(const Hand& h, uint64_t trials, uint64_t seed, Tally& out) {
       int j = i + static_cast<int>(rng.below(static_cast<uint32_t>(n - i)));
       std::swap(deck[i], deck[j]);
     }
-    Masks flop, river;
-    for (int i = 0; i < 3; ++i) flop.Add(deck[i]);
-    river = flop;
-    river.Add(deck[3]);
-    river.Add(deck[4]);
-    Masks m7 = river, m5 = flop;
-    m7.Add(c1), m7.Add(c2), m5.Add(c1), m5.Add(c2);
-    const int mine7 = ScoreMasks(m7);
-    const int mine5 = ScoreMasks(m5);
-    int best7 = 0, best5 = 0;
+    int32_t river[7] = {c1, c2, deck[0], deck[1], deck[2], deck[3], deck[4]};
+    int32_t flop[7] = {c1, c2, deck[0], deck[1], deck[2], 0, 0};
+    const int32_t mine7 = ts::scorer::Score(river, 0);
+    const int32_t mine5 = ts::scorer::Score(flop, 0);
+    int32_t best7 = 0, best5 = 0;
     for (int p = 1; p <= 9; ++p) {
-      m7 = river, m5 = flop;
-      for (int k : {deck[5 + 2 * (p - 1)], deck[6 + 2 * (p - 1)]}) m7.Add(k), m5.Add(k);
-      best7 = std::max(best7, ScoreMasks(m7));
-      best5 = std::max(best5, ScoreMasks(m5));
+      river[0] = flop[0] = deck[5 + 2 * (p - 1)];
+      river[1] = flop[1] = deck[6 + 2 * (p - 1)];
+      best7 = std::max(best7, ts::scorer::Score(river, 0));
+      best5 = std::max(best5, ts::scorer::Score(flop, 0));
       if (mine7 >= best7) ++out.river[p];
       if (mine5 >= best5) ++out.flop[p];
     }
@@ -287,7 +158,6 @@ std::string Pct(uint64_t k, uint64_t n) {
 int main(int argc, char** argv) {
   const uint64_t trials = argc > 1 ? strtoull(argv[1], nullptr, 10) : 1000000;
   const unsigned threads = argc > 2 ? static_cast<unsigned>(atoi(argv[2])) : 4;
-  SelfCheck();
   const std::vector<Hand> hands = AllHands();
   std::vector<Tally> tallies(hands.size());
   std::vector<int> straight(hands.size());
