@@ -117,7 +117,9 @@ TEST_F(HoleTablesTest, EveryStartingHandHasItsRows) {
           for (int n = 1; n <= 9; ++n) {
             EXPECT_GT(v[n], 0) << table << " " << hi << "," << lo << "," << s << " n=" << n;
             EXPECT_LT(v[n], 100) << table << " " << hi << "," << lo << "," << s << " n=" << n;
-            if (n > 1) EXPECT_LE(v[n], v[n - 1]) << table << " " << hi << "," << lo << "," << s << " n=" << n;
+            if (n > 1) {
+              EXPECT_LE(v[n], v[n - 1]) << table << " " << hi << "," << lo << "," << s << " n=" << n;
+            }
           }
         }
   EXPECT_EQ(rows, 2 * 169);

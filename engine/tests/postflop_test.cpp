@@ -462,7 +462,9 @@ TEST(RefreshWithOddsSteps, PreflopAndPostflop) {
     EXPECT_FALSE(f.Model.BarContent.AdviceText.empty()) << c.board;
     EXPECT_NE(f.Model.BarContent.AdviceText, "Thinking...") << c.board;
     EXPECT_FALSE(f.View.Text(EngineLabel::HandRank).empty()) << c.board;
-    if (c.stage >= 2) EXPECT_EQ(f.Model.SimPlayer[1].Rounds, 300) << c.board;
+    if (c.stage >= 2) {
+      EXPECT_EQ(f.Model.SimPlayer[1].Rounds, 300) << c.board;
+    }
   }
 }
 
