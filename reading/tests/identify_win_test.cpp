@@ -56,11 +56,49 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
       {"view-style client", "fulltilt", "", "", "table", 10, "table"},
       {"party client", "party", "", "", "table", 2, "table"},
       {"pokers client", "pokerstars", "", "", "table", 4, "table"},
-      {"pacific dialog bigger than room 3", "pacific", "", "", "table", 70, "table"},
+      {"pacific dialog 842 x 577", "pacific", "", "", "table", 70, "table"},
       {"blank class client.exe family", "blank-class", "", "", "table", 201, "table"},
       {"l1l1 table named by its lobby", "l1l1", "", "", "table", 151, "table"},
       {"unrelated class", "plain", "", "", "table", 0, "table"},
       {"table title under an unknown program", "blank-class", OwnPath("Nowhere\\Client.exe"), "", "table", 0,
+       "table"},
+      // Snapshot sizes count both edges: a rectangle 798 across is 799 wide.
+      {"pacific dialog 799 wide", "pacific", "", "move table 120 90 798 560", "table", 3, "table"},
+      {"pacific dialog 841 x 575", "pacific", "", "move table 120 90 840 574", "table", 3, "table"},
+      {"pacific dialog naming no game is no table", "pacific", "", "title table \"Oak Lane - Omaha Pot Limit\"",
+       "table", 0, "table"},
+      {"888 dialog, a switched-off room", "pacific", OwnPath("888poker\\Poker.exe"), "", "table", 0, "table"},
+      {"pokers game client", "pokerspace", "", "", "table", 72, "table"},
+      {"shared mppoker client", "mppoker", "", "", "table", 6, "table"},
+      {"poker wnd class playgate", "poker-wnd", "", "", "table", 60, "table"},
+      {"poker wnd class diamond club", "poker-wnd", "", "", "diamond", 61, "diamond"},
+      {"poker wnd class prestige", "poker-wnd", "", "", "prestige", 62, "prestige"},
+      {"casino.exe client", "casino", "", "", "table", 81, "table"},
+      {"casino.exe client 750 wide", "casino", "", "move table 30 30 749 600", "table", 0, "table"},
+      {"champs client", "champs", "", "", "table", 83, "table"},
+      {"champs client under both names: betfair first", "champs", OwnPath("Betfair PokerChamps\\PokerChamps.exe"),
+       "", "table", 12, "table"},
+      {"poker.exe hold'em client", "poker-exe", "", "", "table", 16, "table"},
+      {"poker.exe of an unlisted room", "poker-exe", OwnPath("Elsewhere\\Poker.exe"), "", "table", 24, "table"},
+      {"poker.exe table titled without the game", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
+       "title table \"Oak Lane - No Limit $1/$2\"", "table", 1, "table"},
+      {"poker.exe lobby titled with the room", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
+       "title table \"Paradise Poker - Lobby\"", "table", 0, "table"},
+      {"mansion client", "mansion", "", "", "table", 80, "table"},
+      {"mainclient below its reading size", "mainclient", "", "", "table", 9, "table"},
+      {"big chip mainclient", "mainclient", OwnPath("Big Chip Poker\\MainClient.exe"), "", "table", 79, "table"},
+      {"party software under the empire program", "party", OwnPath("Empire Poker\\EmpirePoker.exe"), "",
+       "table", 13, "table"},
+      {"ultimatebet client", "ultimatebet", "", "", "table", 8, "table"},
+      {"single client by program name", "pokerroom", "", "", "table", 7, "table"},
+      {"single client whose room is switched off", "pokerroom", OwnPath("Americas Poker\\AmericasPoker.exe"), "",
+       "table", 0, "table"},
+      {"java client", "java", "", "", "table", 155, "table"},
+      {"cake client", "cake", "", "", "table", 87, "table"},
+      {"cake client titled without hold'em", "cake", "", "title table \"Oak Lane - Omaha $1/$2\"", "table", 0,
+       "table"},
+      {"party hand history titled HH", "party", "", "title table \"HH Oak Lane - NL Hold'em\"", "table", 0, "table"},
+      {"party table titled hh in lower case", "party", "", "title table \"hh Oak Lane - NL Hold'em\"", "table", 2,
        "table"},
   };
   for (const Case& c : cases) {
@@ -73,6 +111,8 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
     if (c.room != 0) {
       ASSERT_FALSE(info.ExePath.empty());
     }
+    HWND top = GetAncestor(sim->Window(c.tableAfter), GA_ROOT);
+    const RECT before = RectOf(top);
     const RoomRecord r = IdentifyPokerRoom(info);
     EXPECT_EQ(r.RoomId, c.room);
     EXPECT_EQ(info.hWnd, Wh(sim->Window(c.tableAfter)));
@@ -80,12 +120,44 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
       EXPECT_EQ(r.LayoutMode, 1);
       EXPECT_EQ(r.SeatCount, 10);
     }
+    // The identified table's own window goes to the room's reading size;
+    // rooms without one are left as they are.
+    const ResizeTarget t = ResizeTargetForRoom(c.room);
+    if (t.act) {
+      EXPECT_TRUE(sim::WaitFor([&] {
+        const RECT rc = RectOf(top);
+        return rc.right - rc.left == t.width && rc.bottom - rc.top == t.height &&
+               (!t.moveToOrigin || (rc.left == 0 && rc.top == 0));
+      }));
+    } else {
+      const RECT after = RectOf(top);
+      EXPECT_TRUE(EqualRect(&before, &after));
+    }
     if (c.room == 69 && std::string(c.examined) == "lobby") {
       EXPECT_EQ(info.Title, "Oak Lane - $1/$2 NL Hold'em");
     }
     EXPECT_FALSE(TableReader().SimulatorMode);
     sim->Close();
   }
+}
+
+// Programs reported with 8.3 short names: the folder's short name no longer
+// names the room, so only the expanded path finds it.
+TEST(IdentifyWin, ShortPathIsExpandedBeforeTheRules) {
+  auto sim = StartSim("mppoker", OwnPath("Ladbrokes Poker Client\\MPPoker.exe"));
+  ASSERT_TRUE(sim);
+  WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+  char shortPath[MAX_PATH] = {};
+  ASSERT_GT(GetShortPathNameA(info.ExePath.c_str(), shortPath, MAX_PATH), 0u) << info.ExePath;
+  ASSERT_NE(std::string(shortPath).find('~'), std::string::npos) << shortPath;
+  ASSERT_EQ(std::string(shortPath).find("LADBRO"), std::string::npos) << shortPath;
+  info.ExePath = shortPath;
+  EXPECT_EQ(IdentifyPokerRoom(info).RoomId, 6);
+  // A short path that cannot be expanded is matched as it stands.
+  info.ExePath = "C:\\NOWHERE~1\\LADBRO~1\\MPPOKER.EXE";
+  EXPECT_EQ(IdentifyPokerRoom(info).RoomId, 6);
+  info.ExePath = "C:\\NOWHERE~1\\LADB~XYZ\\MPPOKER.EXE";
+  EXPECT_EQ(IdentifyPokerRoom(info).RoomId, 0);
 }
 
 TEST(IdentifyWin, PartyClientResizesItsOwnWindow) {

@@ -109,6 +109,62 @@ constexpr std::string_view kPlain = R"sim(
 window table class=TablesimPlain title="Oak Lane - $1/$2 NL Hold'em" x=10 y=20 w=800 h=600
 )sim";
 
+// The shared "MPPOKER.EXE" client; which room it is comes from the folder
+// its program lies in.
+constexpr std::string_view kMpPoker = R"sim(
+window table class=GFX_INT_Table title="Oak Lane - Hold'em NL $1/$2" x=40 y=40 w=800 h=600 felt=1E6E32
+)sim";
+
+// The casino client's skins that name themselves in the window class, one
+// table window of each.
+constexpr std::string_view kPokerWnd = R"sim(
+window table class="Playgate Poker Wnd" title="Oak Lane - Hold'em $1/$2" x=20 y=20 w=800 h=600 felt=1E6E32
+window diamond class="Diamond Club Poker Wnd" title="Elm Row - Hold'em $1/$2" x=40 y=40 w=800 h=600 felt=1E6E32
+window prestige class="Prestige Poker Wnd" title="Ash Walk - Hold'em $1/$2" x=60 y=60 w=800 h=600 felt=1E6E32
+)sim";
+
+// The "CASINO.EXE" client: a table window of the PTIO device class.
+constexpr std::string_view kCasino = R"sim(
+window table class=PTIODevice title="Oak Lane (Texas Hold'em) $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+)sim";
+
+// Rooms 12 and 83: the table's title does not name the game.
+constexpr std::string_view kChamps = R"sim(
+window table class=PokerChamps title="Oak Lane - No Limit $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+)sim";
+
+// The clients whose program is "POKER.EXE" in the room's own folder.
+constexpr std::string_view kPokerExe = R"sim(
+window table class=AfxFrameOrView42 title="Oak Lane - Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+)sim";
+
+// Rooms 9 and 79: the "MAINCLIENT.EXE" client; starts below room 9's
+// reading size.
+constexpr std::string_view kMainClient = R"sim(
+window table class=ATL:00563A10 title="Oak Lane - Holdem Real $1/$2" x=30 y=30 w=760 h=560 felt=1E6E32
+)sim";
+
+// Clients known by their program's name alone.
+constexpr std::string_view kMansion = R"sim(
+window table class=DxWndClass title="Oak Lane - Texas Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+)sim";
+constexpr std::string_view kUltimateBet = R"sim(
+window table class=ThunderRT6FormDC title="Oak Lane - Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+)sim";
+constexpr std::string_view kPokerRoom = R"sim(
+window table class=TNGame title="Oak Lane - Texas Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+)sim";
+
+// The Java client family: an AWT frame under the room's own Java runtime.
+constexpr std::string_view kJava = R"sim(
+window table class=SunAwtFrame title="Oak Lane - Texas Hold'em NL $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+)sim";
+
+// The "cake" client family.
+constexpr std::string_view kCake = R"sim(
+window table class=TFrmTable.UnicodeClass title="Oak Lane - NL Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+)sim";
+
 }  // namespace
 
 const std::vector<Profile>& AllProfiles() {
@@ -124,6 +180,18 @@ const std::vector<Profile>& AllProfiles() {
       {"l1l1", R"(C:\ROOMS\{run}\24hPoker\L1L1.exe)", kL1L1},
       {"blank-class", R"(C:\ROOMS\{run}\Fernhaven\Client.exe)", kBlank},
       {"plain", R"(C:\ROOMS\{run}\Plain\Plain.exe)", kPlain},
+      {"pokerspace", R"(C:\ROOMS\{run}\PokerSpace\GameClient.exe)", kGameClient},
+      {"mppoker", R"(C:\ROOMS\{run}\Ladbrokes Poker\MPPoker.exe)", kMpPoker},
+      {"poker-wnd", R"(C:\ROOMS\{run}\Playgate\Casino.exe)", kPokerWnd},
+      {"casino", R"(C:\ROOMS\{run}\Titan Poker\Casino.exe)", kCasino},
+      {"champs", R"(C:\ROOMS\{run}\PokerChamps\PokerChamps.exe)", kChamps},
+      {"poker-exe", R"(C:\ROOMS\{run}\Interpoker\Poker.exe)", kPokerExe},
+      {"mainclient", R"(C:\ROOMS\{run}\Absolute Poker\MainClient.exe)", kMainClient},
+      {"mansion", R"(C:\ROOMS\{run}\Mansion Poker\MansionPoker.exe)", kMansion},
+      {"ultimatebet", R"(C:\ROOMS\{run}\UltimateBet\UBNet.exe)", kUltimateBet},
+      {"pokerroom", R"(C:\ROOMS\{run}\PokerRoom\PokerRoom.exe)", kPokerRoom},
+      {"java", R"(C:\ROOMS\{run}\RedBet Poker\jre\bin\javaw.exe)", kJava},
+      {"cake", R"(C:\ROOMS\{run}\Cake Poker\Cake.exe)", kCake},
   };
   return kAll;
 }
