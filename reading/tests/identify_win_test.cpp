@@ -258,6 +258,44 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
   ClientWindow = 0;
 }
 
+// The probed Flash pane's felt is judged by what the pane shows, also where
+// its own device context reads nothing (another program's child window under
+// Wine); a window that covers the pane's point leaves it unread.
+TEST(IdentifyWin, CarbonPaneFeltIsJudgedWhereThePaneIsOnTop) {
+  auto sim = StartSim("carbon");
+  ASSERT_TRUE(sim);
+  HWND flash = sim->Window("flash");
+  Win32IdentifyEnv& env = IdentifyEnvironment();
+  HWND w = nullptr;
+  HDC dc = nullptr;
+  while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
+  ClientWindow = Wh(flash);
+  const auto identify = [&] {
+    WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+    const RoomRecord r = IdentifyPokerRoom(info);
+    if (r.RoomId != 0) {
+      EXPECT_EQ(info.hWnd, Wh(flash));
+      EXPECT_TRUE(env.TakeAdoptedTable(w, dc));
+      EXPECT_EQ(w, flash);
+      ReleaseDC(w, dc);
+    }
+    return r.RoomId;
+  };
+  ASSERT_TRUE(sim->Send("raise table"));
+  EXPECT_TRUE(sim::WaitFor([&] { return identify() == 96; }));
+  // A red felt fails the test: the pixel is read, not taken as white.
+  ASSERT_TRUE(sim->Send("felt flash E01010"));
+  EXPECT_TRUE(sim::WaitFor([&] { return identify() == 0; }));
+  ASSERT_TRUE(sim->Send("felt flash 1E6E32"));
+  EXPECT_TRUE(sim::WaitFor([&] { return identify() == 96; }));
+  // Covered at the probe point by another program's window.
+  auto cover = StartSim("plain", "", "move table 0 0 300 200");
+  ASSERT_TRUE(cover);
+  ASSERT_TRUE(cover->Send("raise table"));
+  EXPECT_TRUE(sim::WaitFor([&] { return identify() == 0; }));
+  ClientWindow = 0;
+}
+
 TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
   auto sim = StartSim("party");
   ASSERT_TRUE(sim);
