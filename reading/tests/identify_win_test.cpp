@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "reading/identify_win.h"
+#include "reading/realmoney_win.h"
 #include "reading/rooms.h"
 #include "reading/table_pixels.h"
 #include "reading/windows_win.h"
@@ -314,6 +315,97 @@ TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
   const std::string t69 = "Tablesage [" + std::to_string(Wh(bodog->Window("table"))) + "]";
   ASSERT_TRUE(bodog->Send("window overlay class=TablesimPlain title=\"" + t69 + "\" x=0 y=0 w=60 h=40"));
   EXPECT_TRUE(IsOverlayAttached(bodog->Window("pane"), 69));
+  // So does the Carbon family's Flash pane.
+  auto carbon = StartSim("carbon");
+  ASSERT_TRUE(carbon);
+  EXPECT_FALSE(IsOverlayAttached(carbon->Window("flash"), 96));
+  const std::string t96 = "TABLESAGE [" + std::to_string(Wh(carbon->Window("table"))) + "]";
+  ASSERT_TRUE(carbon->Send("window overlay class=TablesimPlain title=\"" + t96 + "\" x=0 y=0 w=60 h=40"));
+  EXPECT_TRUE(IsOverlayAttached(carbon->Window("flash"), 96));
+  EXPECT_TRUE(IsOverlayAttached(carbon->Window("flash"), 75));
+}
+
+// The real-money test of each family line on the table that identification
+// found: the window's own title (for room 69 the pane's), the Pacific login
+// window's edit control in the client's process, the dollar sign painted on
+// the felt of rooms 12 and 83.
+TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
+  const char* kPacificLogin =
+      "reg \"software\\pacificpoker\\poker\\init\" REAL_USERNAME sz OakReal\n"
+      "reg \"software\\pacificpoker\\poker\\init\" DEMO_USERNAME sz OakDemo\n"
+      "window login class=888pokerClassName title=Login x=700 y=700 w=200 h=100\n"
+      "window name parent=login class=Edit title=\" oakdemo \" x=5 y=5 w=150 h=20\n";
+  struct MoneyCase {
+    const char* name;
+    const char* profile;
+    std::string exePath;
+    const char* script;
+    int16_t room;
+    int16_t answer;
+  };
+  const MoneyCase cases[] = {
+      {"mppoker play money", "mppoker", "", "title table \"Oak Lane - Hold'em NL (Play Money)\"", 6, 0},
+      {"party", "party", "", "", 2, 1},
+      {"ongame play", "pokerroom", "", "title table \"Oak Lane (Play) - Texas Hold'em\"", 7, 0},
+      {"pokers dollar in the title", "pokerstars", "", "", 4, 1},
+      {"casino fun", "casino", "", "title table \"Oak Lane (Texas Hold'em) (Fun)\"", 81, 0},
+      {"mainclient holdem real", "mainclient", "", "", 9, 1},
+      {"room 69 judged by its pane's title", "bodog-table", "", "title pane \"Play Oak Lane\"", 69, 0},
+      {"ultimatebet dollar in the title", "ultimatebet", "", "", 8, 1},
+      {"poker.exe fun", "poker-exe", "", "title table \"Oak Lane [Fun] - Hold'em\"", 16, 0},
+      {"l1l1", "l1l1", "", "", 151, 1},
+      {"client.exe holdem play", "blank-class", "", "title table \"Holdem Play Oak Lane\"", 201, 0},
+      {"pacific login shows the play-money name", "pacific", "", kPacificLogin, 70, 0},
+      {"game client cannot tell", "parbet", "", "", 23, -1},
+      {"champs dollar sign", "champs", "", "", 83, 1},
+      {"betfair dollar sign", "champs", OwnPath("Betfair\\PokerChamps.exe"), "", 12, 1},
+      {"champs without a dollar sign: plain felt", "champs", "", "clear table dollar", 83, 0},
+      {"paradise practice", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
+       "title table \"Oak Lane - Practice\"", 1, 0},
+      {"cake play money", "cake", "", "title table \"Oak Lane - NL Hold'em (Play Money)\"", 87, 0},
+      {"room 72 cannot tell", "pokerspace", "", "", 72, -1},
+  };
+  for (const MoneyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sim = StartSim(c.profile, c.exePath, c.script);
+    ASSERT_TRUE(sim);
+    WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+    ASSERT_EQ(IdentifyPokerRoom(info).RoomId, c.room);
+    EXPECT_EQ(IsRealMoneyTable(info.Title, c.room, reinterpret_cast<HWND>(info.hWnd)), c.answer);
+    if (std::string(c.script).find("reg ") != std::string::npos)
+      sim->Send("regdel \"software\\pacificpoker\\poker\\init\"");
+    sim->Close();
+  }
+}
+
+// The Carbon family reads two points of the felt through the table's device
+// context, the one identification handed over with the adopted table.
+TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
+  auto sim = StartSim("carbon");
+  ASSERT_TRUE(sim);
+  Win32IdentifyEnv& env = IdentifyEnvironment();
+  HWND w = nullptr;
+  HDC dc = nullptr;
+  while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
+  ClientWindow = 0;
+  ASSERT_TRUE(sim->Send("raise table"));
+  WindowInfo info;
+  EXPECT_TRUE(sim::WaitFor([&] {
+    info = GetWindowInfo(Wh(sim->Window("table")));
+    return IdentifyPokerRoom(info).RoomId == 96;
+  }));
+  ASSERT_TRUE(env.TakeAdoptedTable(w, dc));
+  DcPixelSource table;
+  table.SetDC(dc);
+  const RoomRecord saved = CurrentRoom();
+  CurrentRoom().RoomId = 96;
+  TableReader().TableDC = &table;
+  EXPECT_EQ(IsRealMoneyTable(info.Title, 96, w), 1) << "green felt";
+  ASSERT_TRUE(sim->Send("felt flash 707070"));
+  EXPECT_TRUE(sim::WaitFor([&] { return IsRealMoneyTable(info.Title, 96, w) == 0; })) << "grey felt";
+  TableReader().TableDC = nullptr;
+  CurrentRoom() = saved;
+  ReleaseDC(w, dc);
 }
 
 }  // namespace

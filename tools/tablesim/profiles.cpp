@@ -128,9 +128,11 @@ constexpr std::string_view kCasino = R"sim(
 window table class=PTIODevice title="Oak Lane (Texas Hold'em) $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
 )sim";
 
-// Rooms 12 and 83: the table's title does not name the game.
+// Rooms 12 and 83: the table's title does not name the game; a real-money
+// table shows a dollar sign beside its stakes at the top of the felt.
 constexpr std::string_view kChamps = R"sim(
 window table class=PokerChamps title="Oak Lane - No Limit $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+text table dollar 472 25 FFFFFF "$"
 )sim";
 
 // The clients whose program is "POKER.EXE" in the room's own folder.
