@@ -46,4 +46,46 @@ bool AddSimFontFiles() {
   return all;
 }
 
+SimTextSurface::SimTextSurface(int width, int height) : width_(width), height_(height) {
+  dc_ = CreateCompatibleDC(nullptr);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;  // top-down
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* p = nullptr;
+  bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
+  bits_ = static_cast<const uint32_t*>(p);
+  oldBmp_ = SelectObject(dc_, bmp_);
+}
+
+SimTextSurface::~SimTextSurface() {
+  SelectObject(dc_, oldBmp_);
+  DeleteObject(bmp_);
+  DeleteDC(dc_);
+}
+
+void SimTextSurface::Paint(const SimFont& f, const char* text, int x, int y) {
+  HBRUSH bg = CreateSolidBrush(f.Background);
+  RECT all{0, 0, width_, height_};
+  FillRect(dc_, &all, bg);
+  DeleteObject(bg);
+  LOGFONTA lf{};
+  lf.lfHeight = -f.PixelHeight;
+  lf.lfWeight = f.Weight;
+  lf.lfCharSet = ANSI_CHARSET;
+  lf.lfQuality = NONANTIALIASED_QUALITY;
+  lstrcpynA(lf.lfFaceName, f.Face, LF_FACESIZE);
+  HFONT font = CreateFontIndirectA(&lf);
+  HGDIOBJ oldFont = SelectObject(dc_, font);
+  SetBkMode(dc_, TRANSPARENT);
+  SetTextColor(dc_, f.Ink);
+  TextOutA(dc_, x, y, text, lstrlenA(text));
+  GdiFlush();
+  SelectObject(dc_, oldFont);
+  DeleteObject(font);
+}
+
 }  // namespace ts

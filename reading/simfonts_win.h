@@ -1,4 +1,14 @@
 #pragma once
+// The simulated client's fonts on Windows: making their faces available to
+// this process, and a surface to paint text on with them.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "reading/simfonts.h"
+
+namespace ts {
+
 // Makes the simulated client's font faces available to this process.
 //
 // Wine ships Tahoma (regular and bold) as files of its data folder, but a prefix does not always list them, and GDI then quietly
@@ -6,8 +16,38 @@
 // fonts of simfonts.h (tools/tablesim, tools/glyphgen, the round-trip test)
 // calls this once at start; it adds the files privately to the process.
 // True when every face of simfonts.h is then available.
-namespace ts {
-
 bool AddSimFontFiles();
+
+// A top-down 32-bit memory surface that text is painted on by the painting
+// rules of simfonts.h, for the programs and tests that read back what the
+// simulated client paints.
+class SimTextSurface {
+ public:
+  SimTextSurface(int width, int height);
+  ~SimTextSurface();
+  SimTextSurface(const SimTextSurface&) = delete;
+  SimTextSurface& operator=(const SimTextSurface&) = delete;
+
+  // Fills the whole surface with the font's background and paints the text
+  // in its ink with its top-left at (x, y).
+  void Paint(const SimFont& font, const char* text, int x = 4, int y = 4);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  HDC DC() const { return dc_; }
+  // The pixel at (x, y) as 0x00RRGGBB (the DIB's byte order).
+  uint32_t At(int x, int y) const { return bits_[y * width_ + x] & 0xFFFFFF; }
+  // A font colour (0x00BBGGRR) as At() returns it.
+  static uint32_t DibColour(uint32_t colour) {
+    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+  }
+
+ private:
+  int width_, height_;
+  HDC dc_ = nullptr;
+  HBITMAP bmp_ = nullptr;
+  HGDIOBJ oldBmp_ = nullptr;
+  const uint32_t* bits_ = nullptr;
+};
 
 }  // namespace ts

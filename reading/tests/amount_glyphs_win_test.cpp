@@ -12,63 +12,24 @@
 #include "reading/ocr_win.h"
 #include "reading/rooms.h"
 #include "reading/simfonts.h"
+#include "reading/simfonts_win.h"
 
 namespace ts {
 namespace {
 
 // A memory surface with the font's background and the text painted in its
 // ink at (4, 4), non-antialiased, the way the simulated client paints amounts.
-struct Surface {
+struct Surface : SimTextSurface {
   static constexpr int kW = 160, kH = 40;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bmp = nullptr;
-  HGDIOBJ old = nullptr;
-  uint32_t* bits = nullptr;
 
-  Surface(const SimFont& f, const char* text) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = kW;
-    bi.bmiHeader.biHeight = -kH;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* p = nullptr;
-    bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
-    bits = static_cast<uint32_t*>(p);
-    old = SelectObject(dc, bmp);
-    HBRUSH bg = CreateSolidBrush(f.Background);
-    RECT all{0, 0, kW, kH};
-    FillRect(dc, &all, bg);
-    DeleteObject(bg);
-    LOGFONTA lf{};
-    lf.lfHeight = -f.PixelHeight;
-    lf.lfWeight = f.Weight;
-    lf.lfCharSet = ANSI_CHARSET;
-    lf.lfQuality = NONANTIALIASED_QUALITY;
-    lstrcpynA(lf.lfFaceName, f.Face, LF_FACESIZE);
-    HFONT font = CreateFontIndirectA(&lf);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, f.Ink);
-    TextOutA(dc, 4, 4, text, lstrlenA(text));
-    GdiFlush();
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
-  }
-  ~Surface() {
-    SelectObject(dc, old);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-  }
-  Surface(const Surface&) = delete;
-  Surface& operator=(const Surface&) = delete;
+  Surface(const SimFont& f, const char* text) : SimTextSurface(kW, kH) { Paint(f, text); }
 
   // The first run of columns that hold the ink colour, as a reader cuts it.
   GlyphColumns FirstGlyph(const SimFont& f) const {
-    const uint32_t ink = ((f.Ink & 0xFF) << 16) | (f.Ink & 0xFF00) | ((f.Ink >> 16) & 0xFF);
+    const uint32_t ink = DibColour(f.Ink);
     std::vector<int> counts(kW, 0);
     for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) counts[x] += (bits[y * kW + x] & 0xFFFFFF) == ink;
+      for (int x = 0; x < kW; ++x) counts[x] += At(x, y) == ink;
     GlyphColumns g;
     int x = 0;
     while (x < kW && counts[x] == 0) ++x;
@@ -126,7 +87,7 @@ TEST(AmountGlyphsWin, OcrReadTextReadsAnMpPokerAmountThroughTheClassifier) {
     OcrEnv env;
     env.Sets = &noTemplates;
     env.RoomId = c.room;
-    EXPECT_EQ(OcrReadText(s.dc, 0, 0, 100, 30, 0, 3, 70, true, env), c.expected) << c.painted;
+    EXPECT_EQ(OcrReadText(s.DC(), 0, 0, 100, 30, 0, 3, 70, true, env), c.expected) << c.painted;
   }
   SetAmountGlyphClassifier(nullptr);
 }

@@ -17,6 +17,7 @@
 
 #include "reading/amount_signatures.h"
 #include "reading/simfonts.h"
+#include "reading/simfonts_win.h"
 
 namespace ts {
 namespace {
@@ -62,62 +63,18 @@ bool SameFont(const SimFont& a, const SimFont& b) {
 }
 
 struct Renderer {
-  static constexpr int kW = 96, kH = 48;
-  HDC dc = nullptr;
-  HBITMAP bmp = nullptr;
-  HGDIOBJ oldBmp = nullptr;
-  uint32_t* bits = nullptr;  // top-down 32-bit pixels, 0x00RRGGBB
-
-  Renderer() {
-    dc = CreateCompatibleDC(nullptr);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = kW;
-    bi.bmiHeader.biHeight = -kH;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* p = nullptr;
-    bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
-    bits = static_cast<uint32_t*>(p);
-    oldBmp = SelectObject(dc, bmp);
-  }
-  ~Renderer() {
-    SelectObject(dc, oldBmp);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-  }
+  SimTextSurface surface{96, 48};
 
   // Column ink counts of the first glyph (run of ink columns) of the text;
   // empty with an error text on failure.
   std::vector<int> FirstGlyph(const SimFont& f, const char* text, std::string& error) {
-    LOGFONTA lf{};
-    lf.lfHeight = -f.PixelHeight;
-    lf.lfWeight = f.Weight;
-    lf.lfCharSet = ANSI_CHARSET;
-    lf.lfQuality = NONANTIALIASED_QUALITY;
-    lstrcpynA(lf.lfFaceName, f.Face, LF_FACESIZE);
-    HFONT font = CreateFontIndirectA(&lf);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    HBRUSH bg = CreateSolidBrush(f.Background);
-    RECT all{0, 0, kW, kH};
-    FillRect(dc, &all, bg);
-    DeleteObject(bg);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, f.Ink);
-    TextOutA(dc, 4, 4, text, lstrlenA(text));
-    GdiFlush();
-    SelectObject(dc, oldFont);
-    DeleteObject(font);
-
-    auto rgb = [](uint32_t bgr) {  // 0x00BBGGRR -> the DIB's 0x00RRGGBB
-      return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-    };
-    const uint32_t ink = rgb(f.Ink), back = rgb(f.Background);
-    std::vector<int> counts(kW, 0);
+    surface.Paint(f, text);
+    const int kW = surface.Width(), kH = surface.Height();
+    const uint32_t ink = SimTextSurface::DibColour(f.Ink), back = SimTextSurface::DibColour(f.Background);
+    std::vector<int> counts(static_cast<size_t>(kW), 0);
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
-        uint32_t px = bits[y * kW + x] & 0xFFFFFF;
+        const uint32_t px = surface.At(x, y);
         if (px == ink) {
           ++counts[static_cast<size_t>(x)];
         } else if (px != back) {
