@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string_view>
 
 namespace ts {
@@ -12,5 +13,12 @@ namespace ts {
 //   [[] []]  literal brackets
 // A malformed class (no closing bracket) never matches.
 bool Like(std::string_view text, std::string_view pattern);
+
+// True when the text matches any of the patterns.
+inline bool LikeAny(std::string_view text, std::initializer_list<std::string_view> patterns) {
+  for (std::string_view p : patterns)
+    if (Like(text, p)) return true;
+  return false;
+}
 
 }  // namespace ts

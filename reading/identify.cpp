@@ -1,19 +1,11 @@
 #include "reading/identify.h"
 
-#include <initializer_list>
-
 #include "platform/like.h"
 #include "platform/text1252.h"
 #include "reading/table_name.h"
 
 namespace ts {
 namespace {
-
-bool LikeAny(std::string_view text, std::initializer_list<std::string_view> patterns) {
-  for (std::string_view p : patterns)
-    if (Like(text, p)) return true;
-  return false;
-}
 
 // One entry of an ordered pattern list: the first entry whose pattern
 // matches decides, and a room of 0 means that the match decides no room.

@@ -11,12 +11,6 @@
 namespace ts {
 namespace {
 
-bool LikeAny(const std::string& text, std::initializer_list<std::string_view> patterns) {
-  for (std::string_view p : patterns)
-    if (Like(text, p)) return true;
-  return false;
-}
-
 // Rooms 12 and 83 draw a dollar sign beside the table's stakes only at
 // real-money tables; where it cannot be read, the felt's contrast decides.
 int16_t DollarGlyphProbe(int16_t room, WindowHandle table, RealMoneyEnv& env) {

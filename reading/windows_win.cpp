@@ -423,7 +423,7 @@ WindowHandle FindL1L1Lobby() {
   EnumWindows(
       [](HWND h, LPARAM lp) -> BOOL {
         const std::string c = UCase(ClassOf(h));
-        if (Like(c, "L1L1.M*") || Like(c, "L1L1.O*") || Like(c, "L1L1.P*")) {
+        if (LikeAny(c, {"L1L1.M*", "L1L1.O*", "L1L1.P*"})) {
           reinterpret_cast<Search*>(lp)->found = h;
           return FALSE;
         }
