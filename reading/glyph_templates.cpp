@@ -21,12 +21,6 @@ void AddRecord(std::vector<GlyphTemplate>& set, std::string_view record, int16_t
   if (ParseGlyphRecord(record, minScore, t)) set.push_back(std::move(t));
 }
 
-bool In(int16_t id, std::initializer_list<int16_t> ids) {
-  for (int16_t i : ids)
-    if (i == id) return true;
-  return false;
-}
-
 }  // namespace
 
 GlyphSets& ActiveGlyphs() {
@@ -88,7 +82,8 @@ bool GlyphBlockApplies(int block, int16_t id) {
     case 2: return IsCasinoExeRoom(id);
     case 3: return IsCakeRoom(id);
     case 4: return IsParadiseRoom(id);
-    case 5: return !(IsL1L1Room(id) || IsGameClientRoom(id) || IsCarbonPokerRoom(id) || In(id, {4, 11, 65}));
+    case 5:
+      return !(IsL1L1Room(id) || IsGameClientRoom(id) || IsCarbonPokerRoom(id) || IsOneOfRooms(id, {4, 11, 65}));
     case 6: return !(IsCarbonPokerRoom(id) || id == 70);
     case 7: return IsOngameRoom(id);
     case 8: return IsPacificRoom(id);
@@ -106,7 +101,7 @@ bool GlyphBlockApplies(int block, int16_t id) {
     case 20: return IsClientExeRoom(id);
     case 21: return id == 41;
     case 22: return id == 48;
-    case 23: return In(id, {23, 72});
+    case 23: return IsOneOfRooms(id, {23, 72});
     case 24: return id == 10;
     case 25: return id == 15;
     case 26: return id == 1;
@@ -120,14 +115,14 @@ bool GlyphBlockApplies(int block, int16_t id) {
     case 34: return IsMpPokerRoom(id);
     case 35: return IsPacificRoom(id);
     case 36: return id == 56;
-    case 37: return In(id, {14, 57, 58, 59, 81});
-    case 38: return IsCasinoExeRoom(id) && !In(id, {14, 56, 57, 58, 59, 81});
+    case 37: return IsOneOfRooms(id, {14, 57, 58, 59, 81});
+    case 38: return IsCasinoExeRoom(id) && !IsOneOfRooms(id, {14, 56, 57, 58, 59, 81});
     case 39: return IsClientExeRoom(id);
     case 40: return IsGameClientRoom(id);
     case 41: return IsL1L1Room(id);
     case 42: return IsCarbonPokerRoom(id);
-    case 43: return In(id, {14, 81});
-    case 44: return In(id, {12, 83});
+    case 43: return IsOneOfRooms(id, {14, 81});
+    case 44: return IsOneOfRooms(id, {12, 83});
     default: return false;
   }
 }

@@ -1,8 +1,5 @@
 #include "reading/rooms.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 namespace ts {
 namespace {
 
@@ -14,10 +11,6 @@ struct NamedRoom {
 constexpr NamedRoom kRoomNames[] = {
 #include "reading/room_names.inc"
 };
-
-bool In(int16_t id, std::initializer_list<int16_t> ids) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 }  // namespace
 
@@ -34,20 +27,20 @@ std::string RoomName(int16_t roomId) {
 }
 
 bool IsOngameRoom(int16_t roomId) {
-  return In(ResolveRoom(roomId), {7, 27, 28, 63, 64, 73, 74, 76, 77, 78, 80, 91, 94, 95});
+  return IsOneOfRooms(ResolveRoom(roomId), {7, 27, 28, 63, 64, 73, 74, 76, 77, 78, 80, 91, 94, 95});
 }
-bool IsPartyGamingRoom(int16_t roomId) { return In(ResolveRoom(roomId), {2, 13}); }
-bool IsCarbonPokerRoom(int16_t roomId) { return In(ResolveRoom(roomId), {75, 96}); }
+bool IsPartyGamingRoom(int16_t roomId) { return IsOneOfRooms(ResolveRoom(roomId), {2, 13}); }
+bool IsCarbonPokerRoom(int16_t roomId) { return IsOneOfRooms(ResolveRoom(roomId), {75, 96}); }
 bool IsMpPokerRoom(int16_t roomId) {
   const int16_t id = ResolveRoom(roomId);
   return (id >= 39 && id <= 53) ||
-         In(id, {5, 6, 15, 17, 18, 19, 20, 22, 30, 32, 33, 34, 35, 36, 37, 55, 82, 85, 86, 97});
+         IsOneOfRooms(id, {5, 6, 15, 17, 18, 19, 20, 22, 30, 32, 33, 34, 35, 36, 37, 55, 82, 85, 86, 97});
 }
 bool IsCasinoExeRoom(int16_t roomId) {
   const int16_t id = ResolveRoom(roomId);
-  return (id >= 56 && id <= 62) || In(id, {11, 14, 81, 92, 97, 204, 211});
+  return (id >= 56 && id <= 62) || IsOneOfRooms(id, {11, 14, 81, 92, 97, 204, 211});
 }
-bool IsCakeRoom(int16_t roomId) { return In(ResolveRoom(roomId), {87, 88, 89, 90, 93}); }
+bool IsCakeRoom(int16_t roomId) { return IsOneOfRooms(ResolveRoom(roomId), {87, 88, 89, 90, 93}); }
 bool IsClientExeRoom(int16_t roomId) {
   const int16_t id = ResolveRoom(roomId);
   return id >= 200 && id <= 299 && id != 204 && id != 211;
@@ -57,12 +50,12 @@ bool IsL1L1Room(int16_t roomId) {
   return id >= 150 && id <= 159;
 }
 bool IsPokerExeHoldemRoom(int16_t roomId) {
-  return In(ResolveRoom(roomId), {16, 21, 24, 31, 54, 65, 66, 67, 68});
+  return IsOneOfRooms(ResolveRoom(roomId), {16, 21, 24, 31, 54, 65, 66, 67, 68});
 }
-bool IsMainClientRoom(int16_t roomId) { return In(ResolveRoom(roomId), {9, 79}); }
+bool IsMainClientRoom(int16_t roomId) { return IsOneOfRooms(ResolveRoom(roomId), {9, 79}); }
 bool IsUltimateBetRoom(int16_t roomId) { return ResolveRoom(roomId) == 8; }
-bool IsGameClientRoom(int16_t roomId) { return In(ResolveRoom(roomId), {23, 69, 71, 72}); }
-bool IsPacificRoom(int16_t roomId) { return In(ResolveRoom(roomId), {3, 29, 70}); }
+bool IsGameClientRoom(int16_t roomId) { return IsOneOfRooms(ResolveRoom(roomId), {23, 69, 71, 72}); }
+bool IsPacificRoom(int16_t roomId) { return IsOneOfRooms(ResolveRoom(roomId), {3, 29, 70}); }
 bool IsParadiseRoom(int16_t roomId) {
   const int16_t id = ResolveRoom(roomId);
   return id == 1 || (id >= 100 && id <= 107);

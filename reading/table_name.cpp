@@ -1,6 +1,5 @@
 #include "reading/table_name.h"
 
-#include <initializer_list>
 #include <vector>
 
 #include "platform/like.h"
@@ -37,12 +36,6 @@ std::string LastWord(std::string_view title) {
   if (title.size() < 2) return std::string(title);
   const size_t blank = title.substr(0, title.size() - 1).rfind(' ');
   return blank == std::string_view::npos ? std::string(title) : std::string(title.substr(blank + 1));
-}
-
-bool In(int16_t id, std::initializer_list<int16_t> ids) {
-  for (int16_t i : ids)
-    if (i == id) return true;
-  return false;
 }
 
 constexpr size_t npos = std::string_view::npos;
@@ -93,7 +86,7 @@ std::string ExtractTableName(std::string_view title, int16_t roomId, bool keepLo
   } else if (IsPokerExeHoldemRoom(id)) {
     const size_t dash = title.find(" - ");
     name = Trim(Scan(title, dash == npos ? 1 : dash + 2, kStopA));
-  } else if (In(id, {56, 57, 58, 59})) {
+  } else if (IsOneOfRooms(id, {56, 57, 58, 59})) {
     const size_t colon = title.find(':');
     if (colon != npos) {
       const size_t dash = title.find(" - ", colon + 1);
