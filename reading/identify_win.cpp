@@ -25,29 +25,6 @@ BOOL CALLBACK MatchTitle(HWND w, LPARAM p) {
   return TRUE;
 }
 
-// Some window systems (Wine among them) give no pixel through a device
-// context of another program's child window. What the pane shows at the
-// point is the same pixel on the screen, so it is read through the pane's
-// top-level window instead, but only where the pane itself is the window on
-// top at that point: the pane's own device context would not show a window
-// that covers it either.
-Colour PanePixelThroughTopLevel(HWND pane, int32_t x, int32_t y) {
-  HWND top = GetAncestor(pane, GA_ROOT);
-  if (top == nullptr || top == pane) return kUnreadable;
-  RECT client{};
-  if (!GetClientRect(pane, &client) || x < 0 || y < 0 || x >= client.right || y >= client.bottom)
-    return kUnreadable;
-  POINT screen{x, y};
-  if (!ClientToScreen(pane, &screen) || WindowFromPoint(screen) != pane) return kUnreadable;
-  POINT at = screen;
-  if (!ScreenToClient(top, &at)) return kUnreadable;
-  HDC dc = GetDC(top);
-  if (dc == nullptr) return kUnreadable;
-  const COLORREF c = GetPixel(dc, at.x, at.y);
-  ReleaseDC(top, dc);
-  return static_cast<Colour>(c);
-}
-
 }  // namespace
 
 Win32IdentifyEnv::~Win32IdentifyEnv() {
@@ -90,13 +67,11 @@ void Win32IdentifyEnv::TakeClientDC(WindowHandle w) {
   clientDC_ = GetDC(window);
   if (clientDC_ == nullptr) return;
   clientWindow_ = window;
-  source_.SetDC(clientDC_);
+  source_.SetDC(clientDC_, clientWindow_);
 }
 
 Colour Win32IdentifyEnv::ClientPixel(int32_t x, int32_t y) {
-  if (clientDC_ == nullptr) return kUnreadable;
-  const Colour c = source_.Pixel(x, y);
-  return IsUnreadable(c) ? PanePixelThroughTopLevel(clientWindow_, x, y) : c;
+  return source_.Pixel(x, y);
 }
 
 void Win32IdentifyEnv::AdoptClientAsTable(WindowHandle w) {

@@ -16,13 +16,20 @@ bool CopyBitsToArray(int32_t x, int32_t y, int32_t width, int32_t height, Captur
 class DcPixelSource : public PixelSource {
  public:
   explicit DcPixelSource(HDC dc = nullptr) : dc_(dc) {}
-  void SetDC(HDC dc) { dc_ = dc; }
+  // The device context, and optionally the child window it belongs to: a
+  // point that such a device context cannot read is then read through the
+  // window's top-level window (see Pixel).
+  void SetDC(HDC dc, HWND childWindow = nullptr) {
+    dc_ = dc;
+    childWindow_ = childWindow;
+  }
   HDC DC() const { return dc_; }
   Colour Pixel(int32_t x, int32_t y) const override;
   bool Capture(int32_t x, int32_t y, int32_t width, int32_t height, CaptureArray& out) const override;
 
  private:
   HDC dc_;
+  HWND childWindow_ = nullptr;
 };
 
 }  // namespace ts
