@@ -1,6 +1,7 @@
 #include "reading/ocr.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -67,8 +68,16 @@ int ByteDifference(uint8_t value) {
 }
 
 int MatchScore(const GlyphCode& code, const std::array<uint8_t, 13>& bits) {
+  // Every glyph of a read is scored against every template of its set: the
+  // difference of each byte value is counted once, not at every comparison.
+  static const std::array<uint8_t, 256> kDifference = [] {
+    std::array<uint8_t, 256> t{};
+    for (int v = 0; v < 256; ++v)
+      t[static_cast<size_t>(v)] = static_cast<uint8_t>(ByteDifference(static_cast<uint8_t>(v)));
+    return t;
+  }();
   int score = -4;
-  for (int i = 0; i < 13; ++i) score += 8 - 2 * ByteDifference(static_cast<uint8_t>(code[i] ^ bits[i]));
+  for (int i = 0; i < 13; ++i) score += 8 - 2 * kDifference[static_cast<uint8_t>(code[i] ^ bits[i])];
   return score;
 }
 
