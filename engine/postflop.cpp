@@ -25,14 +25,14 @@ std::string WithoutBlanks(std::string s) {
   return s;
 }
 
-// Which of the remaining cards a draw takes (1-based); see DrawPosition.
+// DrawPosition for a deck that still holds a card (remaining at least 1).
 inline int DrawIndex(float rnd, int remaining) {
   if (!(rnd >= 0.0f)) rnd = 0.0f;  // NaN or negative from a broken generator
   if (rnd > 1.0f) rnd = 1.0f;
   // In double the product of a number below 1 and a small count stays below
   // the count; the clamp keeps a generator that answers 1.0 inside the deck.
-  int n = static_cast<int>(static_cast<double>(rnd) * remaining) + 1;
-  return n < 1 ? 1 : (n > remaining ? remaining : n);
+  const int n = static_cast<int>(static_cast<double>(rnd) * remaining) + 1;
+  return std::min(n, remaining);
 }
 
 // Bit counts and bit positions within a byte, for picking the n-th card of
@@ -139,15 +139,7 @@ double PostflopAdviceScore(float p, double f) {
   return (1.0 - f) != 0 ? 2.0 * (pd - f) / (1.0 - f) : 0.0;
 }
 
-int DrawPosition(float rnd, int remaining) {
-  // In double the product of a number below 1 and a small count stays below
-  // the count; the clamp keeps a generator that answers 1.0 inside the deck.
-  if (!(rnd >= 0.0f)) rnd = 0.0f;  // NaN or negative from a broken generator
-  if (rnd > 1.0f) rnd = 1.0f;
-  if (rnd > 1.0f) rnd = 1.0f;
-  int n = static_cast<int>(static_cast<double>(rnd) * remaining) + 1;
-  return std::clamp(n, 1, std::max(remaining, 1));
-}
+int DrawPosition(float rnd, int remaining) { return remaining < 1 ? 1 : DrawIndex(rnd, remaining); }
 
 CardCode DealRandomCard(std::array<bool, 53>& dealt, int16_t& remaining, RandomSource& random) {
   if (remaining <= 0) return 0;
