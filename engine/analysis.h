@@ -106,4 +106,7 @@ std::string MyRankText(int32_t rank, int32_t total, const std::string& pctText);
 // Rounds to a whole number, halves to the even number.
 int32_t RoundHalfEven(double v);
 
+// A chance in whole percent, halves to even: "37%".
+std::string PercentText(float p);
+
 }  // namespace ts

@@ -16,10 +16,6 @@ constexpr uint32_t kImpossibleFore = 0xC0C0C0;
 
 int Category(int32_t score) { return (score >> 20) & 0xF; }
 
-std::string Percent(float p) {
-  return std::to_string(RoundHalfEven(static_cast<double>(p * 100.0f))) + "%";
-}
-
 std::string WithoutBlanks(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
   return s;
@@ -380,7 +376,7 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
       if (row == currentRow)
         v.SetChartCaption(ChartColumn::Me, row, "Current");
       else if (me.CategoryCounts[row + 1] > 0)
-        v.SetChartCaption(ChartColumn::Me, row, Percent(share(me.CategoryCounts[row + 1])));
+        v.SetChartCaption(ChartColumn::Me, row, PercentText(share(me.CategoryCounts[row + 1])));
       TidyChartRow(v, ChartColumn::Me, row);
     }
   } else if (currentRow >= 0 && currentRow < kChartRows) {
@@ -391,12 +387,12 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
   m.WinOdds = share(me.Wins + me.Ties);
   if (m.HandStage < 4) {
     m.DrawOutOdds = share(drawOuts);
-    v.SetCaption(EngineLabel::DrawOut, Percent(m.DrawOutOdds));
+    v.SetCaption(EngineLabel::DrawOut, PercentText(m.DrawOutOdds));
   } else {
     m.DrawOutOdds = 0;
     v.SetCaption(EngineLabel::DrawOut, "n/a");
   }
-  const std::string winText = Percent(m.WinOdds);
+  const std::string winText = PercentText(m.WinOdds);
   v.SetCaption(EngineLabel::WinOdds, winText);
   m.BarContent.WinOddsText = winText;
   v.DrawDataBar(m.BarContent);

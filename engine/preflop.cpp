@@ -10,10 +10,6 @@
 namespace ts {
 namespace {
 
-std::string Percent(float p) {
-  return std::to_string(RoundHalfEven(static_cast<double>(p * 100.0f))) + "%";
-}
-
 int CardValue(int rank) {
   switch (rank) {
     case 1: return 19;
@@ -157,8 +153,8 @@ void RunPreflopStep(EngineContext& ctx) {
   m.WinOdds = HoleWinOdds(ctx.Tables, o.HoleRankMode, h1, h2, m.OpponentCount);
   m.DrawOutOdds = HoleWinOdds(ctx.Tables, 2, h1, h2, m.OpponentCount);
 
-  v.SetCaption(EngineLabel::DrawOut, Percent(m.DrawOutOdds));
-  const std::string river = Percent(HoleWinOdds(ctx.Tables, 1, h1, h2, m.OpponentCount));
+  v.SetCaption(EngineLabel::DrawOut, PercentText(m.DrawOutOdds));
+  const std::string river = PercentText(HoleWinOdds(ctx.Tables, 1, h1, h2, m.OpponentCount));
   v.SetCaption(EngineLabel::WinOdds, river);
   m.BarContent.WinOddsText = river;
   v.SetCaption(EngineLabel::WinOddsAgainst, OddsAgainstText(m.DrawOutOdds, 2, ctx.DecimalSeparator));

@@ -11,6 +11,10 @@ int32_t RoundHalfEven(double v) {
   return static_cast<int32_t>(std::nearbyint(v));
 }
 
+std::string PercentText(float p) {
+  return std::to_string(RoundHalfEven(static_cast<double>(p * 100.0f))) + "%";
+}
+
 // Entries 1..25 are used, best first; entry 0 is never filled, so the walk
 // stops at place 1 at the latest.
 void InsertHolding(TopHandList& list, CardCode c1, CardCode c2, float strength) {
