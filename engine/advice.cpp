@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/hand.h"
+#include "platform/text1252.h"
 
 namespace ts {
 
@@ -90,12 +91,8 @@ std::string PostflopAdvice(const TableModel& m, double s, float r) {
     advice = "YOU HAVE THE NUTS HAND!";
   }
   // Heads up a fair chance is not folded.
-  if (m.SeatedCount - m.FoldedCount == 2 && m.WinOdds >= 0.35f) {
-    std::string upper = advice;
-    for (char& ch : upper)
-      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
-    if (upper.find("FOLD") != std::string::npos) advice = "Check or call 1 small bet";
-  }
+  if (m.SeatedCount - m.FoldedCount == 2 && m.WinOdds >= 0.35f && UCase(advice).find("FOLD") != std::string::npos)
+    advice = "Check or call 1 small bet";
   return advice;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/text1252.h"
 #include "services/language.h"
 
 namespace ts {
@@ -49,11 +50,7 @@ std::string ScoreDigitRankName(int32_t score, int n, bool shortForm) {
 
 namespace {
 
-std::string Plural(const std::string& longName) {
-  std::string u;
-  for (char ch : longName) u += (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
-  return u == "SIX" ? "es" : "s";
-}
+std::string Plural(const std::string& longName) { return UCase(longName) == "SIX" ? "es" : "s"; }
 
 char UpperFirst(const std::string& s) {
   if (s.empty()) return 0;
