@@ -10,23 +10,19 @@ namespace ts {
 
 namespace {
 
-// The whole number at the start of text (after blanks), as the old runtime's
-// Val read it; 0 when there is none.
-int LeadingInt(std::string_view s) {
+// The number at the start of text (after blanks), as the old runtime's Val
+// read it; 0 when there is none.
+template <typename Number>
+Number LeadingNumber(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
-  int v = 0;
+  Number v = 0;
   std::from_chars(s.data() + i, s.data() + s.size(), v);
   return v;
 }
 
-float LeadingFloat(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  float v = 0;
-  std::from_chars(s.data() + i, s.data() + s.size(), v);
-  return v;
-}
+int LeadingInt(std::string_view s) { return LeadingNumber<int>(s); }
+float LeadingFloat(std::string_view s) { return LeadingNumber<float>(s); }
 
 bool InRank(int r) { return r >= 1 && r <= 13; }
 
