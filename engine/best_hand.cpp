@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/hand.h"
+
 namespace ts {
 namespace {
 
@@ -15,7 +17,6 @@ int RankValue(int16_t card) {
   return r == 1 ? 14 : r;
 }
 int SuitIndex(int16_t card) { return (card - 1) / 13; }  // 0..3
-bool IsCard(int16_t card) { return card >= 1 && card <= 52; }
 
 // The card code of a suit index and a rank value (ace as 14 or as 1).
 int16_t CodeOf(int suit, int rankValue) {
@@ -48,11 +49,6 @@ struct Counts {
   }
 };
 
-int32_t WithDigit(int32_t score, int k, int value) {
-  int shift = 4 * (6 - k);
-  return (score & ~(0xF << shift)) | (value << shift);
-}
-
 }  // namespace
 
 int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
@@ -62,10 +58,10 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
     if (c > 0) mine.push_back(c);
   Counts b;
   for (int16_t c : board)
-    if (IsCard(c)) b.Add(c);
+    if (IsCardCode(c)) b.Add(c);
   if (mine.size() != 2 || handStage < 2) return kAnythingPossible;
   for (int16_t c : mine)
-    if (!IsCard(c)) return kAnythingPossible;
+    if (!IsCardCode(c)) return kAnythingPossible;
 
   const int B = b.total;
   auto playerHolds = [&](int16_t code) { return code == mine[0] || code == mine[1]; };
@@ -94,7 +90,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
         }
       }
     }
-    if (bestTop > 0) return WithDigit(0x800000, 2, bestTop);
+    if (bestTop > 0) return SetScoreDigit(0x800000, 2, bestTop);
   }
 
   // 2. Four of a kind.
@@ -109,7 +105,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
           break;
         }
     }
-    return WithDigit(WithDigit(0x700000, 2, q), 3, kicker);
+    return SetScoreDigit(SetScoreDigit(0x700000, 2, q), 3, kicker);
   }
 
   // 3. Full house.
@@ -124,7 +120,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
       int x = std::max(0, (3 - b.rank[T]) - (5 - B));
       for (int v = 14; v >= 2; --v)
         if (v != T && b.rank[v] >= (B - 5) + x)
-          return WithDigit(WithDigit(0x600000, 2, T), 3, v);
+          return SetScoreDigit(SetScoreDigit(0x600000, 2, T), 3, v);
     }
   }
 
@@ -147,7 +143,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
       }
       if (ranks.size() < 5) continue;
       int32_t value = 0x500000;
-      for (int i = 0; i < 5; ++i) value = WithDigit(value, i + 2, ranks[i]);
+      for (int i = 0; i < 5; ++i) value = SetScoreDigit(value, i + 2, ranks[i]);
       best = std::max(best, value);
     }
     if (best > 0) return best;
@@ -158,7 +154,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
     int onBoard = 0;
     for (int v : RunRanks(t))
       if (b.HasRankValue(v)) ++onBoard;
-    if (onBoard >= B - 2) return WithDigit(0x400000, 2, t);
+    if (onBoard >= B - 2) return SetScoreDigit(0x400000, 2, t);
   }
 
   // 6. Three of a kind, with the two highest other board cards as kickers.
@@ -166,11 +162,11 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
     if (b.rank[q] == 0 || playerRankCount(q) >= 2) continue;
     std::vector<int> others;
     for (int16_t c : board)
-      if (IsCard(c) && RankValue(c) != q) others.push_back(RankValue(c));
+      if (IsCardCode(c) && RankValue(c) != q) others.push_back(RankValue(c));
     std::sort(others.rbegin(), others.rend());
-    int32_t value = WithDigit(0x300000, 2, q);
+    int32_t value = SetScoreDigit(0x300000, 2, q);
     for (size_t i = 0; i < 2 && i < others.size(); ++i)
-      value = WithDigit(value, static_cast<int>(i) + 3, others[i]);
+      value = SetScoreDigit(value, static_cast<int>(i) + 3, others[i]);
     return value;
   }
   return kAnythingPossible;
@@ -182,9 +178,9 @@ void ComputeHandCategoryFlags(int32_t top, int32_t mineScore, int32_t boardScore
                               CategoryFlags& flags) {
   Counts my, b;
   for (int16_t c : hole)
-    if (IsCard(c)) my.Add(c);
+    if (IsCardCode(c)) my.Add(c);
   for (int16_t c : board)
-    if (IsCard(c)) {
+    if (IsCardCode(c)) {
       my.Add(c);
       b.Add(c);
     }
