@@ -125,27 +125,28 @@ TEST(ScorerLoader, ProgramScoresThroughTheDllBesideIt) {
   EXPECT_EQ(run.scores, ExpectedScores());
 }
 
-TEST(ScorerLoader, MissingDllIsNamedAndEndsTheProgram) {
-  TempFolder app(L"app");
-  app.Copy(L"scorer_loader_probe.exe", L"scorer_loader_probe.exe");
-  const ProbeRun run = RunProbe(app, app.path(), L"");
-  EXPECT_EQ(run.exitCode, 1u);
-  ASSERT_EQ(run.notices.size(), 1u);
-  EXPECT_EQ(run.notices[0], ts::kScorerLibraryMissingText);
-  EXPECT_NE(run.notices[0].find("Corvlib.dll"), std::string::npos);
-  EXPECT_TRUE(run.scores.empty());
-}
-
-TEST(ScorerLoader, MissingEntryIsNamedAndEndsTheProgram) {
-  TempFolder app(L"app");
-  app.Copy(L"scorer_loader_probe.exe", L"scorer_loader_probe.exe");
-  app.Copy(L"corvlib_fake_no_entry.dll", L"Corvlib.dll");
-  const ProbeRun run = RunProbe(app, app.path(), L"");
-  EXPECT_EQ(run.exitCode, 1u);
-  ASSERT_EQ(run.notices.size(), 1u);
-  EXPECT_EQ(run.notices[0], ts::kScorerEntryMissingText);
-  EXPECT_NE(run.notices[0].find("ScoreC"), std::string::npos);
-  EXPECT_TRUE(run.scores.empty());
+TEST(ScorerLoader, MissingDllOrEntryIsNamedAndEndsTheProgram) {
+  struct Case {
+    const wchar_t* library;  // copied beside the program as Corvlib.dll; null for none
+    const char* text;
+    const char* named;
+  };
+  const Case cases[] = {
+      {nullptr, ts::kScorerLibraryMissingText, "Corvlib.dll"},
+      {L"corvlib_fake_no_entry.dll", ts::kScorerEntryMissingText, "ScoreC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    TempFolder app(L"app");
+    app.Copy(L"scorer_loader_probe.exe", L"scorer_loader_probe.exe");
+    if (c.library) app.Copy(c.library, L"Corvlib.dll");
+    const ProbeRun run = RunProbe(app, app.path(), L"");
+    EXPECT_EQ(run.exitCode, 1u);
+    ASSERT_EQ(run.notices.size(), 1u);
+    EXPECT_EQ(run.notices[0], c.text);
+    EXPECT_NE(run.notices[0].find(c.named), std::string::npos);
+    EXPECT_TRUE(run.scores.empty());
+  }
 }
 
 TEST(ScorerLoader, PlantedDllOnTheSearchPathIsNotTaken) {
