@@ -79,9 +79,8 @@ int32_t ScoreOtherCards(const int32_t (&cards)[7], int32_t drawBonus) {
 
   if (drawBonus != 1 || (n != 5 && n != 6) || score >= kStraight) return score;
   const uint32_t c1 = static_cast<uint32_t>(cards[0]) - 1u, c2 = static_cast<uint32_t>(cards[1]) - 1u;
-  const uint32_t r1 = c1 % 13u + 1u, r2 = c2 % 13u + 1u;
-  const int32_t total = score + DrawBonus(n, static_cast<int>(c1 / 13u), r1 == 1u ? 14u : r1,
-                                          static_cast<int>(c2 / 13u), r2 == 1u ? 14u : r2, counts, present);
+  const int32_t total = score + DrawBonus(n, static_cast<int>(c1 / 13u), CodeRank(c1), static_cast<int>(c2 / 13u),
+                                          CodeRank(c2), counts, present);
   return total >= kStraight ? kBonusCap : total;
 }
 
@@ -100,7 +99,7 @@ int32_t ScoreAnyCards(const int32_t (&cards)[7], int32_t drawBonus) {
     const uint32_t c = static_cast<uint32_t>(cards[i]) - 1u;
     if (c >= 52u) continue;
     const int s = static_cast<int>(c / 13u);
-    const uint32_t r = c % 13u == 0 ? 14u : c % 13u + 1u;
+    const uint32_t r = CodeRank(c);
     ++rankCount[r];
     ++suitRankCount[s][r];
     suitSet[s] |= RankSetBit(r);

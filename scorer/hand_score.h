@@ -20,6 +20,9 @@ namespace ts::scorer {
 // Rank sets: rank r (2..14, the ace as 14) at bit r - 2 of a 13-bit mask.
 constexpr uint32_t RankSetBit(uint32_t r) { return (1u << r) >> 2; }  // 0 for "no rank"
 
+// The rank 2..14 (the ace 14) of card code c + 1, c being 0..51.
+constexpr uint32_t CodeRank(uint32_t c) { return c % 13 == 0 ? 14 : c % 13 + 1; }
+
 // For every rank set: its five highest ranks as rank digits from bit 16 down
 // (missing ones 0), and at bits 20..23 the top rank of its highest five-rank
 // run (the ace also low), 0 when there is none.
@@ -162,7 +165,7 @@ alignas(64) inline constexpr std::array<CardKey, 64> kCardKeys = [] {
   std::array<CardKey, 64> t{};
   for (uint32_t c = 0; c < 64; ++c) t[c].bit = kNoCardBit;
   for (uint32_t c = 1; c <= 52; ++c) {
-    const uint32_t r = (c - 1) % 13 == 0 ? 14 : (c - 1) % 13 + 1, s = (c - 1) / 13;
+    const uint32_t r = CodeRank(c - 1), s = (c - 1) / 13;
     uint64_t power = 1;
     for (uint32_t k = 2; k < r; ++k) power *= 5;
     t[c] = {uint64_t{RankSetBit(r)} << (16 * s), power | uint64_t{1} << (32 + 4 * s)};
