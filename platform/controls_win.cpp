@@ -23,12 +23,7 @@ void RegisterOnce(const wchar_t* name, WNDPROC proc) {
   RegisterClassW(&wc);
 }
 
-template <typename F, typename... A>
-void Fire(const F& f, A&&... a) {
-  if (!f) return;
-  F copy = f;
-  copy(std::forward<A>(a)...);
-}
+using detail::Fire;
 
 }  // namespace
 

@@ -49,14 +49,7 @@ int ButtonsDown(WPARAM wp) {
   return ((wp & MK_LBUTTON) ? 1 : 0) | ((wp & MK_RBUTTON) ? 2 : 0) | ((wp & MK_MBUTTON) ? 4 : 0);
 }
 
-// Calls a handler through a copy, so that a handler that replaces itself
-// (or its control) does not pull the function out from under the call.
-template <typename F, typename... A>
-void Fire(const F& f, A&&... a) {
-  if (!f) return;
-  F copy = f;
-  copy(std::forward<A>(a)...);
-}
+using detail::Fire;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ts {
@@ -627,5 +628,16 @@ void SetPopupMenuHook(PopupMenuHook hook);
 // step, so labels drawn over the background do not flicker. `draw` gets the
 // memory DC, the paint request and the client rectangle.
 void PaintOffScreen(HWND w, const std::function<void(HDC, const PAINTSTRUCT&, const RECT&)>& draw);
+
+namespace detail {
+// Calls a handler through a copy, so that a handler that replaces itself
+// (or its control) does not pull the function out from under the call.
+template <typename F, typename... A>
+void Fire(const F& f, A&&... a) {
+  if (!f) return;
+  F copy = f;
+  copy(std::forward<A>(a)...);
+}
+}  // namespace detail
 
 }  // namespace ts
