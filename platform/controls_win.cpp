@@ -487,12 +487,7 @@ void TextBox::Create(Container& parent, const TextBoxArgs& a) {
 }
 
 std::string TextBox::Text() const {
-  if (!hwnd_) return {};
-  int n = GetWindowTextLengthW(hwnd_);
-  std::wstring w(static_cast<size_t>(n) + 1, L'\0');
-  GetWindowTextW(hwnd_, w.data(), n + 1);
-  w.resize(static_cast<size_t>(n));
-  return Narrow1252(w);
+  return hwnd_ ? WindowText1252(hwnd_) : std::string();
 }
 
 void TextBox::SetText(const std::string& text) {

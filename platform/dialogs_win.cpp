@@ -18,7 +18,7 @@ struct InputState {
   HWND edit = nullptr;
   bool done = false;
   bool ok = false;
-  std::wstring text;
+  std::string text;
 };
 
 LRESULT CALLBACK InputProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -28,12 +28,7 @@ LRESULT CALLBACK InputProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       if (!st) break;
       if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) {
         st->ok = LOWORD(wp) == IDOK;
-        if (st->ok) {
-          int n = GetWindowTextLengthW(st->edit);
-          std::vector<wchar_t> buf(static_cast<size_t>(n) + 1, L'\0');
-          GetWindowTextW(st->edit, buf.data(), n + 1);
-          st->text.assign(buf.data());
-        }
+        if (st->ok) st->text = WindowText1252(st->edit);
         st->done = true;
         return 0;
       }
@@ -134,7 +129,7 @@ DialogReply ShowSystemInputBox(const DialogRequest& request, void* owner) {
   DestroyWindow(w);
   if (quit) PostQuitMessage(static_cast<int>(quitCode));  // leave it for the outer loop
   if (!st.ok) return {kCancel, {}};
-  return {kOk, Narrow1252(st.text)};
+  return {kOk, st.text};
 }
 
 }  // namespace ts::detail

@@ -704,12 +704,7 @@ void Form::SetTitle(const std::string& title) {
 }
 
 std::string Form::Title() const {
-  if (!hwnd_) return {};
-  int n = GetWindowTextLengthW(hwnd_);
-  std::wstring w(static_cast<size_t>(n) + 1, L'\0');
-  GetWindowTextW(hwnd_, w.data(), n + 1);
-  w.resize(static_cast<size_t>(n));
-  return Narrow1252(w);
+  return hwnd_ ? WindowText1252(hwnd_) : std::string();
 }
 
 void Form::Move(int left, int top, int width, int height) {

@@ -21,4 +21,12 @@ std::string Narrow1252(std::wstring_view s) {
   return a;
 }
 
+std::string WindowText1252(HWND w) {
+  const int n = GetWindowTextLengthW(w);
+  std::wstring text(static_cast<size_t>(n) + 1, L'\0');
+  GetWindowTextW(w, text.data(), n + 1);
+  text.resize(static_cast<size_t>(n));
+  return Narrow1252(text);
+}
+
 }  // namespace ts
