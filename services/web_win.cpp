@@ -5,18 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/text1252_win.h"
 #include "services/url_fetch.h"
 
 namespace ts {
 namespace {
-
-std::wstring Widen1252(std::string_view s) {
-  if (s.empty()) return {};
-  int n = MultiByteToWideChar(1252, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(1252, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-  return w;
-}
 
 std::string Failure(const char* prefix, unsigned long code) {
   return std::string(prefix) + std::to_string(code);
