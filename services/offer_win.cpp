@@ -1,6 +1,7 @@
 #include "services/offer_win.h"
 
 #include "platform/app_win.h"
+#include "platform/forms_win.h"
 #include "platform/text1252_win.h"
 #include "services/offer_counter.h"
 #include "services/registry_win.h"
@@ -54,14 +55,7 @@ struct OfferWindow {
   bool closed = false;
 };
 
-int TwipsPerPixel() {
-  HDC dc = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(nullptr, dc);
-  return dpi > 0 ? 1440 / dpi : 15;
-}
-
-int Px(int twips) { return MulDiv(twips, 1, TwipsPerPixel()); }
+int Px(int twips) { return MulDiv(twips, 1, TwipsPerPixelX()); }
 
 // A label without text that only takes clicks: it paints nothing, so the
 // artwork under it shows, and its class carries the hand pointer.
@@ -84,7 +78,7 @@ LRESULT CALLBACK ClickLabelProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 
 // Form_Resize: the window stands in the middle of the screen.
 void CentreOnScreen(HWND w) {
-  const int tpp = TwipsPerPixel();
+  const int tpp = TwipsPerPixelX();
   const int screenW = GetSystemMetrics(SM_CXSCREEN) * tpp;
   const int screenH = GetSystemMetrics(SM_CYSCREEN) * tpp;
   SetWindowPos(w, nullptr, (screenW - kInnerWidth) / 2 / tpp, (screenH - kInnerHeight) / 2 / tpp,
