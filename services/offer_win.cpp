@@ -11,7 +11,7 @@
 namespace ts {
 namespace {
 
-constexpr const wchar_t* kOfferValue = L"BrindlepotAdd";
+constexpr const char* kOfferValue = "BrindlepotAdd";
 
 HKEY OpenOfferKey(const std::string& product) {
   const std::wstring sub = Widen1252("software\\wendrake\\" + product);
@@ -24,7 +24,7 @@ HKEY OpenOfferKey(const std::string& product) {
 OfferCounterValue ReadOfferCounter(HKEY key) {
   using Kind = OfferCounterValue::Kind;
   RegValue value;
-  const int32_t code = RegReadValue(key, "BrindlepotAdd", value);
+  const int32_t code = RegReadValue(key, kOfferValue, value);
   if (code == ERROR_FILE_NOT_FOUND) return {Kind::Missing, 0};
   if (code == 0 && value.IsNumber()) return {Kind::Number, static_cast<uint32_t>(value.Number())};
   // Text, bytes, or a value that cannot be read: not ours to change.
@@ -192,7 +192,7 @@ bool ShouldShowOffer(const std::string& product) {
   HKEY key = OpenOfferKey(product);
   if (!key) return false;
   const OfferCounterStep step = NextOfferCount(ReadOfferCounter(key));
-  if (step.write) RegWriteValue(key, "BrindlepotAdd", static_cast<int32_t>(*step.write));
+  if (step.write) RegWriteValue(key, kOfferValue, static_cast<int32_t>(*step.write));
   RegCloseKey(key);
   return step.show;
 }
@@ -200,7 +200,7 @@ bool ShouldShowOffer(const std::string& product) {
 void StopOffers(const std::string& product) {
   HKEY key = OpenOfferKey(product);
   if (!key) return;
-  RegWriteValue(key, "BrindlepotAdd", static_cast<int32_t>(kMaxOffers));
+  RegWriteValue(key, kOfferValue, static_cast<int32_t>(kMaxOffers));
   RegCloseKey(key);
 }
 
