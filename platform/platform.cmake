@@ -28,7 +28,5 @@ if(WIN32)
   ts_add_gtest(NAME platform_win_tests DESKTOP
     SOURCES tests/settings_win_test.cpp tests/dialogs_win_test.cpp
     LIBS ts_platform_win)
-  if(TS_TESTS)
-    ts_desktop_gtest(platform_forms_tests SOURCES tests/forms_win_test.cpp LIBS ts_platform_win)
-  endif()
+  ts_add_gtest(NAME platform_forms_tests DESKTOP SOURCES tests/forms_win_test.cpp LIBS ts_platform_win)
 endif()

@@ -12,7 +12,5 @@ if(WIN32)
   ts_add_gtest(NAME services_win_tests
     SOURCES tests/registry_win_test.cpp tests/files_win_test.cpp
     LIBS ts_services_win)
-  if(TS_TESTS)
-    ts_desktop_gtest(services_form_tests SOURCES tests/formhelpers_win_test.cpp LIBS ts_services_win)
-  endif()
+  ts_add_gtest(NAME services_form_tests DESKTOP SOURCES tests/formhelpers_win_test.cpp LIBS ts_services_win)
 endif()
