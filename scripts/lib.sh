@@ -22,9 +22,20 @@ ts_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# A developer's machine with ccache shares compiled objects between checkouts
+# (worktrees of one repository hit each other's cache); CI has none and builds
+# plainly.
+ts_launcher_args() {
+  command -v ccache >/dev/null 2>&1 || return 0
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$TS_ROOT")}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+  echo "-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+}
+
 ts_build_native() { # dir, extra cmake args...
   local dir=$1; shift
-  cmake -S "$TS_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  # shellcheck disable=SC2046
+  cmake -S "$TS_ROOT" -B "$dir" -G Ninja $(ts_launcher_args) "$@" >/dev/null
   cmake --build "$dir" -j "$TS_JOBS"
 }
 
