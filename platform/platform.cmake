@@ -2,7 +2,7 @@
 
 # Portable helpers (and, on Windows, the settings store and the dialogs, whose
 # portable callers must see the real ones there).
-set(ts_platform_core_sources like.cpp text1252.cpp random.cpp dialogs.cpp)
+set(ts_platform_core_sources like.cpp text1252.cpp random.cpp dialogs.cpp leading_number.cpp settings_number.cpp)
 if(WIN32)
   list(APPEND ts_platform_core_sources settings_win.cpp dialogs_win.cpp text1252_win.cpp)
 else()
@@ -15,7 +15,7 @@ if(WIN32)
 endif()
 
 ts_add_gtest(NAME platform_core_tests
-  SOURCES tests/like_test.cpp tests/random_test.cpp tests/dialogs_test.cpp
+  SOURCES tests/like_test.cpp tests/random_test.cpp tests/dialogs_test.cpp tests/leading_number_test.cpp
   LIBS ts_platform_core)
 
 if(WIN32)

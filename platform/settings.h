@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ std::string GetSetting(std::string_view app, std::string_view section, std::stri
                        std::string_view defaultValue = {});
 void SaveSetting(std::string_view app, std::string_view section, std::string_view key,
                  std::string_view value);
+// A setting read as a number: the whole number at the start of its text
+// (LeadingWholeNumber); an absent value, an empty text or a text that does not
+// start with a number read as 0. Every program reads its numeric settings
+// through this one rule.
+int32_t GetSettingNumber(std::string_view app, std::string_view section, std::string_view key);
 // Removes one value; the section key stays. For tests and clean-up tools.
 void DeleteSetting(std::string_view app, std::string_view section, std::string_view key);
 
