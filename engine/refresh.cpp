@@ -225,6 +225,9 @@ void RefreshStuff(EngineContext& ctx) {
     v.SetCaption(EngineLabel::WinOddsAgainst, "");
     m.DrawOutOdds = 0;
     if (ctx.Steps.Postflop) ctx.Steps.Postflop(ctx);
+    // A run that stopped for a shutdown wrote nothing more; neither does the
+    // refresh, as the windows may be gone.
+    if (r.ShuttingDown) return;
     // The simulation yields, so the stage is read again as it now stands.
     if (m.HandStage == 4) {
       v.SetCaption(EngineLabel::PotOddsCaption, "Pot odds vs: winning");

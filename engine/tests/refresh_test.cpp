@@ -251,6 +251,27 @@ TEST(Refresh, PostflopBranchLabels) {
   }
 }
 
+// A shutdown seen inside the post-flop run: the run writes nothing more, and
+// neither does the refresh after it (the windows may be gone).
+TEST(Refresh, NothingIsWrittenAfterAShutdownInThePostflopRun) {
+  const int boards[][5] = {{10, 11, 12, 0, 0}, {10, 11, 12, 20, 0}, {10, 11, 12, 20, 30}};
+  for (const auto& board : boards) {
+    EngineFixture f;
+    Deal(f.Model, 6, {1, 2, 3}, 3, 1);
+    for (int i = 0; i < 5; ++i) f.Model.BoardCards[i + 1] = static_cast<CardCode>(board[i]);
+    size_t writesBefore = 0;
+    f.Ctx.Steps.Postflop = [&](EngineContext& ctx) {
+      ctx.Refresh.ShuttingDown = true;  // seen after a yield: the run ends
+      writesBefore = f.View.Log.size();
+    };
+    RefreshStuff(f.Ctx);
+    EXPECT_EQ(f.View.Log.size(), writesBefore) << board[3] << " " << board[4];
+    EXPECT_EQ(f.View.MidBarPicture, -1);
+    EXPECT_FALSE(f.View.Caption.count(EngineLabel::PotOddsCaption));
+    EXPECT_FALSE(f.Refresh.RefreshBusy);
+  }
+}
+
 // ---- the refresh cycle -------------------------------------------------------
 
 struct Cycle : EngineFixture {
