@@ -92,7 +92,10 @@ const char* PositionText(int pct) {
 void ClearDisplays(EngineContext& ctx) {
   TableModel& m = ctx.Model;
   EngineView& v = ctx.View;
+  // The needle goes with the advice: a refresh that ends without advice must
+  // not leave the previous hand's needle beside an empty advice text.
   m.BarContent.AdviceText.clear();
+  m.BarContent.AdviceGauge = kNoGauge;
   v.DrawDataBar(m.BarContent);
   for (int row = 0; row < kChartRows; ++row) {
     for (ChartColumn col : {ChartColumn::Me, ChartColumn::Them}) {
