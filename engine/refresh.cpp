@@ -63,6 +63,11 @@ void RefreshGameState(TableModel& m) {
   m.HandStage = gap <= 3 ? 1 : gap == 4 ? 2 : gap == 5 ? 3 : 4;
 }
 
+void RefreshHandStageOfTable(TableModel& m) {
+  RefreshGameState(m);
+  if (m.SeatedCount - m.FoldedCount <= 1) m.HandStage = 0;
+}
+
 int16_t GetBettingRound(const TableModel& m) {
   if (m.BoardCards[1] != 0 && m.BoardCards[2] != 0 && m.BoardCards[3] != 0) {
     if (m.BoardCards[4] == 0) return 3;
@@ -198,8 +203,7 @@ void RefreshStuff(EngineContext& ctx) {
   }
 
   // 9. Hand stage; no hand once at most one player is left.
-  RefreshGameState(m);
-  if (m.SeatedCount - m.FoldedCount <= 1 && m.HandStage != 0) m.HandStage = 0;
+  RefreshHandStageOfTable(m);
 
   // 10. Folds by betting round; a fold code later than the current round
   // counts under the current round.

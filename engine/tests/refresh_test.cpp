@@ -272,6 +272,33 @@ TEST(Refresh, NothingIsWrittenAfterAShutdownInThePostflopRun) {
   }
 }
 
+// After every opponent folded, the reading loop's pot-only advice finds the
+// hand over: no advice, no verdict, whatever the last score was.
+TEST(Refresh, NoAdviceForAHandThatIsOver) {
+  EngineFixture f;
+  Counting steps;
+  steps.Install(f.Ctx);
+  Deal(f.Model, 6, {3}, 6, 3);
+  f.Model.BoardCards = {0, 10, 11, 12, 0, 0};
+  f.Model.SeatState[1] = 2;
+  f.Model.SeatState[2] = 3;
+  RefreshStuff(f.Ctx);
+  ASSERT_EQ(f.Model.HandStage, 0);
+  f.Model.AdviceScore = 0.7;
+  f.Model.WinOdds = f.Model.DrawOutOdds = 0.6f;
+  f.Model.PotSize = 100 * kMoneyScale;
+  f.Model.AmountToCall = 20 * kMoneyScale;
+  const size_t draws = f.View.DataBarDraws.size();
+  ComputeAdvice(f.Ctx);
+  EXPECT_EQ(f.Model.HandStage, 0);
+  EXPECT_EQ(f.Model.BarContent.AdviceText, "");
+  EXPECT_EQ(f.Model.BarContent.AdviceGauge, kNoGauge);
+  EXPECT_EQ(f.View.DataBarDraws.size(), draws);
+  EXPECT_EQ(f.View.Text(EngineLabel::FavText), "");
+  EXPECT_EQ(f.View.Text(EngineLabel::PotOdds), "");
+  EXPECT_EQ(f.Model.PotOddsRatio, 0);
+}
+
 // ---- the refresh cycle -------------------------------------------------------
 
 struct Cycle : EngineFixture {
