@@ -16,7 +16,9 @@ constexpr const char* kOfferValue = "BrindlepotAdd";
 HKEY OpenOfferKey(const std::string& product) {
   const std::wstring sub = Widen1252("software\\wendrake\\" + product);
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, sub.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+  // The counter is only read and written.
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, sub.c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) !=
+      ERROR_SUCCESS)
     return nullptr;
   return key;
 }
