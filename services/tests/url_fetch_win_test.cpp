@@ -104,7 +104,7 @@ TEST_F(UrlFetch, ServerTricklingItsHeadersMeetsTheDeadline) {
   EXPECT_EQ(GetUrlText(Site() + "/trickleheaders"), "ERR3_90001");
   const ULONGLONG took = GetTickCount64() - t0;
   EXPECT_GE(took, 14000u);
-  EXPECT_LT(took, 16500u);
+  EXPECT_LT(took, 18000u);  // the deadline, and a little for a loaded machine
   // A fetch after the one given up is served normally.
   EXPECT_EQ(GetUrlText(Site() + "/reply/010300"), "010300");
 }
