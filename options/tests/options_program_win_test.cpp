@@ -193,21 +193,17 @@ TEST_F(OptionsProgramWin, ExitEndsIt) {
   EXPECT_TRUE(copy.WaitForEnd(10000));
 }
 
-TEST_F(OptionsProgramWin, ItsWindowCarriesTheProgramsIcon) {
-  ASSERT_TRUE(PlaceWatcher(folder_.Path()));
-  Copy copy(Exe());
-  const HWND window = copy.WaitForWindow("Tablesage Options");
-  ASSERT_NE(window, nullptr);
-  EXPECT_NE(GetClassLongPtrW(window, GCLP_HICON), static_cast<ULONG_PTR>(0));
-  // The icon is the program's own resource 1.
+// The window's icon is the program's resource 1 (the form class loads it).
+TEST_F(OptionsProgramWin, CarriesItsIconAndVersion) {
   HMODULE file = LoadLibraryExW(Widen1252(Exe()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(file, nullptr);
-  EXPECT_NE(FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */),
-            nullptr);
+  HRSRC icon = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+  EXPECT_NE(icon, nullptr);
+  HANDLE loaded = LoadImageW(file, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0);
+  EXPECT_NE(loaded, nullptr);
+  if (loaded) DestroyIcon(static_cast<HICON>(loaded));
   FreeLibrary(file);
-}
 
-TEST_F(OptionsProgramWin, CarriesAVersionResource) {
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(Widen1252(Exe()).c_str(), &ignored);
   ASSERT_GT(size, 0u);

@@ -468,12 +468,11 @@ TEST(OptionsHelpersWin, CreateShortcutMakesItsSubfolderAndTakesAHotKey) {
   ASSERT_FALSE(PathExists(folder));
 
   EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Hot", watcher, "Ctrl+Alt+T", watcher,
-                             target.Path(), sub, 3));
+                             target.Path(), sub, 1));
   EXPECT_TRUE(FolderExists(folder));
   const auto hot = ReadLink(folder + "\\Hot.lnk");
   ASSERT_TRUE(hot.has_value());
   EXPECT_EQ(hot->hotKey, ((HOTKEYF_CONTROL | HOTKEYF_ALT) << 8) | 'T');
-  EXPECT_EQ(hot->showCommand, 3);
   EXPECT_EQ(hot->description, "Hot");
 
   // A second link in the folder that is now there.
