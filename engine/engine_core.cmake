@@ -6,6 +6,7 @@ add_library(ts_engine_core STATIC
   hand.cpp
   hole_data.cpp
   hole_tables.cpp
+  options.cpp
 )
 target_include_directories(ts_engine_core PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ts_engine_core PUBLIC ts_services_language ts_platform_core)
@@ -15,6 +16,7 @@ set(ts_engine_core_tests
   tests/engine_view_test.cpp
   tests/hand_text_test.cpp
   tests/hole_tables_test.cpp
+  tests/options_test.cpp
   tests/engine_seams_test.cpp)
 
 # The Windows edge of the seams: system tick count and decimal separator.

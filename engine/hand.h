@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/cards.h"
+#include "scorer/hand_category.h"
 
 namespace ts {
 
-// A HandScore as the scorer library gives it, six hexadecimal digits in the
-// low 24 bits: digit 1 the category (0 high card, 1 pair, 2 two pair, 3 three
-// of a kind, 4 straight, 5 flush, 6 full house, 7 four of a kind, 8 straight
-// flush), digits 2..6 the ranks that decide (ace 14). Larger is better.
-using HandScore = int32_t;
+// HandScore, its layout and its categories: scorer/hand_category.h.
 
 // Up to seven cards prepared for scoring; hole cards first, then the board.
 // Cards[1..7] (element 0 unused). Callers fill Card of the leading elements and

@@ -14,7 +14,6 @@ constexpr uint32_t kPossibleBack = 0xFFFFFF;
 constexpr uint32_t kImpossibleBack = 0xE0E0E0;
 constexpr uint32_t kImpossibleFore = 0xC0C0C0;
 
-int Category(int32_t score) { return (score >> 20) & 0xF; }
 
 std::string WithoutBlanks(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
@@ -340,9 +339,9 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
       }
       if (s >= 2 && sc > bestOpp) bestOpp = sc;
     }
-    if (b < 5 && seat[1].Score > bestOpp && Category(seat[1].Score) > Category(m.MyHandScore))
+    if (b < 5 && seat[1].Score > bestOpp && ScoreCategoryIndex(seat[1].Score) > ScoreCategoryIndex(m.MyHandScore))
       ++drawOuts;
-    ++oppCategory[Category(bestOpp)];
+    ++oppCategory[ScoreCategoryIndex(bestOpp)];
     for (int s = 1; s <= seated; ++s) {
       if (!player[s].InHand) continue;
       if (seat[s].Score == best) {
@@ -352,7 +351,7 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
           ++player[s].Ties;
       }
       ++player[s].Rounds;
-      ++player[s].CategoryCounts[Category(seat[s].Score)];
+      ++player[s].CategoryCounts[ScoreCategoryIndex(seat[s].Score)];
     }
   }
   ctx.Refresh.RefreshPending = false;
@@ -370,7 +369,7 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
   };
 
   // 11: the player's chart column.
-  const int currentRow = Category(m.MyHandScore) - 1;  // -1 for high card: no row
+  const int currentRow = ScoreCategoryIndex(m.MyHandScore) - 1;  // -1 for high card: no row
   if (m.HandStage < 4) {
     for (int row = 0; row < kChartRows; ++row) {
       if (row == currentRow)

@@ -44,8 +44,7 @@ Colour TablePixels::ReadTablePixel(int32_t x, int32_t y) {
     return kUnreadable;
   }
   const Tick now = Now();
-  // Wrap-safe: the tick count rolls over after 49.7 days.
-  if (PixelFailTick == 0 || TickDiff(now, PixelFailTick) > 500) PixelReadFailed = false;
+  if (PixelFailTick == 0 || TickAge(now, PixelFailTick) > 500) PixelReadFailed = false;
   return c;
 }
 

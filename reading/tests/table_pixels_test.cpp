@@ -86,6 +86,15 @@ TEST_F(ReadTablePixelTest, FailureAcrossTickWrap) {
   EXPECT_FALSE(reader.PixelReadFailed);
 }
 
+TEST_F(ReadTablePixelTest, FailureStampedLongAgoIsStale) {
+  now = 5000;
+  reader.ReadTablePixel(500, 500);
+  EXPECT_TRUE(reader.PixelReadFailed);
+  now = 5000 + 25u * 24 * 3600 * 1000;  // 25 days on: old, not from the future
+  reader.ReadTablePixel(10, 40);
+  EXPECT_FALSE(reader.PixelReadFailed);
+}
+
 TEST_F(ReadTablePixelTest, NoSurfaceIsUnreadable) {
   reader.TableDC = nullptr;
   EXPECT_EQ(reader.ReadTablePixel(10, 40), kUnreadable);
