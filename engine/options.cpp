@@ -34,7 +34,7 @@ int32_t SpeedIndex(int32_t iterations) {
 
 // A number out of its range reads as the default where the control has no
 // such position (a choice); the advice levels are held inside theirs.
-const OptionSetting kOptionSettings[] = {
+constexpr OptionSetting kOptionSettings[] = {
     TS_NUMBER("ColorScheme", InRange, 1, 0, 2, ColorSchemeIndex),
     OptionSetting{"Speed", OptionRule::InRange, 0, 0, 2,
                   [](Options& o, int32_t v) { o.SimIterations = kSpeedIterations[v]; },
