@@ -23,18 +23,9 @@ struct HandCards {
   std::array<HandCard, 8> Cards{};
 };
 
-// Scores through the scorer library: count 2, 5 and 6 pass that many leading
-// cards and zeros for the rest, any other count all seven slots as they stand.
-HandScore ScoreHand(const HandCards& hand, bool withDraws, int count);
-
 // Fills Suit and Rank of elements 1..maxCount up to the first empty card and
 // sets Count; true when Count is above 0. Never looks past element 7.
 bool FillHandSuitsRanks(HandCards& hand, int maxCount);
-
-// Whether hole cards then board (present codes only, packed) score at least
-// minScore; false with fewer than 5 cards.
-bool MyHandAtLeast(const std::array<CardCode, 3>& holeCards,
-                   const std::array<CardCode, 6>& boardCards, HandScore minScore);
 
 // Digit k (1..6, from the left) of the score's low 24 bits; -1 for other k.
 int16_t GetScoreDigit(int32_t score, int k);

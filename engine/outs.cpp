@@ -1,8 +1,10 @@
+#include "engine/outs.h"
+
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/hand.h"
+#include "engine/score_hand.h"
 
 namespace ts {
 

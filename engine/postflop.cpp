@@ -1,11 +1,16 @@
+#include "engine/postflop.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "engine/analysis.h"
+#include "engine/advice.h"
 #include "engine/cards.h"
 #include "engine/hand.h"
+#include "engine/preflop.h"
+#include "engine/score_hand.h"
+#include "engine/top_holdings.h"
 
 namespace ts {
 namespace {
