@@ -93,7 +93,7 @@ std::optional<AmountTableKey> AmountTableKeyByName(std::string_view name) {
 }
 
 std::optional<AmountTableKey> AmountTableFor(int16_t roomId, bool alt) {
-  const int16_t room = ResolveRoom(roomId);
+  const int16_t room = roomId;
   if (room == 4) return alt ? K::Room4Alt : K::Room4;
   if (room == 5) return K::Room5;
   if (IsPartyGamingRoom(room)) return alt ? K::PartyAlt : K::Party;

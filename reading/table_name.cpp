@@ -46,7 +46,7 @@ constexpr size_t npos = std::string_view::npos;
 
 std::string ExtractTableName(std::string_view title, int16_t roomId, bool keepLong,
                              std::string_view carbonTableName) {
-  const int16_t id = ResolveRoom(roomId);
+  const int16_t id = roomId;
   const std::string upper = UCase(title);
   std::string name;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reading/reading_context.h"
 #include "reading/rooms.h"
 
 namespace ts {
@@ -20,13 +21,13 @@ class CoordinateSurface : public PixelSource {
 
 struct Fixture : ::testing::Test {
   CoordinateSurface surface;
-  TablePixels reader;
+  ReadingContext ctx;
+  TablePixels& reader = ctx.Reader;
   Tick now = 1000;
   void SetUp() override {
     reader.TableDC = &surface;
     reader.Clock = [this] { return now; };
   }
-  void TearDown() override { CurrentRoom() = {}; }
 };
 
 using ReadTablePixelTest = Fixture;
@@ -50,8 +51,8 @@ TEST_F(ReadTablePixelTest, FrameOffsetsByFamily) {
       {4, 1, true, 7, 11},
   };
   for (const auto& c : cases) {
-    CurrentRoom().RoomId = c.room;
-    CurrentRoom().LayoutMode = c.layout;
+    ctx.Room.RoomId = c.room;
+    ctx.Room.LayoutMode = c.layout;
     reader.SimulatorMode = c.sim;
     EXPECT_EQ(reader.ReadTablePixel(10, 40), MakeRGB(c.x, c.y, 0)) << c.room << " sim " << c.sim;
   }
