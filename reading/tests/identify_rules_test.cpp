@@ -269,7 +269,6 @@ TEST(IdentifyPokerRoom, GoldenCases) {
   for (const Case& c : kGolden) {
     FakeDesktop desk;
     ReadingContext ctx;
-  IdentifyState& state = ctx.Identify;
     IdentifyWindow w{kTable, c.cls, c.title, c.w, c.h, c.path};
     const RoomRecord r = IdentifyPokerRoom(w, desk, ctx);
     EXPECT_EQ(r.RoomId, c.room) << c.path << " | " << c.cls << " | " << c.title;
@@ -318,7 +317,6 @@ TEST(IdentifyPokerRoom, OrderDecides) {
   for (const Case& c : cases) {
     FakeDesktop desk;
     ReadingContext ctx;
-  IdentifyState& state = ctx.Identify;
     IdentifyWindow w{kTable, c.cls, c.title, c.w, c.h, c.path};
     EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, c.room) << c.path << " | " << c.title << " " << c.w;
   }
@@ -346,7 +344,6 @@ TEST(IdentifyPokerRoom, NegativeCases) {
   for (const Case& c : cases) {
     FakeDesktop desk;
     ReadingContext ctx;
-  IdentifyState& state = ctx.Identify;
     IdentifyWindow w{kTable, c.cls, c.title, c.w, c.h, c.path};
     EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, c.room) << c.path << " | " << c.title;
   }
