@@ -15,6 +15,8 @@
 #include "engine/analysis.h"
 #include "engine/cards.h"
 #include "engine/hand.h"
+#include "engine/refresh.h"
+#include "engine/score_hand.h"
 
 namespace ts {
 namespace {

@@ -1,7 +1,9 @@
+#include "engine/advice.h"
+
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/hand.h"
+#include "engine/refresh.h"
 #include "platform/text1252.h"
 
 namespace ts {

@@ -90,7 +90,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
         }
       }
     }
-    if (bestTop > 0) return SetScoreDigit(0x800000, 2, bestTop);
+    if (bestTop > 0) return SetScoreDigit(CategoryFloor(HandCategory::StraightFlush), 2, bestTop);
   }
 
   // 2. Four of a kind.
@@ -105,7 +105,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
           break;
         }
     }
-    return SetScoreDigit(SetScoreDigit(0x700000, 2, q), 3, kicker);
+    return SetScoreDigit(SetScoreDigit(CategoryFloor(HandCategory::FourOfAKind), 2, q), 3, kicker);
   }
 
   // 3. Full house.
@@ -120,7 +120,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
       int x = std::max(0, (3 - b.rank[T]) - (5 - B));
       for (int v = 14; v >= 2; --v)
         if (v != T && b.rank[v] >= (B - 5) + x)
-          return SetScoreDigit(SetScoreDigit(0x600000, 2, T), 3, v);
+          return SetScoreDigit(SetScoreDigit(CategoryFloor(HandCategory::FullHouse), 2, T), 3, v);
     }
   }
 
@@ -142,7 +142,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
         }
       }
       if (ranks.size() < 5) continue;
-      int32_t value = 0x500000;
+      int32_t value = CategoryFloor(HandCategory::Flush);
       for (int i = 0; i < 5; ++i) value = SetScoreDigit(value, i + 2, ranks[i]);
       best = std::max(best, value);
     }
@@ -154,7 +154,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
     int onBoard = 0;
     for (int v : RunRanks(t))
       if (b.HasRankValue(v)) ++onBoard;
-    if (onBoard >= B - 2) return SetScoreDigit(0x400000, 2, t);
+    if (onBoard >= B - 2) return SetScoreDigit(CategoryFloor(HandCategory::Straight), 2, t);
   }
 
   // 6. Three of a kind, with the two highest other board cards as kickers.
@@ -164,7 +164,7 @@ int32_t TopPossibleHand(const std::array<int16_t, 2>& hole,
     for (int16_t c : board)
       if (IsCardCode(c) && RankValue(c) != q) others.push_back(RankValue(c));
     std::sort(others.rbegin(), others.rend());
-    int32_t value = SetScoreDigit(0x300000, 2, q);
+    int32_t value = SetScoreDigit(CategoryFloor(HandCategory::ThreeOfAKind), 2, q);
     for (size_t i = 0; i < 2 && i < others.size(); ++i)
       value = SetScoreDigit(value, static_cast<int>(i) + 3, others[i]);
     return value;
@@ -187,9 +187,9 @@ void ComputeHandCategoryFlags(int32_t top, int32_t mineScore, int32_t boardScore
   const int n = my.total;
   const int B = b.total;
   const bool flop = n == 5, turn = n == 6, river = n == 7;
-  const int mine = (mineScore >> 20) & 0xF;
-  const int boardCat = (boardScore >> 20) & 0xF;
-  const int topCat = (top >> 20) & 0xF;
+  const int mine = ScoreCategoryIndex(mineScore);
+  const int boardCat = ScoreCategoryIndex(boardScore);
+  const int topCat = ScoreCategoryIndex(top);
   const int reach = river ? mine : 8;
 
   // A run (top rank t, ace also at the bottom of the five-high run) with at

@@ -64,33 +64,33 @@ std::string HandScoreText(int32_t score) {
   const std::string L = ScoreDigitRankName(score, 1, false);
   const std::string S = ScoreDigitRankName(score, 1, true);
   const std::string S2 = ScoreDigitRankName(score, 2, true);
-  switch (GetScoreDigit(score, 1)) {
-    case 8:
+  switch (ScoreCategory(score)) {
+    case HandCategory::StraightFlush:
       if (L.empty()) return LangText(kLangStraightFlush);
       if (UpperFirst(L) == UpperFirst(LangText(kLangAce))) return LangText(kLangRoyalFlush);
       return LangText(kLangStraightFlush) + " " + LangText(kLangToThe) + " " + S;
-    case 7:
+    case HandCategory::FourOfAKind:
       if (L.empty()) return LangText(kLangFourOfAKind);
       return LangText(kLangFourOfAKind) + " (" + L + Plural(L) + ")";
-    case 6:
+    case HandCategory::FullHouse:
       if (L.empty()) return LangText(kLangFullHouse);
       return LangText(kLangFullHouse) + " (" + S + "s full of " + S2 + "s)";
-    case 5:
+    case HandCategory::Flush:
       if (L.empty()) return LangText(kLangFlush);
       return LangText(kLangFlush) + " (" + L + " " + LangText(kLangHigh) + ")";
-    case 4:
+    case HandCategory::Straight:
       if (L.empty()) return LangText(kLangStraight);
       return LangText(kLangStraight) + " " + LangText(kLangToThe) + " " + L;
-    case 3:
+    case HandCategory::ThreeOfAKind:
       if (L.empty()) return LangText(kLangTrips);
       return "3 " + L + Plural(L);
-    case 2:
+    case HandCategory::TwoPair:
       if (S.empty()) return LangText(kLangTwoPair);
       return LangText(kLangTwoPair) + " (" + S + "s " + LangText(kLangAnd) + " " + S2 + "s)";
-    case 1:
+    case HandCategory::Pair:
       if (L.empty()) return LangText(kLangPair);
       return "Pair of " + L + Plural(L);
-    case 0:
+    case HandCategory::HighCard:
       if (L.empty()) return LangText(kLangHighCard);
       return L + " " + LangText(kLangHigh);
     default:

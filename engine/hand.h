@@ -4,14 +4,11 @@
 #include <string>
 
 #include "engine/cards.h"
+#include "scorer/hand_category.h"
 
 namespace ts {
 
-// A HandScore as the scorer library gives it, six hexadecimal digits in the
-// low 24 bits: digit 1 the category (0 high card, 1 pair, 2 two pair, 3 three
-// of a kind, 4 straight, 5 flush, 6 full house, 7 four of a kind, 8 straight
-// flush), digits 2..6 the ranks that decide (ace 14). Larger is better.
-using HandScore = int32_t;
+// HandScore, its layout and its categories: scorer/hand_category.h.
 
 // Up to seven cards prepared for scoring; hole cards first, then the board.
 // Cards[1..7] (element 0 unused). Callers fill Card of the leading elements and
@@ -26,18 +23,9 @@ struct HandCards {
   std::array<HandCard, 8> Cards{};
 };
 
-// Scores through the scorer library: count 2, 5 and 6 pass that many leading
-// cards and zeros for the rest, any other count all seven slots as they stand.
-HandScore ScoreHand(const HandCards& hand, bool withDraws, int count);
-
 // Fills Suit and Rank of elements 1..maxCount up to the first empty card and
 // sets Count; true when Count is above 0. Never looks past element 7.
 bool FillHandSuitsRanks(HandCards& hand, int maxCount);
-
-// Whether hole cards then board (present codes only, packed) score at least
-// minScore; false with fewer than 5 cards.
-bool MyHandAtLeast(const std::array<CardCode, 3>& holeCards,
-                   const std::array<CardCode, 6>& boardCards, HandScore minScore);
 
 // Digit k (1..6, from the left) of the score's low 24 bits; -1 for other k.
 int16_t GetScoreDigit(int32_t score, int k);

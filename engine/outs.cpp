@@ -1,20 +1,22 @@
+#include "engine/outs.h"
+
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/hand.h"
+#include "engine/score_hand.h"
 
 namespace ts {
 
 int32_t MadeHandKey(int32_t score) {
   const uint32_t s = static_cast<uint32_t>(score) & 0xFFFFFFu;
-  switch (s >> 20) {
-    case 2:
-    case 6:
+  switch (ScoreCategory(score)) {
+    case HandCategory::TwoPair:
+    case HandCategory::FullHouse:
       return static_cast<int32_t>(s & 0xFFF000u);  // both ranks
-    case 4:
-    case 5:
-    case 8:
+    case HandCategory::Straight:
+    case HandCategory::Flush:
+    case HandCategory::StraightFlush:
       return static_cast<int32_t>(s & 0xFF0000u);  // top rank
     default:
       return static_cast<int32_t>(s & 0xF00000u);  // the category alone
@@ -22,7 +24,6 @@ int32_t MadeHandKey(int32_t score) {
 }
 
 namespace {
-int Category(int32_t score) { return GetScoreDigit(score, 1); }
 }  // namespace
 
 void CountOuts(EngineContext& ctx) {
@@ -48,10 +49,11 @@ void CountOuts(EngineContext& ctx) {
   FillHandSuitsRanks(mine, n);
   FillHandSuitsRanks(board, b);
   const int32_t s0 = ScoreHand(mine, false, 7);
-  const int row0 = Category(s0) - 1;
+  const int row0 = ScoreCategoryIndex(s0) - 1;
   if (row0 >= 0 && row0 <= 7) v.SetChartCaption(ChartColumn::Me, row0, "Current");
 
-  const int32_t threshold = ctx.Opt.chkIgnorePairs ? 0x200000 : 0x100000;
+  const int32_t threshold = ctx.Opt.chkIgnorePairs ? CategoryFloor(HandCategory::TwoPair)
+                                                   : CategoryFloor(HandCategory::Pair);
   std::vector<CardCode> outs[kChartRows];
   // Two up to king, then the ace; spades, diamonds, clubs, hearts.
   for (int rank : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1}) {
@@ -62,7 +64,7 @@ void CountOuts(EngineContext& ctx) {
       board.Cards[b + 1].Card = c;
       const int32_t s1 = ScoreHand(mine, false, 7);
       const int32_t s2 = ScoreHand(board, false, 7);
-      const int k = Category(s1) - 1;
+      const int k = ScoreCategoryIndex(s1) - 1;
       if (MadeHandKey(s1) > MadeHandKey(s0) && k >= 0 && k <= 7 && s1 >= threshold &&
           MadeHandKey(s1) > MadeHandKey(s2))
         outs[k].push_back(c);

@@ -1,11 +1,16 @@
+#include "engine/postflop.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
-#include "engine/analysis.h"
+#include "engine/advice.h"
 #include "engine/cards.h"
 #include "engine/hand.h"
+#include "engine/preflop.h"
+#include "engine/score_hand.h"
+#include "engine/top_holdings.h"
 
 namespace ts {
 namespace {
@@ -14,7 +19,6 @@ constexpr uint32_t kPossibleBack = 0xFFFFFF;
 constexpr uint32_t kImpossibleBack = 0xE0E0E0;
 constexpr uint32_t kImpossibleFore = 0xC0C0C0;
 
-int Category(int32_t score) { return (score >> 20) & 0xF; }
 
 std::string WithoutBlanks(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
@@ -36,16 +40,18 @@ inline int DrawIndex(float rnd, int remaining) {
 struct ByteTables {
   std::array<uint8_t, 256> Count{};
   std::array<std::array<uint8_t, 8>, 256> Select{};  // [byte][k]: k-th set bit
-  ByteTables() {
-    for (int v = 0; v < 256; ++v) {
-      int k = 0;
-      for (int bit = 0; bit < 8; ++bit)
-        if (v & (1 << bit)) Select[v][k++] = static_cast<uint8_t>(bit);
-      Count[v] = static_cast<uint8_t>(k);
-    }
-  }
 };
-const ByteTables kBytes;
+constexpr ByteTables MakeByteTables() {
+  ByteTables t;
+  for (int v = 0; v < 256; ++v) {
+    int k = 0;
+    for (int bit = 0; bit < 8; ++bit)
+      if (v & (1 << bit)) t.Select[v][k++] = static_cast<uint8_t>(bit);
+    t.Count[v] = static_cast<uint8_t>(k);
+  }
+  return t;
+}
+constexpr ByteTables kBytes = MakeByteTables();
 
 // The simulation's deck: bit c is set while card c can still be dealt.
 // Taking the n-th set bit is the same draw as walking the codes in ascending
@@ -178,199 +184,234 @@ int32_t UpdateCategoryPossible(TableModel& m) {
   return top;
 }
 
-PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
-  TableModel& m = ctx.Model;
-  EngineView& v = ctx.View;
-  Run run{ctx};
-  PostflopReport report;
+namespace {
 
-  // 1-3: best possible hand, category flags, chart preparation, "Thinking...".
-  const int32_t top = UpdateCategoryPossible(m);
-  run.scorerCalls += 2;
-  PrepareChart(v, m.CategoryPossible);
-  m.BarContent.AdviceText = "Thinking...";
-  v.DrawDataBar(m.BarContent);
-
-  // 4-6: everything the rounds deal from is taken now, so a reading tick that
-  // runs inside a yield cannot change the deck, the board or the seats.
-  std::array<bool, 53> known = m.KnownCards;
-  std::vector<CardCode> unknown;
-  Deck fullDeck;
-  for (CardCode c = 1; c <= 52; ++c)
-    if (!known[c]) {
-      unknown.push_back(c);
-      fullDeck.Available |= uint64_t{1} << c;
-      ++fullDeck.Remaining;
-    }
-  const int unknownCount = static_cast<int>(unknown.size());
-  const auto& startingValue = StartingValues();
-  const int seated = std::clamp<int>(m.SeatedCount, 1, 10);
-  const int foldedCount = m.FoldedCount;
-  const auto foldedByStage = m.FoldedByStage;
-  const int32_t simIterations = ctx.Opt.SimIterations;
+// Everything the rounds deal from, taken before the first yield so that a
+// reading tick that runs inside a yield cannot change the deck, the board or
+// the seats; and what the rounds count.
+struct Simulation {
+  std::vector<CardCode> Unknown;  // the cards not seen at the table, ascending
+  Deck FullDeck;                  // the same cards as a deck
+  int BoardCount = 0;             // board cards already out
+  int Seated = 1;
+  int FoldedCount = 0;
+  std::array<int16_t, 6> FoldedByStage{};
+  int32_t Iterations = 0;
 
   std::array<Seat, 11> seat{};
   std::array<SimPlayerRecord, 11> player{};
   std::array<int32_t, 9> oppCategory{};
-  seat[1].Hand.Cards[1].Card = m.HoleCards[1];
-  seat[1].Hand.Cards[2].Card = m.HoleCards[2];
+  int32_t drawOuts = 0;
+};
+
+// Steps 1-3: best possible hand, category flags, chart preparation,
+// "Thinking...". Returns the best possible opponent hand.
+int32_t ShowThinking(EngineContext& ctx, Run& run) {
+  TableModel& m = ctx.Model;
+  const int32_t top = UpdateCategoryPossible(m);
+  run.scorerCalls += 2;
+  PrepareChart(ctx.View, m.CategoryPossible);
+  m.BarContent.AdviceText = "Thinking...";
+  ctx.View.DrawDataBar(m.BarContent);
+  return top;
+}
+
+// Steps 4-6: the snapshot of the table the rounds play from.
+void PrepareSimulation(const EngineContext& ctx, Simulation& sim) {
+  const TableModel& m = ctx.Model;
+  for (CardCode c = 1; c <= 52; ++c)
+    if (!m.KnownCards[c]) {
+      sim.Unknown.push_back(c);
+      sim.FullDeck.Available |= uint64_t{1} << c;
+      ++sim.FullDeck.Remaining;
+    }
+  sim.Seated = std::clamp<int>(m.SeatedCount, 1, 10);
+  sim.FoldedCount = m.FoldedCount;
+  sim.FoldedByStage = m.FoldedByStage;
+  sim.Iterations = ctx.Opt.SimIterations;
+
+  sim.seat[1].Hand.Cards[1].Card = m.HoleCards[1];
+  sim.seat[1].Hand.Cards[2].Card = m.HoleCards[2];
   int b = 0;
   while (b < 5 && m.BoardCards[b + 1] > 0) ++b;
-  for (int s = 1; s <= seated; ++s)
-    for (int k = 1; k <= b; ++k) seat[s].Hand.Cards[k + 2].Card = m.BoardCards[k];
+  sim.BoardCount = b;
+  for (int s = 1; s <= sim.Seated; ++s)
+    for (int k = 1; k <= b; ++k) sim.seat[s].Hand.Cards[k + 2].Card = m.BoardCards[k];
+}
 
-  // 7: exhaustive rank among all holdings of the unknown cards.
-  {
-    HandCards hand;
-    for (int k = 1; k <= b; ++k) hand.Cards[k + 2].Card = m.BoardCards[k];
-    TopHandList list{};
-    int32_t holdings = 0, rank = 1;
-    const int32_t myScore = m.MyHandScore;
-    for (int i = 0; i < unknownCount; ++i)
-      for (int j = i + 1; j < unknownCount; ++j) {
-        ++holdings;
-        hand.Cards[1].Card = unknown[i];
-        hand.Cards[2].Card = unknown[j];
-        FillHandSuitsRanks(hand, b + 2);
-        int32_t score = run.Score(hand, false, b + 2);
-        if (score > myScore) ++rank;
-        InsertHolding(list, unknown[i], unknown[j], static_cast<float>(score));
-      }
-    InsertOwnHand(list, m.HoleCards[1], m.HoleCards[2], static_cast<float>(myScore));
-    const int32_t total = holdings + 1;
-    m.HandRankPct = HandRankPercent(rank, total);
-    const std::string pct = HandRankPercentText(m.HandRankPct, ctx.DecimalSeparator);
-    v.SetCaption(EngineLabel::MyRank, MyRankText(rank, total, pct));
-    v.SetCaption(EngineLabel::HandRank, pct);
-    v.DrawTopHands(list);
-    report.Holdings = holdings;
-  }
-
-  // 8-9: the rounds.
-  ctx.Refresh.RefreshPending = false;
-  if (!run.YieldAndCheck()) {
-    report.ScorerCalls = run.scorerCalls;
-    return report;
-  }
-  int32_t drawOuts = 0;
-  for (int32_t r = 1; r <= simIterations; ++r) {
-    if (!run.YieldAndCheck()) {
-      report.Rounds = player[1].Rounds;
-      report.ScorerCalls = run.scorerCalls;
-      return report;
+// Step 7: the player's rank among all holdings of the unknown cards, and the
+// top-holdings list. Returns the number of holdings.
+int32_t RankAmongHoldings(EngineContext& ctx, Run& run, const Simulation& sim) {
+  TableModel& m = ctx.Model;
+  EngineView& v = ctx.View;
+  const int b = sim.BoardCount;
+  const auto& unknown = sim.Unknown;
+  const int unknownCount = static_cast<int>(unknown.size());
+  HandCards hand;
+  for (int k = 1; k <= b; ++k) hand.Cards[k + 2].Card = m.BoardCards[k];
+  TopHandList list{};
+  int32_t holdings = 0, rank = 1;
+  const int32_t myScore = m.MyHandScore;
+  for (int i = 0; i < unknownCount; ++i)
+    for (int j = i + 1; j < unknownCount; ++j) {
+      ++holdings;
+      hand.Cards[1].Card = unknown[i];
+      hand.Cards[2].Card = unknown[j];
+      FillHandSuitsRanks(hand, b + 2);
+      int32_t score = run.Score(hand, false, b + 2);
+      if (score > myScore) ++rank;
+      InsertHolding(list, unknown[i], unknown[j], static_cast<float>(score));
     }
+  InsertOwnHand(list, m.HoleCards[1], m.HoleCards[2], static_cast<float>(myScore));
+  const int32_t total = holdings + 1;
+  m.HandRankPct = HandRankPercent(rank, total);
+  const std::string pct = HandRankPercentText(m.HandRankPct, ctx.DecimalSeparator);
+  v.SetCaption(EngineLabel::MyRank, MyRankText(rank, total, pct));
+  v.SetCaption(EngineLabel::HandRank, pct);
+  v.DrawTopHands(list);
+  return holdings;
+}
+
+// A round's opponents get two cards each from the round's deck.
+void DealOpponents(EngineContext& ctx, Simulation& sim, Deck& deck) {
+  const auto& startingValue = StartingValues();
+  for (int s = 1; s <= sim.Seated; ++s) {
+    sim.player[s].InHand = 1;
+    sim.seat[s].Score = 0;
+    sim.seat[s].RiverScored = false;
+  }
+  for (int s = 2; s <= 10; ++s) sim.seat[s].Start = 0;
+  for (int s = 2; s <= sim.Seated; ++s) {
+    CardCode c1 = deck.Deal(ctx.Random), c2 = deck.Deal(ctx.Random);
+    sim.seat[s].Hand.Cards[1].Card = c1;
+    sim.seat[s].Hand.Cards[2].Card = c2;
+    sim.seat[s].Start = startingValue[c1][c2];
+  }
+}
+
+// Takes out the `count` weakest opponents still in, none stronger than the
+// ceiling. The seat taken is the first in seat order whose value is at most
+// the lowest value found below the ceiling: the smallest key of value and seat
+// number, found without branches (the values are random).
+template <class Strength>
+void RemoveWeakest(Simulation& sim, int count, int64_t ceiling, Strength strength) {
+  constexpr int64_t kOut = INT64_MAX;
+  std::array<int64_t, 11> key;
+  for (int s = 2; s <= sim.Seated; ++s)
+    key[s] = sim.player[s].InHand ? (int64_t{strength(s)} << 4 | s) : kOut;
+  for (int i = 0; i < count; ++i) {
+    int64_t lowest = kOut;
+    for (int s = 2; s <= sim.Seated; ++s) lowest = std::min(lowest, key[s]);
+    if (lowest == kOut || (lowest >> 4) > ceiling) break;
+    const int weakest = static_cast<int>(lowest & 15);
+    key[weakest] = kOut;
+    sim.player[weakest].InHand = 0;
+  }
+}
+
+// Folds: the weakest hands dealt are taken out, by starting hand for the
+// folds before the flop (or all of them), and with fold depth watched by the
+// cards of each later street.
+void FoldWeakest(EngineContext& ctx, Run& run, Simulation& sim) {
+  const bool watchDepth = ctx.Opt.WatchFoldDepth;
+  RemoveWeakest(sim, watchDepth ? sim.FoldedByStage[2] : sim.FoldedCount, 100,
+                [&](int s) { return static_cast<int32_t>(sim.seat[s].Start); });
+  if (!watchDepth) return;
+  // A stage with folds is always one whose board cards are already out.
+  for (int code = 3; code <= 5; ++code) {
+    if (sim.FoldedByStage[code] <= 0) continue;
+    for (int s = 2; s <= sim.Seated; ++s) {
+      if (!sim.player[s].InHand) continue;
+      if (code == 5) {
+        sim.seat[s].Score = run.Score(sim.seat[s].Hand, false, 7);
+        sim.seat[s].RiverScored = true;
+      } else {
+        sim.seat[s].Score = run.Score(sim.seat[s].Hand, true, code + 2);
+      }
+    }
+    RemoveWeakest(sim, sim.FoldedByStage[code], 0xFFFFFF, [&](int s) { return sim.seat[s].Score; });
+  }
+}
+
+// Completes the board for the players still in, from the river backwards.
+void CompleteBoard(EngineContext& ctx, Simulation& sim, Deck& deck) {
+  for (int pos = 7; pos >= sim.BoardCount + 3; --pos) {
+    CardCode c = deck.Deal(ctx.Random);
+    for (int s = 1; s <= sim.Seated; ++s)
+      if (sim.player[s].InHand) {
+        sim.seat[s].Hand.Cards[pos].Card = c;
+        sim.seat[s].Score = 0;
+        sim.seat[s].RiverScored = false;
+      }
+  }
+}
+
+// Scores the hands still in and counts wins, ties, categories and draw-outs.
+void Showdown(const TableModel& m, Run& run, Simulation& sim) {
+  auto& seat = sim.seat;
+  auto& player = sim.player;
+  int32_t best = 0, bestOpp = 0;
+  int holders = 0;
+  for (int s = 1; s <= sim.Seated; ++s) {
+    if (!player[s].InHand) continue;
+    if (!seat[s].RiverScored) seat[s].Score = run.Score(seat[s].Hand, false, 7);
+    const int32_t sc = seat[s].Score;
+    if (sc > best) {
+      best = sc;
+      holders = 1;
+    } else if (sc == best) {
+      ++holders;
+    }
+    if (s >= 2 && sc > bestOpp) bestOpp = sc;
+  }
+  if (sim.BoardCount < 5 && seat[1].Score > bestOpp &&
+      ScoreCategoryIndex(seat[1].Score) > ScoreCategoryIndex(m.MyHandScore))
+    ++sim.drawOuts;
+  ++sim.oppCategory[ScoreCategoryIndex(bestOpp)];
+  for (int s = 1; s <= sim.Seated; ++s) {
+    if (!player[s].InHand) continue;
+    if (seat[s].Score == best) {
+      if (holders == 1)
+        ++player[s].Wins;
+      else
+        ++player[s].Ties;
+    }
+    ++player[s].Rounds;
+    ++player[s].CategoryCounts[ScoreCategoryIndex(seat[s].Score)];
+  }
+}
+
+// Steps 8-9: the rounds, a yield before each. False when a shutdown was seen
+// after a yield. A request pending after ten rounds ends them early.
+bool PlayRounds(EngineContext& ctx, Run& run, Simulation& sim) {
+  ctx.Refresh.RefreshPending = false;
+  if (!run.YieldAndCheck()) return false;
+  for (int32_t r = 1; r <= sim.Iterations; ++r) {
+    if (!run.YieldAndCheck()) return false;
     if (ctx.Refresh.RefreshPending && r > 10) break;
-
-    Deck deck = fullDeck;
-    for (int s = 1; s <= seated; ++s) {
-      player[s].InHand = 1;
-      seat[s].Score = 0;
-      seat[s].RiverScored = false;
-    }
-    for (int s = 2; s <= 10; ++s) seat[s].Start = 0;
-    for (int s = 2; s <= seated; ++s) {
-      CardCode c1 = deck.Deal(ctx.Random), c2 = deck.Deal(ctx.Random);
-      seat[s].Hand.Cards[1].Card = c1;
-      seat[s].Hand.Cards[2].Card = c2;
-      seat[s].Start = startingValue[c1][c2];
-    }
-
-    // Folds: the weakest hands dealt are taken out. The seat taken is the
-    // first in seat order whose value is at most the lowest value found below
-    // the ceiling: the smallest key of value and seat number, found without
-    // branches (the values are random).
-    auto removeWeakest = [&](int count, int64_t ceiling, auto strength) {
-      constexpr int64_t kOut = INT64_MAX;
-      std::array<int64_t, 11> key;
-      for (int s = 2; s <= seated; ++s)
-        key[s] = player[s].InHand ? (int64_t{strength(s)} << 4 | s) : kOut;
-      for (int i = 0; i < count; ++i) {
-        int64_t lowest = kOut;
-        for (int s = 2; s <= seated; ++s) lowest = std::min(lowest, key[s]);
-        if (lowest == kOut || (lowest >> 4) > ceiling) break;
-        const int weakest = static_cast<int>(lowest & 15);
-        key[weakest] = kOut;
-        player[weakest].InHand = 0;
-      }
-    };
-    const bool watchDepth = ctx.Opt.WatchFoldDepth;
-    removeWeakest(watchDepth ? foldedByStage[2] : foldedCount, 100,
-                  [&](int s) { return static_cast<int32_t>(seat[s].Start); });
-    if (watchDepth) {
-      // Later streets judge the hands on the cards of that street; a stage
-      // with folds is always one whose board cards are already out.
-      for (int code = 3; code <= 5; ++code) {
-        if (foldedByStage[code] <= 0) continue;
-        for (int s = 2; s <= seated; ++s) {
-          if (!player[s].InHand) continue;
-          if (code == 5) {
-            seat[s].Score = run.Score(seat[s].Hand, false, 7);
-            seat[s].RiverScored = true;
-          } else {
-            seat[s].Score = run.Score(seat[s].Hand, true, code + 2);
-          }
-        }
-        removeWeakest(foldedByStage[code], 0xFFFFFF, [&](int s) { return seat[s].Score; });
-      }
-    }
-
-    // Completing the board, from the river backwards.
-    for (int pos = 7; pos >= b + 3; --pos) {
-      CardCode c = deck.Deal(ctx.Random);
-      for (int s = 1; s <= seated; ++s)
-        if (player[s].InHand) {
-          seat[s].Hand.Cards[pos].Card = c;
-          seat[s].Score = 0;
-          seat[s].RiverScored = false;
-        }
-    }
-
-    // Showdown.
-    int32_t best = 0, bestOpp = 0;
-    int holders = 0;
-    for (int s = 1; s <= seated; ++s) {
-      if (!player[s].InHand) continue;
-      if (!seat[s].RiverScored) seat[s].Score = run.Score(seat[s].Hand, false, 7);
-      const int32_t sc = seat[s].Score;
-      if (sc > best) {
-        best = sc;
-        holders = 1;
-      } else if (sc == best) {
-        ++holders;
-      }
-      if (s >= 2 && sc > bestOpp) bestOpp = sc;
-    }
-    if (b < 5 && seat[1].Score > bestOpp && Category(seat[1].Score) > Category(m.MyHandScore))
-      ++drawOuts;
-    ++oppCategory[Category(bestOpp)];
-    for (int s = 1; s <= seated; ++s) {
-      if (!player[s].InHand) continue;
-      if (seat[s].Score == best) {
-        if (holders == 1)
-          ++player[s].Wins;
-        else
-          ++player[s].Ties;
-      }
-      ++player[s].Rounds;
-      ++player[s].CategoryCounts[Category(seat[s].Score)];
-    }
+    Deck deck = sim.FullDeck;
+    DealOpponents(ctx, sim, deck);
+    FoldWeakest(ctx, run, sim);
+    CompleteBoard(ctx, sim, deck);
+    Showdown(ctx.Model, run, sim);
   }
   ctx.Refresh.RefreshPending = false;
+  return true;
+}
 
-  const SimPlayerRecord& me = player[1];
-  const int32_t rounds = me.Rounds;
-  report.Rounds = rounds;
-  report.ScorerCalls = run.scorerCalls;
-  report.Finished = true;
-  // The results stay in the shared state until the next run.
-  for (int s = 1; s <= 10; ++s) m.SimPlayer[s] = player[s];
-  m.OppCategoryCounts = oppCategory;
-  auto share = [rounds](int32_t count) {
+// The share of the player's rounds a count makes.
+struct RoundShare {
+  int32_t rounds;
+  float operator()(int32_t count) const {
     return rounds > 0 ? static_cast<float>(count) / static_cast<float>(rounds) : 0.0f;
-  };
+  }
+};
 
-  // 11: the player's chart column.
-  const int currentRow = Category(m.MyHandScore) - 1;  // -1 for high card: no row
+// Step 11: the player's chart column.
+void ShowMyChartColumn(EngineContext& ctx, const SimPlayerRecord& me, RoundShare share) {
+  const TableModel& m = ctx.Model;
+  EngineView& v = ctx.View;
+  const int currentRow = ScoreCategoryIndex(m.MyHandScore) - 1;  // -1 for high card: no row
   if (m.HandStage < 4) {
     for (int row = 0; row < kChartRows; ++row) {
       if (row == currentRow)
@@ -382,8 +423,12 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
   } else if (currentRow >= 0 && currentRow < kChartRows) {
     v.SetChartCaption(ChartColumn::Me, currentRow, "Final");
   }
+}
 
-  // 12: odds. A shared pot counts as a win.
+// Step 12: win and draw-out odds. A shared pot counts as a win.
+void ShowOdds(EngineContext& ctx, const SimPlayerRecord& me, int32_t drawOuts, RoundShare share) {
+  TableModel& m = ctx.Model;
+  EngineView& v = ctx.View;
   m.WinOdds = share(me.Wins + me.Ties);
   if (m.HandStage < 4) {
     m.DrawOutOdds = share(drawOuts);
@@ -396,8 +441,11 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
   v.SetCaption(EngineLabel::WinOdds, winText);
   m.BarContent.WinOddsText = winText;
   v.DrawDataBar(m.BarContent);
+}
 
-  // 13: the best opponent's chart column, redder the likelier.
+// Step 13: the best opponent's chart column, redder the likelier.
+void ShowOpponentChartColumn(EngineView& v, const std::array<int32_t, 9>& oppCategory,
+                             RoundShare share) {
   for (int row = 0; row < kChartRows; ++row) {
     const int32_t count = oppCategory[row + 1];
     const int q = RoundHalfEven(static_cast<double>(share(count) * 100.0f));
@@ -408,8 +456,12 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
     if (count > 0) v.SetChartCaption(ChartColumn::Them, row, std::to_string(q) + "%");
     TidyChartRow(v, ChartColumn::Them, row);
   }
+}
 
-  // 14: advice score.
+// Step 14: the advice score, then the advice.
+void ScorePostflopAdvice(EngineContext& ctx, int32_t top) {
+  TableModel& m = ctx.Model;
+  EngineView& v = ctx.View;
   float k = m.HandStage == 4 ? 1.1f : 1.0f;
   k += 0.025f * static_cast<float>(-ctx.Opt.AdviceLevelPost);
   if (m.SeatedCount != 2) {
@@ -431,8 +483,34 @@ PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
     m.BarContent.WinOddsText = ">99%";
     v.DrawDataBar(m.BarContent);
   }
-
   ComputeAdvice(ctx);
+}
+
+}  // namespace
+
+PostflopReport RunPostflopAnalysis(EngineContext& ctx) {
+  Run run{ctx};
+  PostflopReport report;
+  const int32_t top = ShowThinking(ctx, run);
+  Simulation sim;
+  PrepareSimulation(ctx, sim);
+  report.Holdings = RankAmongHoldings(ctx, run, sim);
+  const bool finished = PlayRounds(ctx, run, sim);
+  const SimPlayerRecord& me = sim.player[1];
+  report.Rounds = me.Rounds;
+  report.ScorerCalls = run.scorerCalls;
+  if (!finished) return report;
+  report.Finished = true;
+
+  TableModel& m = ctx.Model;
+  // The results stay in the shared state until the next run.
+  for (int s = 1; s <= 10; ++s) m.SimPlayer[s] = sim.player[s];
+  m.OppCategoryCounts = sim.oppCategory;
+  const RoundShare share{me.Rounds};
+  ShowMyChartColumn(ctx, me, share);
+  ShowOdds(ctx, me, sim.drawOuts, share);
+  ShowOpponentChartColumn(ctx.View, sim.oppCategory, share);
+  ScorePostflopAdvice(ctx, top);
   return report;
 }
 

@@ -1,11 +1,16 @@
+#include "engine/preflop.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/analysis.h"
+#include "engine/advice.h"
 #include "engine/cards.h"
+#include "engine/hand.h"
 #include "engine/hole_tables.h"
+#include "engine/postflop.h"
+#include "engine/top_holdings.h"
 
 namespace ts {
 namespace {

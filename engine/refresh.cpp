@@ -1,8 +1,10 @@
+#include "engine/refresh.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/hand.h"
+#include "engine/outs.h"
 
 namespace ts {
 

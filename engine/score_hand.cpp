@@ -1,4 +1,4 @@
-#include "engine/hand.h"
+#include "engine/score_hand.h"
 
 #include "scorer/scorer_loader.h"
 

@@ -5,10 +5,10 @@
 
 namespace ts {
 
-// The engine's only ways to the outside world besides EngineView. The program
-// passes the real ones (system tick count, the message pump, the program's one
-// seeded generator); tests pass fakes so that time, re-entrancy and dealing
-// are under their control.
+// The interfaces of the engine's only ways to the outside world besides
+// EngineView. The program passes the real ones (engine/system_seams.h: system
+// tick count, the message pump, the program's one seeded generator); tests
+// pass fakes so that time, re-entrancy and dealing are under their control.
 
 // Millisecond tick count of the system (wraps after about 49.7 days).
 class Clock {

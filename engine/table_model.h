@@ -6,6 +6,7 @@
 #include "engine/cards.h"
 #include "engine/hand.h"
 #include "engine/money.h"
+#include "engine/options.h"
 #include "platform/ticks.h"
 
 namespace ts {
@@ -112,21 +113,6 @@ struct RefreshState {
   // Set by the overlay when it detaches or closes and when the program ends:
   // a post-flop run that sees it after a yield stops and writes nothing more.
   bool ShuttingDown = false;
-};
-
-// The overlay's options that the engine reads at each refresh. Defaults are
-// those of empty settings.
-struct Options {
-  int16_t AdviceLevelPre = -6;   // -10 tight .. 10 loose ("LevelPre")
-  int16_t AdviceLevelPost = 0;   // "LevelPost"
-  int16_t HoleRankMode = 3;      // 1 river, 2 flop, 3 their mean ("HoleRankType")
-  int32_t SimIterations = 2500;  // 2500, 5000 or 8000 ("Speed")
-  bool WatchFoldDepth = false;   // "FoldLevels"
-  bool chkDBB = false;           // dealer is the big blind when heads up ("DBB")
-  bool chkPreFlopCustom = false; // forced minimum starting hands ("PreFlopCustom")
-  std::array<int16_t, 5> scrForce{40, 92, 85, 50, 70};  // "PreForce0".."PreForce4"
-  bool chk4Color = false;        // four-colour deck ("4Color")
-  bool chkIgnorePairs = false;   // frmOuts.chkIgnorePairs ("IgnorePairs")
 };
 
 }  // namespace ts

@@ -1,7 +1,7 @@
+#include "engine/top_holdings.h"
+
 #include <cmath>
 #include <cstdio>
-
-#include "engine/analysis.h"
 
 namespace ts {
 

@@ -149,7 +149,7 @@ std::string GlyphSignature(const GlyphColumns& glyph) {
 std::string RecognizeAmountGlyphsWith(const AmountSignatureSet& tables, GlyphColumns& glyph,
                                       int16_t roomId, bool useAltTable,
                                       std::string_view signature) {
-  const int16_t room = ResolveRoom(roomId);
+  const int16_t room = roomId;
   std::optional<AmountTableKey> key = AmountTableFor(room, useAltTable);
   if (!key) return "";
 
@@ -170,6 +170,5 @@ std::string RecognizeAmountGlyphs(GlyphColumns& glyph, int16_t room, bool useAlt
   return RecognizeAmountGlyphsWith(BuiltInAmountSignatures(), glyph, room, useAltTable, signature);
 }
 
-void UseAmountGlyphClassifier() { SetAmountGlyphClassifier(&RecognizeAmountGlyphs); }
 
 }  // namespace ts

@@ -26,11 +26,11 @@ namespace ts {
 // ColumnInk(0) keeps its value; readers that build the next glyph in the same
 // record rely on that. For a room without a table the glyph is left as it is.
 //
-// room: the attached table's room id (-1 stands for CurrentRoom's, as in the
-// family tests). signature: "" to build it from the glyph, otherwise the text
+// room: the attached table's room id (the reading context's Room.RoomId).
+// signature: "" to build it from the glyph, otherwise the text
 // to classify.
 // Its shape is glyph recognition's AmountGlyphClassifier, so it can be handed
-// to OcrReadText as it stands (UseAmountGlyphClassifier).
+// to OcrReadText as it stands (kAmountGlyphClassifier below).
 std::string RecognizeAmountGlyphs(GlyphColumns& glyph, int16_t room, bool useAltTable,
                                   const std::string& signature = std::string());
 
@@ -39,9 +39,10 @@ std::string RecognizeAmountGlyphsWith(const AmountSignatureSet& tables, GlyphCol
                                       int16_t room, bool useAltTable,
                                       std::string_view signature = {});
 
-// Registers RecognizeAmountGlyphs as glyph recognition's column classifier;
-// the programs that read MpPoker amounts call it once at start-up.
-void UseAmountGlyphClassifier();
+// Glyph recognition's column classifier for the MpPoker family's amounts:
+// the programs that read them put it in their reading context's
+// ColumnClassifier (and pass that in OcrEnv).
+inline constexpr AmountGlyphClassifier kAmountGlyphClassifier = &RecognizeAmountGlyphs;
 
 // The signature of a glyph as the classifier builds it (columns 0 to n),
 // without touching the glyph.

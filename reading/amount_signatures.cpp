@@ -50,7 +50,11 @@ constexpr AmountTableShape kShapes[kAmountTableCount] = {
     {K::Paradise, "paradise", 1, kDigitsDot, 0},
 };
 
-const std::string kNone;
+// The answer for a cell outside the table.
+const std::string& NoSignature() {
+  static const std::string none;
+  return none;
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -89,7 +93,7 @@ std::optional<AmountTableKey> AmountTableKeyByName(std::string_view name) {
 }
 
 std::optional<AmountTableKey> AmountTableFor(int16_t roomId, bool alt) {
-  const int16_t room = ResolveRoom(roomId);
+  const int16_t room = roomId;
   if (room == 4) return alt ? K::Room4Alt : K::Room4;
   if (room == 5) return K::Room5;
   if (IsPartyGamingRoom(room)) return alt ? K::PartyAlt : K::Party;
@@ -118,13 +122,13 @@ std::optional<AmountTableKey> AmountTableFor(int16_t roomId, bool alt) {
 }
 
 const std::string& AmountSignatureTable::At(int row, int cls) const {
-  if (row < 0 || cls < 0 || cls >= kSignatureClasses) return kNone;
+  if (row < 0 || cls < 0 || cls >= kSignatureClasses) return NoSignature();
   int pos = kSignatureClasses * row + cls;
-  return pos < kSignaturePositions ? entries[static_cast<size_t>(pos)] : kNone;
+  return pos < kSignaturePositions ? entries[static_cast<size_t>(pos)] : NoSignature();
 }
 
 const std::string& AmountSignatureTable::Alternate(int digit) const {
-  if (digit < 0 || digit > 9) return kNone;
+  if (digit < 0 || digit > 9) return NoSignature();
   return entries[static_cast<size_t>(kAlternatesFirst + digit)];
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/reading_context.h"
 #include "reading/table_name.h"
 
 namespace ts {
@@ -122,8 +123,8 @@ WindowHandle CarbonWindow(const IdentifyWindow& info, IdentifyEnv& env) {
 }
 
 // The rules; 0 for no room. E, T and C are upper-cased.
-int16_t ApplyRules(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state, const std::string& E,
-                   const std::string& T) {
+int16_t ApplyRules(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state, RoomRecord& current,
+                   const std::string& E, const std::string& T) {
   const std::string C = UCase(info.ClassName);
   const int32_t W = info.Width;
   const int32_t H = info.Height;
@@ -132,7 +133,7 @@ int16_t ApplyRules(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state,
   if (Like(E, "*SIMULATOR*.EXE")) {
     state.SimulatorMode = true;
     state.SimulatorWindowInfo = info;
-    CurrentRoom().SeatCount = 9;
+    current.SeatCount = 9;
     state.CarbonHeight573 = (H == 631);
     return 96;
   }
@@ -277,12 +278,8 @@ int16_t ApplyRules(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state,
 
 }  // namespace
 
-IdentifyState& IdentifyShared() {
-  static IdentifyState state;
-  return state;
-}
-
-RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state) {
+RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, ReadingContext& ctx) {
+  IdentifyState& state = ctx.Identify;
   std::string E = UCase(info.ExePath);
   if (E.empty()) return NoRoom();
   const std::string T = UCase(info.Title);
@@ -292,7 +289,7 @@ RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, IdentifySta
     if (!longPath.empty()) E = UCase(longPath);
   }
 
-  int16_t room = ApplyRules(info, env, state, E, T);
+  int16_t room = ApplyRules(info, env, state, ctx.Room, E, T);
 
   switch (room) {  // switched-off rooms
     case 29: case 32: case 37: case 44: case 45: case 46:
@@ -318,7 +315,7 @@ RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, IdentifySta
 std::string OverlayTitleFor(WindowHandle table) { return "Tablesage [" + std::to_string(table) + "]"; }
 
 bool IsOverlayAttached(WindowHandle table, int16_t roomId, IdentifyEnv& env) {
-  const int16_t room = ResolveRoom(roomId);
+  const int16_t room = roomId;
   if (room == 69 || IsCarbonPokerRoom(room)) table = env.TopLevelOf(table);
   return env.TopLevelTitleExists(UCase(OverlayTitleFor(table)));
 }

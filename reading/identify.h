@@ -26,8 +26,10 @@ struct IdentifyWindow {
   std::string ExePath;
 };
 
-// The shared state identification writes besides its result (one instance
-// per program; CurrentRoom's SeatCount is written through CurrentRoom()).
+struct ReadingContext;
+
+// The state identification keeps besides its result (the reading context's
+// Identify; it also writes the context's Room.SeatCount for the simulator).
 struct IdentifyState {
   // True while the window last examined belongs to the Carbon table simulator.
   bool SimulatorMode = false;
@@ -36,7 +38,6 @@ struct IdentifyState {
   // The Carbon client's table window is 573 (simulator: 631) pixels high.
   bool CarbonHeight573 = false;
 };
-IdentifyState& IdentifyShared();
 
 // The window system as the rules see it.
 class IdentifyEnv {
@@ -76,8 +77,7 @@ class IdentifyEnv {
 // then LayoutMode and SeatCount are 0 too). RealMoneyFlag and TableTitle
 // stay empty. May change info.hWnd and info.Title; callers use the changed
 // snapshot afterwards.
-RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env,
-                             IdentifyState& state = IdentifyShared());
+RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, ReadingContext& ctx);
 
 // The title the overlay gives itself while it serves the table with this
 // handle: "Tablesage [" + handle in decimal + "]".
@@ -85,7 +85,7 @@ std::string OverlayTitleFor(WindowHandle table);
 
 // True when an overlay already serves the table. For room 69 and the Carbon
 // family the table is a pane, and the overlay is titled with the handle of
-// the pane's top-level window. roomId -1 is the room of CurrentRoom.
+// the pane's top-level window. roomId: the table's room.
 bool IsOverlayAttached(WindowHandle table, int16_t roomId, IdentifyEnv& env);
 
 }  // namespace ts

@@ -1,6 +1,7 @@
 #include "reading/identify_win.h"
 
 #include "platform/text1252.h"
+#include "reading/reading_context.h"
 #include "reading/table_pixels.h"
 #include "reading/windows_win.h"
 #include "services/files_win.h"
@@ -47,7 +48,7 @@ void Win32IdentifyEnv::ReleaseAdopted() {
 
 std::string Win32IdentifyEnv::ExpandShortPath(const std::string& path) { return ts::ExpandShortPath(path); }
 
-WindowHandle Win32IdentifyEnv::ClientWindow() { return ts::ClientWindow; }
+WindowHandle Win32IdentifyEnv::ClientWindow() { return windows_.ClientWindow; }
 
 WindowHandle Win32IdentifyEnv::TopLevelOf(WindowHandle w) { return w == 0 ? 0 : GetTopLevelWindow(w); }
 
@@ -96,14 +97,14 @@ bool Win32IdentifyEnv::TakeAdoptedTable(HWND& window, HDC& dc) {
 }
 
 int Win32IdentifyEnv::CountCarbonTables() {
-  ClearCarbonTables();
-  EnumCarbonTables();
-  const int n = static_cast<int>(CarbonTableHandles.size());
-  ClearCarbonTables();
+  ClearCarbonTables(windows_);
+  EnumCarbonTables(windows_);
+  const int n = static_cast<int>(windows_.CarbonTableHandles.size());
+  ClearCarbonTables(windows_);
   return n;
 }
 
-WindowHandle Win32IdentifyEnv::FindBodogTablePane(WindowHandle w) { return ts::FindBodogTablePane(w); }
+WindowHandle Win32IdentifyEnv::FindBodogTablePane(WindowHandle w) { return ts::FindBodogTablePane(windows_, w); }
 
 int16_t Win32IdentifyEnv::CountBodogSeatButtons(WindowHandle pane) { return ts::CountBodogSeatButtons(pane); }
 
@@ -113,7 +114,7 @@ int16_t Win32IdentifyEnv::SeatButtonsTableSize(WindowHandle w, int16_t roomId) {
 
 bool Win32IdentifyEnv::HasTitleBarStatic(WindowHandle w) { return ts::HasTitleBarStatic(w); }
 
-void Win32IdentifyEnv::ReadFullTiltViewStyle() { ts::ReadFullTiltViewStyle(); }
+void Win32IdentifyEnv::ReadFullTiltViewStyle() { ts::ReadFullTiltViewStyle(windows_); }
 
 WindowHandle Win32IdentifyEnv::FindL1L1Lobby() { return ts::FindL1L1Lobby(); }
 
@@ -123,12 +124,7 @@ bool Win32IdentifyEnv::TopLevelTitleExists(const std::string& title) {
   return s.found;
 }
 
-Win32IdentifyEnv& IdentifyEnvironment() {
-  static Win32IdentifyEnv env;
-  return env;
-}
-
-RoomRecord IdentifyPokerRoom(WindowInfo& info) {
+RoomRecord IdentifyPokerRoom(ReadingContext& ctx, Win32IdentifyEnv& env, WindowInfo& info) {
   IdentifyWindow w;
   w.hWnd = info.hWnd;
   w.ClassName = info.ClassName;
@@ -136,15 +132,15 @@ RoomRecord IdentifyPokerRoom(WindowInfo& info) {
   w.Width = info.Width;
   w.Height = info.Height;
   w.ExePath = info.ExePath;
-  RoomRecord r = IdentifyPokerRoom(w, IdentifyEnvironment(), IdentifyShared());
+  RoomRecord r = IdentifyPokerRoom(w, env, ctx);
   info.hWnd = w.hWnd;
   info.Title = w.Title;
-  TableReader().SimulatorMode = IdentifyShared().SimulatorMode;
+  ctx.Reader.SimulatorMode = ctx.Identify.SimulatorMode;
   return r;
 }
 
-bool IsOverlayAttached(HWND table, int16_t roomId) {
-  return IsOverlayAttached(reinterpret_cast<WindowHandle>(table), roomId, IdentifyEnvironment());
+bool IsOverlayAttached(Win32IdentifyEnv& env, HWND table, int16_t roomId) {
+  return IsOverlayAttached(reinterpret_cast<WindowHandle>(table), roomId, env);
 }
 
 }  // namespace ts

@@ -1,7 +1,8 @@
 #pragma once
 // Room identification on Windows: the identification environment over the
 // window helpers and the client finders, and the wrapper over a window
-// snapshot. The environment owns the Carbon client's device context.
+// snapshot. The environment owns the Carbon client's device context and works
+// on the window-code state of the program's reading context.
 #include <windows.h>
 
 #include "reading/identify.h"
@@ -12,7 +13,7 @@ namespace ts {
 
 class Win32IdentifyEnv : public IdentifyEnv {
  public:
-  Win32IdentifyEnv() = default;
+  explicit Win32IdentifyEnv(WindowState& windows) : windows_(windows) {}
   ~Win32IdentifyEnv() override;
   Win32IdentifyEnv(const Win32IdentifyEnv&) = delete;
   Win32IdentifyEnv& operator=(const Win32IdentifyEnv&) = delete;
@@ -48,6 +49,7 @@ class Win32IdentifyEnv : public IdentifyEnv {
  private:
   void ReleaseClientDC();
   void ReleaseAdopted();
+  WindowState& windows_;
   HWND clientWindow_ = nullptr;
   HDC clientDC_ = nullptr;
   DcPixelSource source_;
@@ -55,17 +57,15 @@ class Win32IdentifyEnv : public IdentifyEnv {
   HDC adoptedDC_ = nullptr;
 };
 
-// The program's one identification environment.
-Win32IdentifyEnv& IdentifyEnvironment();
-
-// Identification of a window snapshot over the program's environment: the
-// snapshot's hWnd and Title come back changed where the table is another
-// window than the one examined, and the table reader learns whether the
-// window belongs to the table simulator.
-RoomRecord IdentifyPokerRoom(WindowInfo& info);
+// Identification of a window snapshot over the program's environment (one
+// per program, over its reading context's Windows): the snapshot's hWnd and
+// Title come back changed where the table is another window than the one
+// examined, and the context's table reader learns whether the window belongs
+// to the table simulator.
+RoomRecord IdentifyPokerRoom(ReadingContext& ctx, Win32IdentifyEnv& env, WindowInfo& info);
 
 // True when an overlay titled "Tablesage [" + handle + "]" already serves the
-// table (roomId -1: the room of CurrentRoom).
-bool IsOverlayAttached(HWND table, int16_t roomId);
+// table of the room.
+bool IsOverlayAttached(Win32IdentifyEnv& env, HWND table, int16_t roomId);
 
 }  // namespace ts

@@ -13,15 +13,10 @@
 namespace ts {
 namespace {
 
-AmountGlyphClassifier g_classifier = nullptr;
-
 // Round to nearest, a half to the even neighbour (the default FP mode).
 int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
-
-void SetAmountGlyphClassifier(AmountGlyphClassifier classifier) { g_classifier = classifier; }
-AmountGlyphClassifier RegisteredAmountGlyphClassifier() { return g_classifier; }
 
 bool PixelCellRange(int p, int n, int& first, int& last) {
   if (p < 1 || p > n) return false;
@@ -231,8 +226,8 @@ bool ScanGlyphs(const PixelSource& dc, int32_t left, int32_t top, int32_t right,
 std::string OcrReadText(const PixelSource& dc, int32_t left, int32_t top, int32_t right, int32_t bottom,
                         uint8_t fontSet, uint8_t mode, int16_t threshold, bool columnRead, const OcrEnv& env) {
   const GlyphSets& sets = env.Sets ? *env.Sets : ActiveGlyphs();
-  const int16_t roomId = ResolveRoom(env.RoomId);
-  const AmountGlyphClassifier classifier = env.ColumnClassifier ? env.ColumnClassifier : g_classifier;
+  const int16_t roomId = env.RoomId;
+  const AmountGlyphClassifier classifier = env.ColumnClassifier;
 
   const bool columnRoad = IsMpPokerRoom(roomId) && columnRead && fontSet == 0 && mode == 3;
   const bool gapRule = fontSet == 0 && ((IsPacificRoom(roomId) && !columnRead) || roomId == 41);
@@ -299,7 +294,7 @@ std::vector<GlyphCode> OcrGlyphCodes(const PixelSource& dc, int32_t left, int32_
                                      int32_t bottom, uint8_t fontSet, uint8_t mode, int16_t threshold,
                                      int16_t roomId) {
   std::vector<GlyphCode> codes;
-  const bool ok = ScanGlyphs(dc, left, top, right, bottom, fontSet, mode, threshold, false, ResolveRoom(roomId),
+  const bool ok = ScanGlyphs(dc, left, top, right, bottom, fontSet, mode, threshold, false, roomId,
                              [&](const ScannedGlyph& g) {
                                codes.push_back(EncodeGlyph(g.Ink, g.Width, g.Height));
                                return true;

@@ -17,15 +17,12 @@ namespace ts {
 // What a read depends on besides its arguments.
 struct OcrEnv {
   const GlyphSets* Sets = nullptr;  // null: ActiveGlyphs()
-  int16_t RoomId = -1;              // -1: the room of CurrentRoom
-  AmountGlyphClassifier ColumnClassifier = nullptr;  // null: the registered one
+  int16_t RoomId = 0;               // the table's room (the context's Room.RoomId)
+  // The column classifier of the MpPoker family's amounts (the program puts
+  // RecognizeAmountGlyphs in its reading context's ColumnClassifier and passes
+  // that). Without one, a read on the column road adds nothing for its glyphs.
+  AmountGlyphClassifier ColumnClassifier = nullptr;
 };
-
-// Registers the column classifier of the MpPoker family's amounts (the
-// program registers RecognizeAmountGlyphs at start-up). Without one, a read on
-// the column road adds nothing for its glyphs.
-void SetAmountGlyphClassifier(AmountGlyphClassifier classifier);
-AmountGlyphClassifier RegisteredAmountGlyphClassifier();
 
 // Left..Right and Top..Bottom are inclusive edges in the surface's
 // coordinates. fontSet 0 reads an amount ("$0" when nothing matched), 1 a

@@ -15,8 +15,8 @@ struct AmountFlags {
 };
 
 // 0 when the text holds no digit (or its value is out of range); -3 for a
-// text holding "/" at a table of the MpPoker family. roomId -1 is the room of
-// CurrentRoom.
-Money ParseAmount(std::string_view text, int16_t roomId = -1, const AmountFlags& flags = {});
+// text holding "/" at a table of the MpPoker family. roomId: the table's room
+// (the reading context's Room.RoomId); 0 or -1 for none.
+Money ParseAmount(std::string_view text, int16_t roomId = 0, const AmountFlags& flags = {});
 
 }  // namespace ts

@@ -27,8 +27,9 @@ int16_t DollarGlyphProbe(int16_t room, WindowHandle table, RealMoneyEnv& env) {
 
 }  // namespace
 
-int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle table, RealMoneyEnv& env) {
-  const int16_t room = ResolveRoom(roomId);
+int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle table, RealMoneyEnv& env,
+                         TablePixels* reader) {
+  const int16_t room = roomId;
   const std::string T = UCase(title);
 
   if (IsMpPokerRoom(room)) return LikeAny(T, {"*PLAY MONEY*", "*(FUN)*"}) ? 0 : 1;
@@ -50,7 +51,7 @@ int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle 
   if (room == 12 || room == 83) return DollarGlyphProbe(room, table, env);
   if (IsParadiseRoom(room)) return LikeAny(T, {"*ESCUELA*", "*PRACTICE*", "*SCHULE*"}) ? 0 : 1;
   if (IsCakeRoom(room)) return Like(T, "*PLAY MONEY*") ? 0 : 1;
-  if (IsCarbonPokerRoom(room)) return env.ForWatcher() ? -1 : IsCarbonRealMoney(room);
+  if (IsCarbonPokerRoom(room)) return env.ForWatcher() || reader == nullptr ? -1 : IsCarbonRealMoney(room, *reader);
   return -1;
 }
 

@@ -30,14 +30,17 @@ class RealMoneyEnv {
   virtual bool ForWatcher() const { return false; }
 };
 
-// title: the table window's title; roomId -1 is the room of CurrentRoom;
-// table: the table window's handle.
-int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle table, RealMoneyEnv& env);
+// title: the table window's title; roomId: the table's room;
+// table: the table window's handle; reader: the table's pixel reader (the
+// reading context's Reader), which the Carbon family's test reads; without
+// one that test cannot tell.
+int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle table, RealMoneyEnv& env,
+                         TablePixels* reader = nullptr);
 
 // The Carbon family: 1 when one of two felt points is clearly green or red,
 // 0 when neither is, -1 when a point cannot be read (the reading loop asks
 // again while the answer is -1). roomId is not used.
-int16_t IsCarbonRealMoney(int16_t roomId, TablePixels& reader = TableReader());
+int16_t IsCarbonRealMoney(int16_t roomId, TablePixels& reader);
 
 // Whether the colour values along a row from (x, y) of the table window's
 // frame change by more than threshold: 1 yes, 0 no, -1 a pixel could not be

@@ -36,8 +36,9 @@ class Win32RealMoneyEnv : public RealMoneyEnv {
 Win32RealMoneyEnv& RealMoneyEnvironment();
 
 // IsRealMoneyTable over the program's environment.
-inline int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, HWND table) {
-  return IsRealMoneyTable(title, roomId, reinterpret_cast<WindowHandle>(table), RealMoneyEnvironment());
+inline int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, HWND table,
+                                TablePixels* reader = nullptr) {
+  return IsRealMoneyTable(title, roomId, reinterpret_cast<WindowHandle>(table), RealMoneyEnvironment(), reader);
 }
 
 }  // namespace ts

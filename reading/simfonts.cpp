@@ -8,7 +8,7 @@ namespace ts {
 // cover all the characters it shows; rooms whose own blocks hold only a few
 // characters use the general fonts, which block 5 and block 6 cover.
 const SimFont& SimAmountFont(int16_t roomId) {
-  const int16_t id = ResolveRoom(roomId);
+  const int16_t id = roomId;
   if (IsPacificRoom(id)) return kPacificAmount;
   if (IsCarbonPokerRoom(id)) return kCarbonAmount;
   if (IsL1L1Room(id)) return kL1L1Amount;
@@ -21,7 +21,7 @@ const SimFont& SimAmountFont(int16_t roomId) {
 }
 
 const SimFont& SimRankFont(int16_t roomId) {
-  const int16_t id = ResolveRoom(roomId);
+  const int16_t id = roomId;
   if (IsCarbonPokerRoom(id)) return kCarbonRank;
   if (IsPacificRoom(id)) return kPacificRank;
   if (IsPartyGamingRoom(id)) return kPartyRank;

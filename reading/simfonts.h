@@ -65,7 +65,7 @@ struct SimCell {
 inline constexpr SimCell kPacificRankCell{16, 16, 1, 1};
 
 // The font the simulated client paints a room's amounts and card ranks with
-// (room id as in the room catalogue; -1 for the current room). Rooms without
+// (room id as in the room catalogue). Rooms without
 // templates of their own get the general fonts.
 const SimFont& SimAmountFont(int16_t roomId);
 const SimFont& SimRankFont(int16_t roomId);

@@ -1,6 +1,7 @@
 #include "reading/table_name.h"
 
-#include <vector>
+#include <span>
+#include <string_view>
 
 #include "platform/like.h"
 #include "platform/text1252.h"
@@ -11,16 +12,17 @@ namespace {
 
 constexpr const char* kUnknown = "Unknown";  // the user-interface text for a missing name
 
-const std::vector<std::string> kStopA = {" - ", "  ", ","};
-const std::vector<std::string> kStopB = {" - ", ","};
-const std::vector<std::string> kStopC = {" -  HOLD", " -  NL", " -  PL", " - HOLD", " - NL", " - PL"};
+using Stops = std::span<const std::string_view>;
+constexpr std::string_view kStopA[] = {" - ", "  ", ","};
+constexpr std::string_view kStopB[] = {" - ", ","};
+constexpr std::string_view kStopC[] = {" -  HOLD", " -  NL", " -  PL", " - HOLD", " - NL", " - PL"};
 
 // Collects from index `from` until the rest begins with a stop sequence.
-std::string Scan(std::string_view title, size_t from, const std::vector<std::string>& stops, bool anyCase = false) {
+std::string Scan(std::string_view title, size_t from, Stops stops, bool anyCase = false) {
   const std::string probe = anyCase ? UCase(title) : std::string(title);
   std::string out;
   for (size_t i = from; i < title.size(); ++i) {
-    for (const auto& stop : stops)
+    for (std::string_view stop : stops)
       if (std::string_view(probe).substr(i, stop.size()) == stop) return out;
     out += title[i];
   }
@@ -44,7 +46,7 @@ constexpr size_t npos = std::string_view::npos;
 
 std::string ExtractTableName(std::string_view title, int16_t roomId, bool keepLong,
                              std::string_view carbonTableName) {
-  const int16_t id = ResolveRoom(roomId);
+  const int16_t id = roomId;
   const std::string upper = UCase(title);
   std::string name;
 

@@ -11,7 +11,7 @@ namespace ts {
 // name of more than 30 characters to its first five, "..", its last 23.
 // carbonTableName: the name the Carbon client's table pane shows (kept by
 // the client window finders); the Carbon family's name does not come from
-// the title. roomId -1 is the room of CurrentRoom.
+// the title. roomId: the table's room (the reading context's Room.RoomId).
 std::string ExtractTableName(std::string_view title, int16_t roomId, bool keepLong,
                              std::string_view carbonTableName = {});
 

@@ -6,20 +6,16 @@
 
 namespace ts {
 
-TablePixels& TableReader() {
-  static TablePixels reader;
-  return reader;
-}
-
 void TablePixels::FrameOffset(int32_t& dx, int32_t& dy) const {
-  const RoomRecord& room = CurrentRoom();
-  if (IsOngameRoom(room.RoomId)) {
+  const int16_t roomId = Room ? Room->RoomId : 0;
+  const int16_t layoutMode = Room ? Room->LayoutMode : 1;
+  if (IsOngameRoom(roomId)) {
     dx = SimulatorMode ? -3 : -5;
     dy = SimulatorMode ? -29 : -31;
-  } else if ((IsMpPokerRoom(room.RoomId) && room.LayoutMode == 2) || IsGameClientRoom(room.RoomId)) {
+  } else if ((IsMpPokerRoom(roomId) && layoutMode == 2) || IsGameClientRoom(roomId)) {
     dx = 0;
     dy = 0;
-  } else if (IsCarbonPokerRoom(room.RoomId) && SimulatorMode) {
+  } else if (IsCarbonPokerRoom(roomId) && SimulatorMode) {
     dx = -3;
     dy = -1;
   } else {
@@ -44,8 +40,7 @@ Colour TablePixels::ReadTablePixel(int32_t x, int32_t y) {
     return kUnreadable;
   }
   const Tick now = Now();
-  // Wrap-safe: the tick count rolls over after 49.7 days.
-  if (PixelFailTick == 0 || TickDiff(now, PixelFailTick) > 500) PixelReadFailed = false;
+  if (PixelFailTick == 0 || TickAge(now, PixelFailTick) > 500) PixelReadFailed = false;
   return c;
 }
 

@@ -11,7 +11,12 @@
 
 namespace ts {
 
+struct RoomRecord;
+
 struct TablePixels {
+  // The attached table's record whose client family sets the frame offset
+  // (the reading context points it at its Room); null: no room.
+  const RoomRecord* Room = nullptr;
   // The attached table's surface (TableDC); null reads as unreadable.
   const PixelSource* TableDC = nullptr;
   // Room identification sets it while the table belongs to a table simulator.
@@ -24,7 +29,7 @@ struct TablePixels {
   std::function<Tick()> Clock;
 
   // The colour at the reading point (x, y) of the table window's frame, read
-  // from TableDC after the frame offset of CurrentRoom's family; kUnreadable
+  // from TableDC after the frame offset of Room's family; kUnreadable
   // when it cannot be read.
   Colour ReadTablePixel(int32_t x, int32_t y);
   // The offset that ReadTablePixel adds to a reading point; readers that
@@ -34,8 +39,5 @@ struct TablePixels {
  private:
   Tick Now() const;
 };
-
-// The program's one table pixel reader (module-level state of the reader).
-TablePixels& TableReader();
 
 }  // namespace ts

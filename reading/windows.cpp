@@ -10,13 +10,6 @@
 
 namespace ts {
 
-WindowHandle ClientWindow = 0;
-bool BodogSeparateWindow = false;
-std::string CarbonTableName;
-int16_t FullTiltViewStyle = 0;
-int16_t SkinYOffset = 0;
-std::vector<std::pair<std::string, std::string>> CarbonTableHandles;
-
 void SetWindowInfoRect(WindowInfo& info, const WindowRect& r) {
   info.Left = r.left;
   info.Top = r.top;
@@ -180,13 +173,13 @@ int16_t ViewStyleFromRegValue(const RegValue& value) {
   return n >= INT16_MIN && n <= INT16_MAX ? static_cast<int16_t>(n) : 0;
 }
 
-void NoteCarbonTable(WindowHandle w, std::string_view title) {
+void NoteCarbonTable(WindowState& state, WindowHandle w, std::string_view title) {
   std::string t = UCase(title);
-  if (Like(t, "*CARBONPOKER -*")) CarbonTableHandles.emplace_back(std::to_string(w), std::move(t));
+  if (Like(t, "*CARBONPOKER -*")) state.CarbonTableHandles.emplace_back(std::to_string(w), std::move(t));
 }
 
-void ClearCarbonTables() {
-  while (!CarbonTableHandles.empty()) CarbonTableHandles.pop_back();
+void ClearCarbonTables(WindowState& state) {
+  while (!state.CarbonTableHandles.empty()) state.CarbonTableHandles.pop_back();
 }
 
 CoverOrigin CoverOriginFor(const CoverRoomFacts& room) {
@@ -195,8 +188,7 @@ CoverOrigin CoverOriginFor(const CoverRoomFacts& room) {
   return CoverOrigin::ClientMinusDefault;
 }
 
-CoverRoomFacts CurrentCoverFacts(int16_t mySeat) {
-  const RoomRecord& r = CurrentRoom();
+CoverRoomFacts CurrentCoverFacts(const RoomRecord& r, int16_t mySeat) {
   CoverRoomFacts f;
   f.roomId = r.RoomId;
   f.ongame = IsOngameRoom(r.RoomId);

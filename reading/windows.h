@@ -38,22 +38,26 @@ struct WindowRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// State the window code leaves for its neighbours (module state of the room
-// code in the old design):
-// the window that the last WindowOrParentFromPoint found at its point, before
-// the step to the parent; room identification reads it.
-extern WindowHandle ClientWindow;
-// FindBodogTablePane: the table pane lies in a window of its own.
-extern bool BodogSeparateWindow;
-// FindFlashTablePane: the table name of the Flash client's frame title.
-extern std::string CarbonTableName;
-// ReadFullTiltViewStyle: the view style of the room-10 client, 0 when unread.
-extern int16_t FullTiltViewStyle;
-// ApplySkinOffset: 0 or 40, the downward shift of rooms 12 and 83.
-extern int16_t SkinYOffset;
-// EnumCarbonTablesProc: (handle in decimal, upper-cased title) per Carbon
-// table window found by one enumeration; emptied by ClearCarbonTables.
-extern std::vector<std::pair<std::string, std::string>> CarbonTableHandles;
+struct RoomRecord;
+
+// State the window code leaves for its neighbours; one instance, in the
+// program's reading context (ReadingContext::Windows).
+struct WindowState {
+  // The window that the last WindowOrParentFromPoint found at its point,
+  // before the step to the parent; room identification reads it.
+  WindowHandle ClientWindow = 0;
+  // FindBodogTablePane: the table pane lies in a window of its own.
+  bool BodogSeparateWindow = false;
+  // FindFlashTablePane: the table name of the Flash client's frame title.
+  std::string CarbonTableName;
+  // ReadFullTiltViewStyle: the view style of the room-10 client, 0 when unread.
+  int16_t FullTiltViewStyle = 0;
+  // ApplySkinOffset: 0 or 40, the downward shift of rooms 12 and 83.
+  int16_t SkinYOffset = 0;
+  // EnumCarbonTables: (handle in decimal, upper-cased title) per Carbon table
+  // window found by one enumeration; emptied by ClearCarbonTables.
+  std::vector<std::pair<std::string, std::string>> CarbonTableHandles;
+};
 
 // Fills the size fields of a snapshot from a window rectangle.
 void SetWindowInfoRect(WindowInfo& info, const WindowRect& r);
@@ -153,9 +157,9 @@ int16_t ViewStyleFromRegValue(const RegValue& value);
 
 // One window of the enumeration: kept when its upper-cased title is Like
 // "*CARBONPOKER -*".
-void NoteCarbonTable(WindowHandle w, std::string_view title);
+void NoteCarbonTable(WindowState& state, WindowHandle w, std::string_view title);
 // Empties CarbonTableHandles, the last entry first.
-void ClearCarbonTables();
+void ClearCarbonTables(WindowState& state);
 
 // --- Covered-table test ------------------------------------------------------
 
@@ -180,8 +184,9 @@ struct CoverRoomFacts {
 
 CoverOrigin CoverOriginFor(const CoverRoomFacts& room);
 
-// The facts of CurrentRoom (room catalogue) with the player's seat.
-CoverRoomFacts CurrentCoverFacts(int16_t mySeat);
+// The facts of the attached table's room (the reading context's Room) with
+// the player's seat.
+CoverRoomFacts CurrentCoverFacts(const RoomRecord& room, int16_t mySeat);
 
 struct ScreenPoint {
   int32_t x = 0, y = 0;

@@ -116,9 +116,9 @@ WindowHandle TopLevelWindowFromPoint(int32_t x, int32_t y) {
   return GetTopLevelWindow(WindowFromXY(x, y));
 }
 
-WindowHandle WindowOrParentFromPoint(int32_t x, int32_t y) {
+WindowHandle WindowOrParentFromPoint(WindowState& state, int32_t x, int32_t y) {
   const WindowHandle found = WindowFromXY(x, y);
-  ClientWindow = found;
+  state.ClientWindow = found;
   if (!found) return 0;
   HWND p = GetParent(H(found));
   return p ? W(p) : found;
@@ -139,7 +139,7 @@ bool IsStyleDisabled(WindowHandle w) {
   return w && (GetWindowLongA(H(w), GWL_STYLE) & WS_DISABLED) != 0;
 }
 
-int16_t CheckTableCovered(WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
+int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
                           const TableLayout& layout, WindowHandle overlay) {
   WindowRect r;
   if (!ReadRect(H(table), r)) return 4;
@@ -160,7 +160,7 @@ int16_t CheckTableCovered(WindowHandle table, bool seatPoints, const CoverRoomFa
     points = CoverGridPoints(room, r, origin);
   }
   CoverProbe probe;
-  probe.windowOrParent = [](ScreenPoint p) { return WindowOrParentFromPoint(p.x, p.y); };
+  probe.windowOrParent = [&state](ScreenPoint p) { return WindowOrParentFromPoint(state, p.x, p.y); };
   probe.windowAt = [](ScreenPoint p) { return WindowFromXY(p.x, p.y); };
   probe.parentOf = [](WindowHandle w) { return w ? W(GetParent(H(w))) : WindowHandle{0}; };
   return JudgeCoverPoints(room, seatPoints, points, table, overlay, probe);
@@ -284,16 +284,16 @@ WindowHandle FindBodogLobby() {
   return W(held);
 }
 
-WindowHandle FindBodogTablePane(WindowHandle w) {
+WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
   HWND where = nullptr;
   if (w > 0) {
     const WindowHandle top = GetTopLevelWindow(w);
     const std::string title = top ? GetWindowTitle(top) : "";
     if (top && !title.empty()) {
-      BodogSeparateWindow = UCase(title) != "BODOG POKER";
+      state.BodogSeparateWindow = UCase(title) != "BODOG POKER";
       where = H(top);
     } else {
-      BodogSeparateWindow = false;
+      state.BodogSeparateWindow = false;
       where = H(FindBodogLobby());
     }
   } else {
@@ -346,12 +346,13 @@ int16_t SeatButtonsTableSize(WindowHandle w, int16_t roomId) {
   return 0;
 }
 
-WindowHandle FindFlashTablePane(WindowHandle w, bool simulatorMode, WindowHandle tableWindow) {
+WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulatorMode,
+                                WindowHandle tableWindow) {
   if (simulatorMode) return tableWindow;
   const WindowHandle top = GetTopLevelWindow(w);
   if (!top) return 0;
   const WindowInfo info = GetWindowInfo(top);
-  CarbonTableName = CarbonNameFromTitle(info.Title);
+  state.CarbonTableName = CarbonNameFromTitle(info.Title);
   if (info.ClassName != "SWT_Window0" || info.Width < 800 || info.Height < 600) return 0;
   HWND pane = nullptr;
   for (HWND c = FindWindowExA(H(top), nullptr, "SWT_Window0", nullptr); c;
@@ -433,27 +434,27 @@ WindowHandle FindL1L1Lobby() {
   return W(search.found);
 }
 
-void ReadFullTiltViewStyle() {
+void ReadFullTiltViewStyle(WindowState& state) {
   try {
-    FullTiltViewStyle = ViewStyleFromRegValue(
+    state.FullTiltViewStyle = ViewStyleFromRegValue(
         RegReadAnyValue(HKEY_CURRENT_USER, "Software\\Full Tilt Poker\\TableView", "ViewStyle"));
   } catch (...) {
     // An unsupported type or a missing value under an existing key.
-    FullTiltViewStyle = 0;
+    state.FullTiltViewStyle = 0;
   }
 }
 
-void EnumCarbonTables() {
+void EnumCarbonTables(WindowState& state) {
   EnumWindows(
-      [](HWND h, LPARAM) -> BOOL {
+      [](HWND h, LPARAM lp) -> BOOL {
         const int len = GetWindowTextLengthA(h);
         std::string title(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
         const int n = GetWindowTextA(h, title.data(), len + 1);
         title.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        NoteCarbonTable(W(h), title);
+        NoteCarbonTable(*reinterpret_cast<WindowState*>(lp), W(h), title);
         return TRUE;
       },
-      0);
+      reinterpret_cast<LPARAM>(&state));
 }
 
 bool EnsureDefaultTableSize(WindowHandle w, const ResizeDialog& ui) {

@@ -21,15 +21,17 @@ std::string GetControlText(WindowHandle w);
 WindowHandle GetTopLevelWindow(WindowHandle w);
 WindowHandle WindowFromXY(int32_t x, int32_t y);
 WindowHandle TopLevelWindowFromPoint(int32_t x, int32_t y);
-// The window at the point (kept in ClientWindow), or its parent when it has one.
-WindowHandle WindowOrParentFromPoint(int32_t x, int32_t y);
+// The window at the point (kept in state.ClientWindow), or its parent when it
+// has one.
+WindowHandle WindowOrParentFromPoint(WindowState& state, int32_t x, int32_t y);
 int16_t GetWindowShowState(WindowHandle w);
 bool IsStyleVisible(WindowHandle w);
 bool IsStyleDisabled(WindowHandle w);
 
 // 0 clear, 1 covered by another window, 2 by the overlay, 3 no window at a
 // point, 4 unreadable table rectangle, 5 (room 69 grid) a sibling pane.
-int16_t CheckTableCovered(WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
+// Its point probes keep the window found in state.ClientWindow.
+int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
                           const TableLayout& layout, WindowHandle overlay);
 
 // Holds the table's top-level window at its room's reading size. Acts only
@@ -49,12 +51,15 @@ std::string GetEXEPathBySnapshot(uint32_t processId);
 // --- Client window finders ----------------------------------------------------
 
 WindowHandle FindBodogLobby();
-WindowHandle FindBodogTablePane(WindowHandle w);
+// Sets state.BodogSeparateWindow when it finds the table's top-level window.
+WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w);
 int16_t CountBodogSeatButtons(WindowHandle w);
 bool HasTitleBarStatic(WindowHandle w);
 int16_t SeatButtonsTableSize(WindowHandle w, int16_t roomId);
-// simulatorMode and tableWindow: the shared table state of the caller.
-WindowHandle FindFlashTablePane(WindowHandle w, bool simulatorMode, WindowHandle tableWindow);
+// simulatorMode and tableWindow: the shared table state of the caller. Sets
+// state.CarbonTableName from the frame's title.
+WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulatorMode,
+                                WindowHandle tableWindow);
 
 // --- Client window geometry and lobby finders ---------------------------------
 
@@ -67,11 +72,11 @@ TablePoint BodogSeatButtonOffset(WindowHandle tableWindow, int16_t roomId, int16
 bool IsChatPaneSmall(WindowHandle w);
 WindowHandle FindL1L1Lobby();
 // Reads "ViewStyle" of HKCU\Software\Full Tilt Poker\TableView into
-// FullTiltViewStyle (0 when missing, empty or unreadable).
-void ReadFullTiltViewStyle();
+// state.FullTiltViewStyle (0 when missing, empty or unreadable).
+void ReadFullTiltViewStyle(WindowState& state);
 inline WindowHandle TableReadWindow(WindowHandle w, int16_t /*roomId*/) { return w; }
-// Fills CarbonTableHandles from the top-level windows (EnumCarbonTablesProc).
-void EnumCarbonTables();
+// Fills state.CarbonTableHandles from the top-level windows.
+void EnumCarbonTables(WindowState& state);
 
 // What EnsureDefaultTableSize needs of the user interface: the question
 // (true for Yes), a yield to the message loop and the failure message.

@@ -126,7 +126,7 @@ int32_t ScoreAnyCards(const int32_t (&cards)[7], int32_t drawBonus) {
   const uint32_t straightTop = RunTop(present);
   if (flushSuit >= 0 && RunTop(suitSet[flushSuit]) != 0) {
     score = static_cast<int32_t>(0x800000 | RunTop(suitSet[flushSuit]) << 16);
-  } else if (sets >= 0x600000) {
+  } else if (sets >= CategoryFloor(HandCategory::FullHouse)) {
     score = sets;
   } else if (flushSuit >= 0) {
     // The suit's five highest cards, a repeated card as often as it is held.

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "scorer/hand_category.h"
 #include "scorer/rank_hash_data.h"
 
 namespace ts::scorer {
@@ -45,7 +46,7 @@ constexpr uint32_t TopDigits(uint32_t set) { return kRankSets[set] & 0xFFFFFu; }
 constexpr uint32_t TopRank(uint32_t set) { return kRankSets[set] >> 16 & 0xFu; }
 constexpr uint32_t RunTop(uint32_t set) { return kRankSets[set] >> 20; }
 
-inline constexpr int32_t kStraight = 0x400000;
+inline constexpr int32_t kStraight = CategoryFloor(HandCategory::Straight);
 inline constexpr int32_t kBonusCap = 0x3FFFFF;
 
 // A straight flush or a flush from the rank set of the suit held five times

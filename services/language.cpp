@@ -8,7 +8,6 @@ int16_t LanguageIndex = 0;
 
 namespace {
 std::array<std::string, kLanguageEntries + 1> modLanguage;
-const std::string kEmpty;
 }  // namespace
 
 void LoadLanguage(int16_t /*language: English is the only one*/, std::string_view appTitle) {
@@ -58,7 +57,8 @@ void LoadLanguage(int16_t /*language: English is the only one*/, std::string_vie
 }
 
 const std::string& LangText(int entry) {
-  if (entry < 1 || entry > kLanguageEntries) return kEmpty;
+  static const std::string empty;
+  if (entry < 1 || entry > kLanguageEntries) return empty;
   return modLanguage[entry];
 }
 

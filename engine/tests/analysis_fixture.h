@@ -10,6 +10,7 @@
 #include "engine/analysis.h"
 #include "engine/cards.h"
 #include "engine/hand.h"
+#include "engine/score_hand.h"
 #include "engine/tests/recording_view.h"
 
 namespace ts::testing {

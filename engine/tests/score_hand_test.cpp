@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/hand.h"
+#include "engine/score_hand.h"
 
 namespace ts {
 namespace {

@@ -58,5 +58,13 @@ TEST(Ticks, WrapSafe) {
   EXPECT_EQ(TickDiff(10u, 0xFFFFFFFBu), 15);
 }
 
+TEST(Ticks, AgeIsUnsignedAcrossWrapAndBeyondHalfTheRange) {
+  EXPECT_EQ(TickAge(10u, 0xFFFFFFFBu), 15u);
+  // 25 days: a signed difference would call this stamp one from the future.
+  const Tick then = 1000, twentyFiveDays = 25u * 24 * 3600 * 1000;
+  EXPECT_LT(TickDiff(then + twentyFiveDays, then), 0);
+  EXPECT_EQ(TickAge(then + twentyFiveDays, then), twentyFiveDays);
+}
+
 }  // namespace
 }  // namespace ts

@@ -189,12 +189,13 @@ TEST(RecognizeAmountGlyphs, PrefixWalkStopsAtFirstEntryFoundAnywhere) {
 
 // Callers pass the attached table's room; -1 stands for it as in the family tests.
 TEST(RecognizeAmountGlyphs, MinusOneIsTheCurrentRoom) {
-  CurrentRoom().RoomId = 4;
+  RoomRecord current;
+  current.RoomId = 4;
   GlyphColumns g = Glyph({4, 3, 3, 6, 5, 6, 4});
-  EXPECT_EQ(RecognizeAmountGlyphs(g, -1, true), " 7");
-  CurrentRoom() = {};
+  EXPECT_EQ(RecognizeAmountGlyphs(g, ResolveRoom(-1, current), true), " 7");
+  current = {};
   GlyphColumns h = Glyph({4, 3, 3, 6, 5, 6, 4});
-  EXPECT_EQ(RecognizeAmountGlyphs(h, -1, true), "");
+  EXPECT_EQ(RecognizeAmountGlyphs(h, ResolveRoom(-1, current), true), "");
   EXPECT_EQ(h.ColumnInk[1], 3);
 }
 

@@ -68,7 +68,6 @@ TEST(AmountGlyphsWin, GeneratedTablesReadTheSimulatedClientsGlyphs) {
 }
 
 TEST(AmountGlyphsWin, OcrReadTextReadsAnMpPokerAmountThroughTheClassifier) {
-  UseAmountGlyphClassifier();
   GlyphSets noTemplates;
   struct Case {
     int16_t room;
@@ -87,9 +86,9 @@ TEST(AmountGlyphsWin, OcrReadTextReadsAnMpPokerAmountThroughTheClassifier) {
     OcrEnv env;
     env.Sets = &noTemplates;
     env.RoomId = c.room;
+    env.ColumnClassifier = kAmountGlyphClassifier;
     EXPECT_EQ(OcrReadText(s.DC(), 0, 0, 100, 30, 0, 3, 70, true, env), c.expected) << c.painted;
   }
-  SetAmountGlyphClassifier(nullptr);
 }
 
 }  // namespace

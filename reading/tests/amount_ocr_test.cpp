@@ -7,6 +7,7 @@
 
 #include "reading/amount_glyphs.h"
 #include "reading/ocr.h"
+#include "reading/reading_context.h"
 #include "reading/rooms.h"
 
 namespace ts {
@@ -37,15 +38,12 @@ std::string Sig(int16_t room, int cls) {
 }
 
 struct OcrAmountTest : ::testing::Test {
-  void SetUp() override { UseAmountGlyphClassifier(); }
-  void TearDown() override {
-    SetAmountGlyphClassifier(nullptr);
-    CurrentRoom() = {};
-  }
+  ReadingContext ctx;
+  void SetUp() override { ctx.ColumnClassifier = kAmountGlyphClassifier; }
 };
 
 TEST_F(OcrAmountTest, MpPokerAmountIsReadThroughTheClassifier) {
-  ASSERT_EQ(RegisteredAmountGlyphClassifier(), &RecognizeAmountGlyphs);
+  ASSERT_EQ(ctx.ColumnClassifier, &RecognizeAmountGlyphs);
   GlyphSets noTemplates;
   struct Case {
     int16_t room;
@@ -69,15 +67,18 @@ TEST_F(OcrAmountTest, MpPokerAmountIsReadThroughTheClassifier) {
     OcrEnv env;
     env.Sets = &noTemplates;
     env.RoomId = c.room;
+    env.ColumnClassifier = ctx.ColumnClassifier;
     EXPECT_EQ(OcrReadText(img, 0, 0, right, 13, 0, 3, 70, true, env), c.expected)
         << "room " << c.room << " columns " << c.columns;
   }
-  // The attached table's room is the default.
-  CurrentRoom().RoomId = 5;
+  // The attached table's room, as a caller passes it from its context.
+  ctx.Room.RoomId = 5;
   int right = 0;
   MemoryImage img = Paint("117|52225", right);
   OcrEnv env;
   env.Sets = &noTemplates;
+  env.RoomId = ctx.Room.RoomId;
+  env.ColumnClassifier = ctx.ColumnClassifier;
   EXPECT_EQ(OcrReadText(img, 0, 0, right, 13, 0, 3, 70, true, env), "10");
 }
 

@@ -36,10 +36,7 @@ struct FakeMoneyDesk : RealMoneyEnv {
 };
 
 struct RoomGuard {
-  ~RoomGuard() {
-    CurrentRoom() = {};
-    ActiveGlyphs() = {};
-  }
+  ~RoomGuard() { ActiveGlyphs() = {}; }
 };
 
 constexpr WindowHandle kTable = 0x1001;
@@ -76,10 +73,11 @@ TEST(IsRealMoneyTable, FamilyLines) {
 
 TEST(IsRealMoneyTable, MinusOneIsTheCurrentRoom) {
   RoomGuard guard;
-  CurrentRoom().RoomId = 2;
+  RoomRecord current;
+  current.RoomId = 2;
   FakeMoneyDesk desk;
-  EXPECT_EQ(IsRealMoneyTable("Oak - Play Money", -1, kTable, desk), 0);
-  EXPECT_EQ(IsRealMoneyTable("Oak", -1, kTable, desk), 1);
+  EXPECT_EQ(IsRealMoneyTable("Oak - Play Money", ResolveRoom(-1, current), kTable, desk), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak", ResolveRoom(-1, current), kTable, desk), 1);
 }
 
 TEST(IsRealMoneyTable, PacificLogin) {
@@ -204,7 +202,8 @@ TEST(HasContrastAlongLine, PointsAndAnswers) {
 
 TEST(IsCarbonRealMoney, FeltColours) {
   RoomGuard guard;
-  CurrentRoom().RoomId = 75;
+  RoomRecord room;
+  room.RoomId = 75;
   struct C {
     const char* what;
     Colour a, b;
@@ -223,6 +222,7 @@ TEST(IsCarbonRealMoney, FeltColours) {
       img.Set(594 - 3, 128 - 29, c.b);
     }
     TablePixels reader;
+    reader.Room = &room;
     reader.TableDC = &img;
     reader.Clock = [] { return Tick{1000}; };
     EXPECT_EQ(IsCarbonRealMoney(75, reader), c.answer) << c.what;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reading/identify.h"
+#include "reading/reading_context.h"
 #include "reading/rooms.h"
 
 namespace ts {
@@ -267,9 +268,9 @@ const Case kGolden[] = {
 TEST(IdentifyPokerRoom, GoldenCases) {
   for (const Case& c : kGolden) {
     FakeDesktop desk;
-    IdentifyState state;
+    ReadingContext ctx;
     IdentifyWindow w{kTable, c.cls, c.title, c.w, c.h, c.path};
-    const RoomRecord r = IdentifyPokerRoom(w, desk, state);
+    const RoomRecord r = IdentifyPokerRoom(w, desk, ctx);
     EXPECT_EQ(r.RoomId, c.room) << c.path << " | " << c.cls << " | " << c.title;
     EXPECT_EQ(r.LayoutMode, c.room ? 1 : 0) << c.path;
     EXPECT_EQ(r.SeatCount, c.room ? 10 : 0) << c.path;
@@ -315,9 +316,9 @@ TEST(IdentifyPokerRoom, OrderDecides) {
   };
   for (const Case& c : cases) {
     FakeDesktop desk;
-    IdentifyState state;
+    ReadingContext ctx;
     IdentifyWindow w{kTable, c.cls, c.title, c.w, c.h, c.path};
-    EXPECT_EQ(IdentifyPokerRoom(w, desk, state).RoomId, c.room) << c.path << " | " << c.title << " " << c.w;
+    EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, c.room) << c.path << " | " << c.title << " " << c.w;
   }
 }
 
@@ -342,64 +343,67 @@ TEST(IdentifyPokerRoom, NegativeCases) {
   };
   for (const Case& c : cases) {
     FakeDesktop desk;
-    IdentifyState state;
+    ReadingContext ctx;
     IdentifyWindow w{kTable, c.cls, c.title, c.w, c.h, c.path};
-    EXPECT_EQ(IdentifyPokerRoom(w, desk, state).RoomId, c.room) << c.path << " | " << c.title;
+    EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, c.room) << c.path << " | " << c.title;
   }
 }
 
 TEST(IdentifyPokerRoom, HandHistoryTestSeesTheTitleUnchanged) {
+  ReadingContext ctx;
   FakeDesktop desk;
   IdentifyWindow w{kTable, "X", "hh 1234 Holdem", 800, 600, "C:\\x\\PartyGaming.exe"};
-  EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, 2);
+  EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, 2);
 }
 
 TEST(IdentifyPokerRoom, BetHoldNeedsATableName) {
+  ReadingContext ctx;
   FakeDesktop desk;
   IdentifyWindow w{kTable, "X", "$1/$2 Oak Lane [Holdem]", 800, 600, "C:\\BetHold\\MPPoker.exe"};
-  EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, 34);
+  EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, 34);
 }
 
 TEST(IdentifyPokerRoom, EmptyPathLeavesSimulatorModeAlone) {
   FakeDesktop desk;
-  IdentifyState state;
+  ReadingContext ctx;
+  IdentifyState& state = ctx.Identify;
   state.SimulatorMode = true;
   IdentifyWindow w{kTable, "X", "Holdem", 800, 600, ""};
-  const RoomRecord r = IdentifyPokerRoom(w, desk, state);
+  const RoomRecord r = IdentifyPokerRoom(w, desk, ctx);
   EXPECT_EQ(r.RoomId, 0);
   EXPECT_EQ(r.LayoutMode, 0);
   EXPECT_EQ(r.SeatCount, 0);
   EXPECT_TRUE(state.SimulatorMode);
   w.ExePath = "C:\\x\\notepad.exe";
-  IdentifyPokerRoom(w, desk, state);
+  IdentifyPokerRoom(w, desk, ctx);
   EXPECT_FALSE(state.SimulatorMode);
 }
 
 TEST(IdentifyPokerRoom, ShortPathsAreExpandedFirst) {
+  ReadingContext ctx;
   FakeDesktop desk;
   desk.longPaths["C:\\PROGRA~1\\PARTYG~1.EXE"] = "C:\\Program Files\\PartyGaming.exe";
   IdentifyWindow w{kTable, "X", "Holdem", 800, 600, "C:\\PROGRA~1\\PARTYG~1.EXE"};
-  EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, 2);
+  EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, 2);
   // An expansion that gives nothing leaves the path as it was.
   IdentifyWindow v{kTable, "X", "Holdem", 800, 600, "C:\\EMPIRE~1\\EMPIRE~1.EXE"};
-  EXPECT_EQ(IdentifyPokerRoom(v, desk).RoomId, 13);
+  EXPECT_EQ(IdentifyPokerRoom(v, desk, ctx).RoomId, 13);
 }
 
 TEST(IdentifyPokerRoom, SimulatorRecordsItsState) {
-  CurrentRoom() = {};
   FakeDesktop desk;
-  IdentifyState state;
+  ReadingContext ctx;
+  IdentifyState& state = ctx.Identify;
   IdentifyWindow w{kTable, "MacromediaFlashPlayerActiveX", "Sim", 820, 631, "C:\\sim\\TableSimulator.exe"};
-  const RoomRecord r = IdentifyPokerRoom(w, desk, state);
+  const RoomRecord r = IdentifyPokerRoom(w, desk, ctx);
   EXPECT_EQ(r.RoomId, 96);
-  EXPECT_EQ(r.SeatCount, 10);  // the record; CurrentRoom's count is the simulator's 9
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);
+  EXPECT_EQ(r.SeatCount, 10);  // the record; the attached room's count is the simulator's 9
+  EXPECT_EQ(ctx.Room.SeatCount, 9);
   EXPECT_TRUE(state.SimulatorMode);
   EXPECT_TRUE(state.CarbonHeight573);
   EXPECT_EQ(state.SimulatorWindowInfo.hWnd, kTable);
   EXPECT_EQ(state.SimulatorWindowInfo.Height, 631);
   EXPECT_TRUE(desk.dcsTaken.empty());
-  CurrentRoom() = {};
 }
 
 struct CarbonCase {
@@ -429,9 +433,10 @@ TEST(IdentifyPokerRoom, CarbonClientUsesAWindowOfTheExaminedTable) {
     if (c.probed) desk.topLevel[c.probed] = c.probedTop;
     desk.clientPixel = c.pixel;
     desk.carbonTables = c.tables;
-    IdentifyState state;
+    ReadingContext ctx;
+  IdentifyState& state = ctx.Identify;
     IdentifyWindow w{kTable, "SWT_Window0", "Oak Lane", 840, 573, "C:\\CarbonPoker\\client.exe"};
-    const RoomRecord r = IdentifyPokerRoom(w, desk, state);
+    const RoomRecord r = IdentifyPokerRoom(w, desk, ctx);
     EXPECT_EQ(r.RoomId, c.room) << c.what;
     ASSERT_EQ(desk.dcsTaken.size(), 1u) << c.what;
     EXPECT_EQ(desk.dcsTaken[0], c.expectWindow) << c.what;
@@ -450,23 +455,26 @@ TEST(IdentifyPokerRoom, CarbonClientUsesAWindowOfTheExaminedTable) {
 }
 
 TEST(IdentifyPokerRoom, CarbonNeverTakesTheScreen) {
+  ReadingContext ctx;
   FakeDesktop desk;
   IdentifyWindow w{0, "SWT_Window0", "Oak Lane", 840, 600, "C:\\x\\poker.cor"};
-  EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, 0);
+  EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, 0);
   EXPECT_TRUE(desk.dcsTaken.empty());
   EXPECT_TRUE(desk.resizes.empty());
 }
 
 TEST(IdentifyPokerRoom, CarbonConnectedWindowIsNoTable) {
+  ReadingContext ctx;
   FakeDesktop desk;
   IdentifyWindow w{kTable, "X", "Not connected", 840, 600, "C:\\x\\client.cor"};
-  EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, 0);
+  EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, 0);
   EXPECT_TRUE(desk.dcsTaken.empty());
 }
 
 // The rules that hold a client at its reading size resize the identified
 // window's own top-level window, never the last probed one.
 TEST(IdentifyPokerRoom, ResizesTheIdentifiedWindow) {
+  ReadingContext ctx;
   const Case cases[] = {
       {"C:\\Pacific\\poker.exe", "#32770", "Holdem", 900, 600, 70},
       {"C:\\Pacific\\poker.exe", "#32770", "Holdem", 700, 600, 3},
@@ -479,7 +487,7 @@ TEST(IdentifyPokerRoom, ResizesTheIdentifiedWindow) {
     FakeDesktop desk;
     desk.probed = 0x7777;  // some other window was probed last
     IdentifyWindow w{kTable, c.cls, c.title, c.w, c.h, c.path};
-    EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, c.room) << c.path;
+    EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, c.room) << c.path;
     ASSERT_EQ(desk.resizes.size(), 1u) << c.path;
     EXPECT_EQ(desk.resizes[0].first, c.room) << c.path;
     EXPECT_EQ(desk.resizes[0].second, kTable) << c.path;
@@ -488,11 +496,12 @@ TEST(IdentifyPokerRoom, ResizesTheIdentifiedWindow) {
   // The 888 dialog is resized too, though its room is switched off.
   FakeDesktop desk;
   IdentifyWindow w{kTable, "#32770", "Holdem", 800, 600, "C:\\888\\poker.exe"};
-  EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, 0);
+  EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, 0);
   EXPECT_EQ(desk.resizes, (std::vector<std::pair<int16_t, WindowHandle>>{{29, kTable}}));
 }
 
 TEST(IdentifyPokerRoom, BodogPane) {
+  ReadingContext ctx;
   const WindowHandle pane = 0x4004;
   struct B {
     WindowHandle pane;
@@ -513,25 +522,27 @@ TEST(IdentifyPokerRoom, BodogPane) {
     desk.bodogButtons = c.buttons;
     desk.titles[pane] = "Oak Lane - $1/$2";
     IdentifyWindow w{kTable, "#32770", "Bodog Poker", 900, 700, "C:\\Bodog\\Poker\\BPGame.exe"};
-    EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, c.room) << c.buttons;
+    EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, c.room) << c.buttons;
     EXPECT_EQ(w.hWnd, c.hwnd) << c.buttons;
     EXPECT_EQ(w.Title, c.title) << c.buttons;
   }
 }
 
 TEST(IdentifyPokerRoom, GameClientNeedsSeatButtonsAndNoTitleBar) {
+  ReadingContext ctx;
   for (int16_t size : {0, 6}) {
     for (bool bar : {false, true}) {
       FakeDesktop desk;
       desk.seatButtonsSize = size;
       desk.titleBarStatic = bar;
       IdentifyWindow w{kTable, "PTIODevice", "Oak", 808, 600, "C:\\Parbet\\GameClient.exe"};
-      EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, size > 0 && !bar ? 23 : 0) << size << bar;
+      EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, size > 0 && !bar ? 23 : 0) << size << bar;
     }
   }
 }
 
 TEST(IdentifyPokerRoom, L1L1RoomComesFromTheLobbyTitle) {
+  ReadingContext ctx;
   struct L {
     WindowHandle lobby;
     const char* title;
@@ -547,14 +558,14 @@ TEST(IdentifyPokerRoom, L1L1RoomComesFromTheLobbyTitle) {
       desk.l1l1Lobby = c.lobby;
       desk.titles[0x5005] = c.title;
       IdentifyWindow w{kTable, cls, "Holdem", 800, 600, "C:\\x\\l1l1.exe"};
-      EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, c.room) << cls << " " << c.title;
+      EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, c.room) << cls << " " << c.title;
     }
   }
   FakeDesktop desk;
   desk.l1l1Lobby = 0x5005;
   desk.titles[0x5005] = "24hPoker";
   IdentifyWindow w{kTable, "L1L1.M", "Holdem", 800, 600, "C:\\x\\l1l1.exe"};
-  EXPECT_EQ(IdentifyPokerRoom(w, desk).RoomId, 0);
+  EXPECT_EQ(IdentifyPokerRoom(w, desk, ctx).RoomId, 0);
 }
 
 TEST(IsOverlayAttached, FindsTheOverlayByTitle) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "reading/identify_win.h"
+#include "reading/reading_context.h"
 #include "reading/realmoney_win.h"
 #include "reading/rooms.h"
 #include "reading/table_pixels.h"
@@ -48,6 +49,8 @@ struct Case {
 };
 
 TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   const Case cases[] = {
       {"room 69 pane in the lobby", "bodog-lobby", "", "", "lobby", 69, "pane"},
       {"room 69 own table window", "bodog-table", "", "", "table", 69, "pane"},
@@ -114,7 +117,7 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
     }
     HWND top = GetAncestor(sim->Window(c.tableAfter), GA_ROOT);
     const RECT before = RectOf(top);
-    const RoomRecord r = IdentifyPokerRoom(info);
+    const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     EXPECT_EQ(r.RoomId, c.room);
     EXPECT_EQ(info.hWnd, Wh(sim->Window(c.tableAfter)));
     if (c.room != 0) {
@@ -137,7 +140,7 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
     if (c.room == 69 && std::string(c.examined) == "lobby") {
       EXPECT_EQ(info.Title, "Oak Lane - $1/$2 NL Hold'em");
     }
-    EXPECT_FALSE(TableReader().SimulatorMode);
+    EXPECT_FALSE(ctx.Reader.SimulatorMode);
     sim->Close();
   }
 }
@@ -145,6 +148,8 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
 // Programs reported with 8.3 short names: the folder's short name no longer
 // names the room, so only the expanded path finds it.
 TEST(IdentifyWin, ShortPathIsExpandedBeforeTheRules) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("mppoker", OwnPath("Ladbrokes Poker Client\\MPPoker.exe"));
   ASSERT_TRUE(sim);
   WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
@@ -153,22 +158,24 @@ TEST(IdentifyWin, ShortPathIsExpandedBeforeTheRules) {
   ASSERT_NE(std::string(shortPath).find('~'), std::string::npos) << shortPath;
   ASSERT_EQ(std::string(shortPath).find("LADBRO"), std::string::npos) << shortPath;
   info.ExePath = shortPath;
-  EXPECT_EQ(IdentifyPokerRoom(info).RoomId, 6);
+  EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 6);
   // A short path that cannot be expanded is matched as it stands.
   info.ExePath = "C:\\NOWHERE~1\\LADBRO~1\\MPPOKER.EXE";
-  EXPECT_EQ(IdentifyPokerRoom(info).RoomId, 6);
+  EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 6);
   info.ExePath = "C:\\NOWHERE~1\\LADB~XYZ\\MPPOKER.EXE";
-  EXPECT_EQ(IdentifyPokerRoom(info).RoomId, 0);
+  EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 0);
 }
 
 TEST(IdentifyWin, PartyClientResizesItsOwnWindow) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("party", "", "move table 60 60 700 600");
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
   // Asked about its chat pane's snapshot, the table window is resized.
   WindowInfo info = GetWindowInfo(Wh(table));
   info.hWnd = Wh(sim->Window("chat"));
-  EXPECT_EQ(IdentifyPokerRoom(info).RoomId, 2);
+  EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 2);
   EXPECT_TRUE(sim::WaitFor([&] {
     const RECT r = RectOf(table);
     return r.right - r.left == 796 && r.bottom - r.top == 669;
@@ -176,19 +183,21 @@ TEST(IdentifyWin, PartyClientResizesItsOwnWindow) {
 }
 
 TEST(IdentifyWin, SimulatorSetsTheTableReadersMode) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("blank-class", OwnPath("Carbon\\Simulator.exe"));
   ASSERT_TRUE(sim);
   WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
-  EXPECT_EQ(IdentifyPokerRoom(info).RoomId, 96);
-  EXPECT_TRUE(TableReader().SimulatorMode);
-  EXPECT_TRUE(IdentifyShared().SimulatorMode);
-  EXPECT_EQ(IdentifyShared().SimulatorWindowInfo.hWnd, info.hWnd);
+  EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 96);
+  EXPECT_TRUE(ctx.Reader.SimulatorMode);
+  EXPECT_TRUE(ctx.Identify.SimulatorMode);
+  EXPECT_EQ(ctx.Identify.SimulatorWindowInfo.hWnd, info.hWnd);
   // The next window that is not the simulator's clears it again.
   auto other = StartSim("party");
   ASSERT_TRUE(other);
   WindowInfo party = GetWindowInfo(Wh(other->Window("table")));
-  EXPECT_EQ(IdentifyPokerRoom(party).RoomId, 2);
-  EXPECT_FALSE(TableReader().SimulatorMode);
+  EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, party).RoomId, 2);
+  EXPECT_FALSE(ctx.Reader.SimulatorMode);
 }
 
 // Which window's device context identification read: the one it still
@@ -207,24 +216,26 @@ HWND ReadWindow(Win32IdentifyEnv& env, const WindowInfo& info, const RoomRecord&
 }
 
 TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("carbon");
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
   HWND flash = sim->Window("flash");
-  Win32IdentifyEnv& env = IdentifyEnvironment();
+  Win32IdentifyEnv& env = identifyEnv;
   HWND w = nullptr;
   HDC dc = nullptr;
   while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
 
   // Uncovered and unprobed, the table's felt passes: it is adopted at the
   // room's reading size, and its device context passes to the table.
-  ClientWindow = 0;
+  ctx.Windows.ClientWindow = 0;
   {
     WindowInfo info = GetWindowInfo(Wh(table));
     RoomRecord r;
     EXPECT_TRUE(sim::WaitFor([&] {
       info = GetWindowInfo(Wh(table));
-      r = IdentifyPokerRoom(info);
+      r = IdentifyPokerRoom(ctx, identifyEnv, info);
       return r.RoomId != 0;
     }));
     EXPECT_EQ(r.RoomId, 96);  // a window titled "CarbonPoker - ..." stands
@@ -246,34 +257,36 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
   // examined window itself, never window 0.
   for (WindowHandle probed : {WindowHandle{0}, Wh(other->Window("table"))}) {
     SCOPED_TRACE(probed);
-    ClientWindow = probed;
+    ctx.Windows.ClientWindow = probed;
     WindowInfo info = GetWindowInfo(Wh(table));
-    const RoomRecord r = IdentifyPokerRoom(info);
+    const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     EXPECT_EQ(ReadWindow(env, info, r), table);
   }
   // A probe inside the table: its pane is the window read.
-  ClientWindow = Wh(flash);
+  ctx.Windows.ClientWindow = Wh(flash);
   WindowInfo info = GetWindowInfo(Wh(table));
-  const RoomRecord r = IdentifyPokerRoom(info);
+  const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
   EXPECT_EQ(ReadWindow(env, info, r), flash);
-  ClientWindow = 0;
+  ctx.Windows.ClientWindow = 0;
 }
 
 // The probed Flash pane's felt is judged by what the pane shows, also where
 // its own device context reads nothing (another program's child window under
 // Wine); a window that covers the pane's point leaves it unread.
 TEST(IdentifyWin, CarbonPaneFeltIsJudgedWhereThePaneIsOnTop) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("carbon");
   ASSERT_TRUE(sim);
   HWND flash = sim->Window("flash");
-  Win32IdentifyEnv& env = IdentifyEnvironment();
+  Win32IdentifyEnv& env = identifyEnv;
   HWND w = nullptr;
   HDC dc = nullptr;
   while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
-  ClientWindow = Wh(flash);
+  ctx.Windows.ClientWindow = Wh(flash);
   const auto identify = [&] {
     WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
-    const RoomRecord r = IdentifyPokerRoom(info);
+    const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     if (r.RoomId != 0) {
       EXPECT_EQ(info.hWnd, Wh(flash));
       EXPECT_TRUE(env.TakeAdoptedTable(w, dc));
@@ -294,35 +307,37 @@ TEST(IdentifyWin, CarbonPaneFeltIsJudgedWhereThePaneIsOnTop) {
   ASSERT_TRUE(cover);
   ASSERT_TRUE(cover->Send("raise table"));
   EXPECT_TRUE(sim::WaitFor([&] { return identify() == 0; }));
-  ClientWindow = 0;
+  ctx.Windows.ClientWindow = 0;
 }
 
 TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("party");
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
-  EXPECT_FALSE(IsOverlayAttached(table, 2));
+  EXPECT_FALSE(IsOverlayAttached(identifyEnv, table, 2));
   const std::string title = "TABLESAGE [" + std::to_string(Wh(table)) + "]";
   ASSERT_TRUE(sim->Send("window overlay class=TablesimPlain title=\"" + title + "\" x=0 y=0 w=60 h=40"));
-  EXPECT_TRUE(IsOverlayAttached(table, 2));
+  EXPECT_TRUE(IsOverlayAttached(identifyEnv, table, 2));
   // Another table's overlay does not count.
   auto other = StartSim("party");
   ASSERT_TRUE(other);
-  EXPECT_FALSE(IsOverlayAttached(other->Window("table"), 2));
+  EXPECT_FALSE(IsOverlayAttached(identifyEnv, other->Window("table"), 2));
   // Room 69: the overlay names the pane's top-level window.
   auto bodog = StartSim("bodog-table");
   ASSERT_TRUE(bodog);
   const std::string t69 = "Tablesage [" + std::to_string(Wh(bodog->Window("table"))) + "]";
   ASSERT_TRUE(bodog->Send("window overlay class=TablesimPlain title=\"" + t69 + "\" x=0 y=0 w=60 h=40"));
-  EXPECT_TRUE(IsOverlayAttached(bodog->Window("pane"), 69));
+  EXPECT_TRUE(IsOverlayAttached(identifyEnv, bodog->Window("pane"), 69));
   // So does the Carbon family's Flash pane.
   auto carbon = StartSim("carbon");
   ASSERT_TRUE(carbon);
-  EXPECT_FALSE(IsOverlayAttached(carbon->Window("flash"), 96));
+  EXPECT_FALSE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 96));
   const std::string t96 = "TABLESAGE [" + std::to_string(Wh(carbon->Window("table"))) + "]";
   ASSERT_TRUE(carbon->Send("window overlay class=TablesimPlain title=\"" + t96 + "\" x=0 y=0 w=60 h=40"));
-  EXPECT_TRUE(IsOverlayAttached(carbon->Window("flash"), 96));
-  EXPECT_TRUE(IsOverlayAttached(carbon->Window("flash"), 75));
+  EXPECT_TRUE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 96));
+  EXPECT_TRUE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 75));
 }
 
 // The real-money test of each family line on the table that identification
@@ -330,6 +345,8 @@ TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
 // window's edit control in the client's process, the dollar sign painted on
 // the felt of rooms 12 and 83.
 TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   const char* kPacificLogin =
       "reg \"software\\pacificpoker\\poker\\init\" REAL_USERNAME sz OakReal\n"
       "reg \"software\\pacificpoker\\poker\\init\" DEMO_USERNAME sz OakDemo\n"
@@ -370,7 +387,7 @@ TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
     auto sim = StartSim(c.profile, c.exePath, c.script);
     ASSERT_TRUE(sim);
     WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
-    ASSERT_EQ(IdentifyPokerRoom(info).RoomId, c.room);
+    ASSERT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, c.room);
     EXPECT_EQ(IsRealMoneyTable(info.Title, c.room, reinterpret_cast<HWND>(info.hWnd)), c.answer);
     if (std::string(c.script).find("reg ") != std::string::npos)
       sim->Send("regdel \"software\\pacificpoker\\poker\\init\"");
@@ -381,30 +398,32 @@ TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
 // The Carbon family reads two points of the felt through the table's device
 // context, the one identification handed over with the adopted table.
 TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("carbon");
   ASSERT_TRUE(sim);
-  Win32IdentifyEnv& env = IdentifyEnvironment();
+  Win32IdentifyEnv& env = identifyEnv;
   HWND w = nullptr;
   HDC dc = nullptr;
   while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
-  ClientWindow = 0;
+  ctx.Windows.ClientWindow = 0;
   ASSERT_TRUE(sim->Send("raise table"));
   WindowInfo info;
   EXPECT_TRUE(sim::WaitFor([&] {
     info = GetWindowInfo(Wh(sim->Window("table")));
-    return IdentifyPokerRoom(info).RoomId == 96;
+    return IdentifyPokerRoom(ctx, identifyEnv, info).RoomId == 96;
   }));
   ASSERT_TRUE(env.TakeAdoptedTable(w, dc));
   DcPixelSource table;
   table.SetDC(dc);
-  const RoomRecord saved = CurrentRoom();
-  CurrentRoom().RoomId = 96;
-  TableReader().TableDC = &table;
-  EXPECT_EQ(IsRealMoneyTable(info.Title, 96, w), 1) << "green felt";
+  const RoomRecord saved = ctx.Room;
+  ctx.Room.RoomId = 96;
+  ctx.Reader.TableDC = &table;
+  EXPECT_EQ(IsRealMoneyTable(info.Title, 96, w, &ctx.Reader), 1) << "green felt";
   ASSERT_TRUE(sim->Send("felt flash 707070"));
-  EXPECT_TRUE(sim::WaitFor([&] { return IsRealMoneyTable(info.Title, 96, w) == 0; })) << "grey felt";
-  TableReader().TableDC = nullptr;
-  CurrentRoom() = saved;
+  EXPECT_TRUE(sim::WaitFor([&] { return IsRealMoneyTable(info.Title, 96, w, &ctx.Reader) == 0; })) << "grey felt";
+  ctx.Reader.TableDC = nullptr;
+  ctx.Room = saved;
   ReleaseDC(w, dc);
 }
 

@@ -51,7 +51,7 @@ GlyphTemplate FullInk(const std::string& ch, int16_t minScore = 0) {
 
 struct OcrTest : ::testing::Test {
   GlyphSets sets;
-  void TearDown() override { CurrentRoom() = {}; }
+  RoomRecord current;  // the attached table's record, as a reading context holds it
   std::string Read(const PixelSource& img, int l, int t, int r, int b, int fontSet, int mode, int threshold,
                    int16_t room = 0, bool columnRead = false) {
     OcrEnv env;
@@ -426,10 +426,10 @@ TEST_F(OcrTest, ColumnClassifierRoad) {
 TEST_F(OcrTest, MinusOneRoomIsCurrentRoom) {
   sets.AmountGlyphs = {TemplateOf("1", kOne), TemplateOf("2", kTwo), TemplateOf("5", kFive), TemplateOf("0", kZero)};
   MemoryImage img = Digits({kOne, kTwo, kFive, kZero}, {1, 4, 1});
-  CurrentRoom().RoomId = 3;
-  EXPECT_EQ(Read(img, 0, 0, img.Width() - 1, 6, 0, 5, 128, -1), "12");
-  CurrentRoom().RoomId = 41;
-  EXPECT_EQ(Read(img, 0, 0, img.Width() - 1, 6, 0, 5, 128, -1), "12.50");
+  current.RoomId = 3;
+  EXPECT_EQ(Read(img, 0, 0, img.Width() - 1, 6, 0, 5, 128, ResolveRoom(-1, current)), "12");
+  current.RoomId = 41;
+  EXPECT_EQ(Read(img, 0, 0, img.Width() - 1, 6, 0, 5, 128, ResolveRoom(-1, current)), "12.50");
 }
 
 }  // namespace

@@ -67,11 +67,11 @@ TEST(ParseAmount, OneFlagAloneDropsNothing) {
 }
 
 TEST(ParseAmount, CurrentRoomFamily) {
-  CurrentRoom().RoomId = 42;  // MpPoker
-  EXPECT_EQ(ParseAmount("1/2"), -3);
-  CurrentRoom().RoomId = 4;
-  EXPECT_EQ(ParseAmount("1/2"), M(12));
-  CurrentRoom() = {};
+  RoomRecord current;
+  current.RoomId = 42;  // MpPoker
+  EXPECT_EQ(ParseAmount("1/2", current.RoomId), -3);
+  current.RoomId = 4;
+  EXPECT_EQ(ParseAmount("1/2", current.RoomId), M(12));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "reading/ocr_win.h"
 #include "reading/pixels_win.h"
+#include "reading/reading_context.h"
 #include "reading/rooms.h"
 #include "reading/table_pixels.h"
 
@@ -46,25 +47,25 @@ class PainterWindow : public ::testing::Test {
       CloseHandle(pi.hProcess);
       CloseHandle(pi.hThread);
     }
-    CurrentRoom() = {};
   }
 };
 
 TEST_F(PainterWindow, ReadTablePixelThroughTheFrameOffset) {
   DcPixelSource source(dc);
-  TablePixels reader;
+  ReadingContext ctx;
+  TablePixels& reader = ctx.Reader;
   reader.TableDC = &source;
-  CurrentRoom().RoomId = 69;  // no frame offset
+  ctx.Room.RoomId = 69;  // no frame offset
   EXPECT_EQ(reader.ReadTablePixel(15, 15), MakeRGB(255, 0, 0));
   EXPECT_EQ(reader.ReadTablePixel(199, 149), MakeRGB(0, 0, 255));
   EXPECT_EQ(reader.ReadTablePixel(100, 100), MakeRGB(32, 64, 32));
   EXPECT_FALSE(reader.PixelReadFailed);
-  CurrentRoom().RoomId = 0;  // (-3, -29)
+  ctx.Room.RoomId = 0;  // (-3, -29)
   EXPECT_EQ(reader.ReadTablePixel(18, 44), MakeRGB(255, 0, 0));
   // Outside the window: unreadable, and the table is marked so.
   EXPECT_EQ(reader.ReadTablePixel(1000, 1000), kUnreadable);
   EXPECT_TRUE(reader.PixelReadFailed);
-  CurrentRoom().RoomId = 69;
+  ctx.Room.RoomId = 69;
   EXPECT_EQ(reader.ReadTablePixel(200, 150), kUnreadable);
   EXPECT_EQ(reader.ReadTablePixel(-1, 5), kUnreadable);
 }

@@ -8,10 +8,6 @@
 namespace ts {
 namespace {
 
-struct CurrentRoomGuard {
-  ~CurrentRoomGuard() { CurrentRoom() = {}; }
-};
-
 bool InIdRanges(int id) { return (id >= 1 && id <= 107) || (id >= 151 && id <= 158) || (id >= 201 && id <= 254); }
 
 TEST(RoomCatalogue, CountsAndUnnamedIds) {
@@ -44,8 +40,8 @@ TEST(RoomCatalogue, NamesAndSharedNames) {
   EXPECT_EQ(RoomName(82), RoomName(57));
   EXPECT_EQ(RoomName(152), RoomName(76));
   // -1 is not the current room for names.
-  CurrentRoomGuard guard;
-  CurrentRoom().RoomId = 2;
+  RoomRecord current;
+  current.RoomId = 2;
   EXPECT_EQ(RoomName(-1), "");
 }
 
@@ -96,15 +92,15 @@ TEST(RoomFamilies, Membership) {
 }
 
 TEST(RoomFamilies, MinusOneMeansCurrentRoom) {
-  CurrentRoomGuard guard;
-  CurrentRoom().RoomId = 2;
-  EXPECT_TRUE(IsPartyGamingRoom(-1));
+  RoomRecord current;
+  current.RoomId = 2;
+  EXPECT_TRUE(IsPartyGamingRoom(ResolveRoom(-1, current)));
   EXPECT_FALSE(IsPartyGamingRoom(0));
-  CurrentRoom().RoomId = 97;
-  EXPECT_TRUE(IsMpPokerRoom(-1));
-  EXPECT_TRUE(IsCasinoExeRoom(-1));
-  CurrentRoom().RoomId = 0;
-  EXPECT_FALSE(IsPartyGamingRoom(-1));
+  current.RoomId = 97;
+  EXPECT_TRUE(IsMpPokerRoom(ResolveRoom(-1, current)));
+  EXPECT_TRUE(IsCasinoExeRoom(ResolveRoom(-1, current)));
+  current.RoomId = 0;
+  EXPECT_FALSE(IsPartyGamingRoom(ResolveRoom(-1, current)));
 }
 
 }  // namespace

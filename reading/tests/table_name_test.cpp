@@ -105,9 +105,9 @@ TEST(ExtractTableName, LongNames) {
 }
 
 TEST(ExtractTableName, MinusOneIsCurrentRoom) {
-  CurrentRoom().RoomId = 69;
-  EXPECT_EQ(ExtractTableName("Oak - x", -1, true), "Oak - x");
-  CurrentRoom() = {};
+  RoomRecord current;
+  current.RoomId = 69;
+  EXPECT_EQ(ExtractTableName("Oak - x", ResolveRoom(-1, current), true), "Oak - x");
 }
 
 }  // namespace

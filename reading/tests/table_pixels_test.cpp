@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reading/reading_context.h"
 #include "reading/rooms.h"
 
 namespace ts {
@@ -20,13 +21,13 @@ class CoordinateSurface : public PixelSource {
 
 struct Fixture : ::testing::Test {
   CoordinateSurface surface;
-  TablePixels reader;
+  ReadingContext ctx;
+  TablePixels& reader = ctx.Reader;
   Tick now = 1000;
   void SetUp() override {
     reader.TableDC = &surface;
     reader.Clock = [this] { return now; };
   }
-  void TearDown() override { CurrentRoom() = {}; }
 };
 
 using ReadTablePixelTest = Fixture;
@@ -50,8 +51,8 @@ TEST_F(ReadTablePixelTest, FrameOffsetsByFamily) {
       {4, 1, true, 7, 11},
   };
   for (const auto& c : cases) {
-    CurrentRoom().RoomId = c.room;
-    CurrentRoom().LayoutMode = c.layout;
+    ctx.Room.RoomId = c.room;
+    ctx.Room.LayoutMode = c.layout;
     reader.SimulatorMode = c.sim;
     EXPECT_EQ(reader.ReadTablePixel(10, 40), MakeRGB(c.x, c.y, 0)) << c.room << " sim " << c.sim;
   }
@@ -82,6 +83,15 @@ TEST_F(ReadTablePixelTest, FailureAcrossTickWrap) {
   reader.ReadTablePixel(10, 40);
   EXPECT_TRUE(reader.PixelReadFailed);
   now = 0x00000200u;  // 768 ms later
+  reader.ReadTablePixel(10, 40);
+  EXPECT_FALSE(reader.PixelReadFailed);
+}
+
+TEST_F(ReadTablePixelTest, FailureStampedLongAgoIsStale) {
+  now = 5000;
+  reader.ReadTablePixel(500, 500);
+  EXPECT_TRUE(reader.PixelReadFailed);
+  now = 5000 + 25u * 24 * 3600 * 1000;  // 25 days on: old, not from the future
   reader.ReadTablePixel(10, 40);
   EXPECT_FALSE(reader.PixelReadFailed);
 }

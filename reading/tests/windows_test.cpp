@@ -189,15 +189,15 @@ TEST(CarbonTitle, NameBetweenDashAndBracket) {
 }
 
 TEST(CarbonList, KeepsTablesAndEmptiesLastFirst) {
-  ClearCarbonTables();
-  NoteCarbonTable(100, "CarbonPoker - Oak Lane");
-  NoteCarbonTable(200, "CarbonPoker Lobby");
-  NoteCarbonTable(300, "my carbonpoker - elm");
-  ASSERT_EQ(CarbonTableHandles.size(), 2u);
-  EXPECT_EQ(CarbonTableHandles[0], (std::pair<std::string, std::string>{"100", "CARBONPOKER - OAK LANE"}));
-  EXPECT_EQ(CarbonTableHandles[1].first, "300");
-  ClearCarbonTables();
-  EXPECT_TRUE(CarbonTableHandles.empty());
+  WindowState state;
+  NoteCarbonTable(state, 100, "CarbonPoker - Oak Lane");
+  NoteCarbonTable(state, 200, "CarbonPoker Lobby");
+  NoteCarbonTable(state, 300, "my carbonpoker - elm");
+  ASSERT_EQ(state.CarbonTableHandles.size(), 2u);
+  EXPECT_EQ(state.CarbonTableHandles[0], (std::pair<std::string, std::string>{"100", "CARBONPOKER - OAK LANE"}));
+  EXPECT_EQ(state.CarbonTableHandles[1].first, "300");
+  ClearCarbonTables(state);
+  EXPECT_TRUE(state.CarbonTableHandles.empty());
 }
 
 TEST(CoverTest, OriginByFamily) {
@@ -216,24 +216,23 @@ TEST(CoverTest, OriginByFamily) {
 }
 
 TEST(CoverTest, FactsOfTheCurrentRoom) {
-  CurrentRoom() = {};
-  CurrentRoom().RoomId = 7;  // an Ongame room
-  CurrentRoom().SeatCount = 9;
-  CoverRoomFacts f = CurrentCoverFacts(4);
+  RoomRecord current;
+  current.RoomId = 7;  // an Ongame room
+  current.SeatCount = 9;
+  CoverRoomFacts f = CurrentCoverFacts(current, 4);
   EXPECT_TRUE(f.ongame);
   EXPECT_FALSE(f.mpPoker);
   EXPECT_EQ(f.seatCount, 9);
   EXPECT_EQ(f.mySeat, 4);
   EXPECT_EQ(CoverOriginFor(f), CoverOrigin::ClientMinusOngame);
-  CurrentRoom().RoomId = 5;  // the shared MPPOKER client in its small layout
-  CurrentRoom().LayoutMode = 2;
-  EXPECT_EQ(CoverOriginFor(CurrentCoverFacts(0)), CoverOrigin::WindowCorner);
-  CurrentRoom().RoomId = 69;
-  CurrentRoom().LayoutMode = 1;
-  f = CurrentCoverFacts(0);
+  current.RoomId = 5;  // the shared MPPOKER client in its small layout
+  current.LayoutMode = 2;
+  EXPECT_EQ(CoverOriginFor(CurrentCoverFacts(current, 0)), CoverOrigin::WindowCorner);
+  current.RoomId = 69;
+  current.LayoutMode = 1;
+  f = CurrentCoverFacts(current, 0);
   EXPECT_TRUE(f.gameClient);
   EXPECT_EQ(f.roomId, 69);
-  CurrentRoom() = {};
 }
 
 TEST(ViewStyle, RegistryValueAsA16BitNumber) {

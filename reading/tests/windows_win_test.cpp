@@ -177,6 +177,7 @@ TEST(ControlText, ReadAcrossProcessesAndEmptyFromAHungClient) {
 }
 
 TEST(WindowPoints, WindowParentAndTopLevelAtAPoint) {
+  WindowState state;
   auto sim = StartSim("bodog-lobby");
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby"), pane = sim->Window("pane"), seat3 = sim->Window("seat3");
@@ -184,18 +185,18 @@ TEST(WindowPoints, WindowParentAndTopLevelAtAPoint) {
   const int x = b.left + 5, y = b.top + 5;
   EXPECT_EQ(WindowFromXY(x, y), Wh(seat3));
   EXPECT_EQ(TopLevelWindowFromPoint(x, y), Wh(lobby));
-  ClientWindow = 0;
-  EXPECT_EQ(WindowOrParentFromPoint(x, y), Wh(pane));
-  EXPECT_EQ(ClientWindow, Wh(seat3));
+  state.ClientWindow = 0;
+  EXPECT_EQ(WindowOrParentFromPoint(state, x, y), Wh(pane));
+  EXPECT_EQ(state.ClientWindow, Wh(seat3));
   // A point of the pane itself gives the lobby, and the pane is kept.
   RECT p = RectOf(pane);
-  EXPECT_EQ(WindowOrParentFromPoint(p.left + 200, p.top + 250), Wh(lobby));
-  EXPECT_EQ(ClientWindow, Wh(pane));
+  EXPECT_EQ(WindowOrParentFromPoint(state, p.left + 200, p.top + 250), Wh(lobby));
+  EXPECT_EQ(state.ClientWindow, Wh(pane));
   // Another window over the table wins the point.
   OwnWindow over(x - 2, y - 2, 20, 20);
   EXPECT_EQ(WindowFromXY(x, y), Wh(over.h));
-  EXPECT_EQ(WindowOrParentFromPoint(x, y), Wh(over.h));
-  EXPECT_EQ(ClientWindow, Wh(over.h));
+  EXPECT_EQ(WindowOrParentFromPoint(state, x, y), Wh(over.h));
+  EXPECT_EQ(state.ClientWindow, Wh(over.h));
 }
 
 // --- Covered-table test ----------------------------------------------------------
@@ -211,6 +212,7 @@ TableLayout SmallLayout() {
 }
 
 TEST(TableCovered, SeatPointsAndGridCodes) {
+  WindowState state;
   auto sim = StartSim("pokerstars", "move table 100 80 700 500\nwindow chatbox class=Button parent=table x=5 y=5 w=40 h=20");
   ASSERT_TRUE(sim);
   HWND t = sim->Window("table");
@@ -221,37 +223,38 @@ TEST(TableCovered, SeatPointsAndGridCodes) {
   room.mySeat = 2;
   POINT c{0, 0};
   ClientToScreen(t, &c);
-  EXPECT_EQ(CheckTableCovered(Wh(t), true, room, layout, 0), 0);
-  EXPECT_EQ(CheckTableCovered(Wh(t), false, room, layout, 0), 0);
+  EXPECT_EQ(CheckTableCovered(state, Wh(t), true, room, layout, 0), 0);
+  EXPECT_EQ(CheckTableCovered(state, Wh(t), false, room, layout, 0), 0);
   {
     // The overlay over seat 3's point (client - (3, 29) + (360, 120)).
     OwnWindow overlay(c.x - 3 + 355, c.y - 29 + 115, 12, 12);
-    EXPECT_EQ(CheckTableCovered(Wh(t), true, room, layout, Wh(overlay.h)), 2);
+    EXPECT_EQ(CheckTableCovered(state, Wh(t), true, room, layout, Wh(overlay.h)), 2);
     // Someone else's window there: 1.
-    EXPECT_EQ(CheckTableCovered(Wh(t), true, room, layout, 0), 1);
+    EXPECT_EQ(CheckTableCovered(state, Wh(t), true, room, layout, 0), 1);
     // Room 4 with four seats does not look at seat 3's... it does; with two
     // seats the point is never tested.
     CoverRoomFacts two = room;
     two.seatCount = 2;
-    EXPECT_EQ(CheckTableCovered(Wh(t), true, two, layout, Wh(overlay.h)), 0);
+    EXPECT_EQ(CheckTableCovered(state, Wh(t), true, two, layout, Wh(overlay.h)), 0);
   }
   {
     // The grid starts 100 pixels into the table.
     OwnWindow overlay(c.x - 3 + 95, c.y - 29 + 95, 20, 20);
-    EXPECT_EQ(CheckTableCovered(Wh(t), false, room, layout, Wh(overlay.h)), 2);
-    EXPECT_EQ(CheckTableCovered(Wh(t), false, room, layout, 0), 1);
+    EXPECT_EQ(CheckTableCovered(state, Wh(t), false, room, layout, Wh(overlay.h)), 2);
+    EXPECT_EQ(CheckTableCovered(state, Wh(t), false, room, layout, 0), 1);
   }
   // A table partly off the screen's top-left has no window at some points.
   ASSERT_TRUE(sim->Send("move table -400 -300"));
   ASSERT_TRUE(WaitFor([&] { return RectOf(t).left == -400; }));
-  const int16_t offScreen = CheckTableCovered(Wh(t), false, room, layout, 0);
+  const int16_t offScreen = CheckTableCovered(state, Wh(t), false, room, layout, 0);
   EXPECT_TRUE(offScreen == 3 || offScreen == 1) << offScreen;
   ASSERT_TRUE(sim->Send("destroy table"));
-  EXPECT_EQ(CheckTableCovered(Wh(t), false, room, layout, 0), 4);
-  EXPECT_EQ(CheckTableCovered(Wh(t), true, room, layout, 0), 4);
+  EXPECT_EQ(CheckTableCovered(state, Wh(t), false, room, layout, 0), 4);
+  EXPECT_EQ(CheckTableCovered(state, Wh(t), true, room, layout, 0), 4);
 }
 
 TEST(TableCovered, Room69GridInTheLobby) {
+  WindowState state;
   // A second pane beside the table pane, in the lobby.
   auto sim = StartSim("bodog-lobby", "move pane 10 10 500 300\n"
                                      "window other -dialog parent=lobby title=Chat x=520 y=10 w=300 h=300");
@@ -261,21 +264,21 @@ TEST(TableCovered, Room69GridInTheLobby) {
   room.roomId = 69;
   room.gameClient = true;
   const TableLayout layout = SmallLayout();
-  EXPECT_EQ(CheckTableCovered(Wh(pane), false, room, layout, 0), 0);
+  EXPECT_EQ(CheckTableCovered(state, Wh(pane), false, room, layout, 0), 0);
   // The grid runs to right - 220: widen the pane's grid into the sibling.
   ASSERT_TRUE(sim->Send("move pane 10 10 800 300"));
   ASSERT_TRUE(sim->Send("raise other"));
   ASSERT_TRUE(WaitFor([&] { return RectOf(pane).right - RectOf(pane).left == 800; }));
   // Siblings overlap now; whichever the window system puts on top decides.
-  const int16_t code = CheckTableCovered(Wh(pane), false, room, layout, 0);
+  const int16_t code = CheckTableCovered(state, Wh(pane), false, room, layout, 0);
   EXPECT_TRUE(code == 5 || code == 0) << code;
   ASSERT_TRUE(sim->Send("move pane 10 10 500 300"));
   RECT p = RectOf(pane);
   {
     OwnWindow overlay(p.left + 15, p.top + 15, 20, 20);
-    EXPECT_EQ(CheckTableCovered(Wh(pane), false, room, layout, Wh(overlay.h)), 0);
+    EXPECT_EQ(CheckTableCovered(state, Wh(pane), false, room, layout, Wh(overlay.h)), 0);
     // An unrelated top-level window: 3.
-    EXPECT_EQ(CheckTableCovered(Wh(pane), false, room, layout, 0), 3);
+    EXPECT_EQ(CheckTableCovered(state, Wh(pane), false, room, layout, 0), 3);
   }
   (void)lobby;
 }
@@ -415,42 +418,44 @@ TEST(ExePath, ModulesAndSnapshotOfTheCopiedClient) {
 // --- Client window finders --------------------------------------------------------------
 
 TEST(BodogFinders, LobbyPaneAndSeparateWindow) {
+  WindowState state;
   auto sim = StartSim("bodog-lobby");
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby"), pane = sim->Window("pane");
   EXPECT_EQ(FindBodogLobby(), Wh(lobby));
-  BodogSeparateWindow = true;
-  EXPECT_EQ(FindBodogTablePane(Wh(sim->Window("seat1"))), Wh(pane));
-  EXPECT_FALSE(BodogSeparateWindow);  // the lobby holds the table
-  BodogSeparateWindow = true;
-  EXPECT_EQ(FindBodogTablePane(0), Wh(pane));  // by the lobby; the flag stays
-  EXPECT_TRUE(BodogSeparateWindow);
+  state.BodogSeparateWindow = true;
+  EXPECT_EQ(FindBodogTablePane(state, Wh(sim->Window("seat1"))), Wh(pane));
+  EXPECT_FALSE(state.BodogSeparateWindow);  // the lobby holds the table
+  state.BodogSeparateWindow = true;
+  EXPECT_EQ(FindBodogTablePane(state, 0), Wh(pane));  // by the lobby; the flag stays
+  EXPECT_TRUE(state.BodogSeparateWindow);
   // The lobby title in another case still is the lobby.
   ASSERT_TRUE(sim->Send("title lobby \"bodog poker\""));
-  BodogSeparateWindow = true;
-  EXPECT_EQ(FindBodogTablePane(Wh(pane)), Wh(pane));
-  EXPECT_FALSE(BodogSeparateWindow);
+  state.BodogSeparateWindow = true;
+  EXPECT_EQ(FindBodogTablePane(state, Wh(pane)), Wh(pane));
+  EXPECT_FALSE(state.BodogSeparateWindow);
 
   auto own = StartSim("bodog-table");
   ASSERT_TRUE(own);
-  EXPECT_EQ(FindBodogTablePane(Wh(own->Window("seat2"))), Wh(own->Window("pane")));
-  EXPECT_TRUE(BodogSeparateWindow);
+  EXPECT_EQ(FindBodogTablePane(state, Wh(own->Window("seat2"))), Wh(own->Window("pane")));
+  EXPECT_TRUE(state.BodogSeparateWindow);
 }
 
 TEST(BodogFinders, PaneWidthVisibilityAndTitle) {
+  WindowState state;
   auto sim = StartSim("bodog-lobby",
                       "window narrow -dialog parent=lobby title=Narrow x=0 y=0 w=500 h=100\n");
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby");
   // The first qualifying pane in the children's order.
-  const WindowHandle found = FindBodogTablePane(Wh(lobby));
+  const WindowHandle found = FindBodogTablePane(state, Wh(lobby));
   EXPECT_EQ(found, Wh(sim->Window("pane")));
   ASSERT_TRUE(sim->Send("hide pane"));
-  EXPECT_EQ(FindBodogTablePane(Wh(lobby)), 0u);  // 500 wide is not a table
+  EXPECT_EQ(FindBodogTablePane(state, Wh(lobby)), 0u);  // 500 wide is not a table
   ASSERT_TRUE(sim->Send("move narrow 0 0 501 100"));
-  EXPECT_EQ(FindBodogTablePane(Wh(lobby)), Wh(sim->Window("narrow")));
+  EXPECT_EQ(FindBodogTablePane(state, Wh(lobby)), Wh(sim->Window("narrow")));
   ASSERT_TRUE(sim->Send("title narrow \"\""));
-  EXPECT_EQ(FindBodogTablePane(Wh(lobby)), 0u);
+  EXPECT_EQ(FindBodogTablePane(state, Wh(lobby)), 0u);
 }
 
 TEST(BodogFinders, LobbyHandleKeptOnlyWhileItIsTheLobby) {
@@ -507,37 +512,39 @@ TEST(GameClientFinders, SeatButtonsTableSizeAndTitleBarStatic) {
 }
 
 TEST(FlashFinder, PaneAtTheEndOfTheChainAndTheName) {
+  WindowState state;
   auto sim = StartSim("carbon");
   ASSERT_TRUE(sim);
   const WindowHandle flash = Wh(sim->Window("flash"));
-  CarbonTableName = "";
-  EXPECT_EQ(FindFlashTablePane(Wh(sim->Window("middle")), false, 0), flash);
-  EXPECT_EQ(CarbonTableName, "Oak Lane");
-  EXPECT_EQ(FindFlashTablePane(flash, true, 12345), 12345u);  // simulator mode
+  state.CarbonTableName = "";
+  EXPECT_EQ(FindFlashTablePane(state, Wh(sim->Window("middle")), false, 0), flash);
+  EXPECT_EQ(state.CarbonTableName, "Oak Lane");
+  EXPECT_EQ(FindFlashTablePane(state, flash, true, 12345), 12345u);  // simulator mode
   // A frame 799 wide gives no pane but still names the table.
   ASSERT_TRUE(sim->Send("move table 20 20 798 660\ntitle table \"CarbonPoker - Elm Row\""));
-  CarbonTableName = "";
-  EXPECT_EQ(FindFlashTablePane(flash, false, 0), 0u);
-  EXPECT_EQ(CarbonTableName, "Elm Row");
+  state.CarbonTableName = "";
+  EXPECT_EQ(FindFlashTablePane(state, flash, false, 0), 0u);
+  EXPECT_EQ(state.CarbonTableName, "Elm Row");
   ASSERT_TRUE(sim->Send("move table 20 20 840 660\nhide outer"));
-  EXPECT_EQ(FindFlashTablePane(flash, false, 0), 0u);
+  EXPECT_EQ(FindFlashTablePane(state, flash, false, 0), 0u);
   ASSERT_TRUE(sim->Send("show outer\ntitle table \"CarbonPoker -\""));
-  EXPECT_EQ(FindFlashTablePane(flash, false, 0), flash);
-  EXPECT_EQ(CarbonTableName, "");
+  EXPECT_EQ(FindFlashTablePane(state, flash, false, 0), flash);
+  EXPECT_EQ(state.CarbonTableName, "");
 }
 
 TEST(CarbonTables, EnumerationCountsTheTableWindows) {
-  ClearCarbonTables();
-  EnumCarbonTables();
-  const size_t before = CarbonTableHandles.size();
-  ClearCarbonTables();
+  WindowState state;
+  ClearCarbonTables(state);
+  EnumCarbonTables(state);
+  const size_t before = state.CarbonTableHandles.size();
+  ClearCarbonTables(state);
   auto a = StartSim("carbon");
   auto b = StartSim("carbon");
   ASSERT_TRUE(a && b);
-  EnumCarbonTables();
-  EXPECT_EQ(CarbonTableHandles.size(), before + 2);
-  ClearCarbonTables();
-  EXPECT_TRUE(CarbonTableHandles.empty());
+  EnumCarbonTables(state);
+  EXPECT_EQ(state.CarbonTableHandles.size(), before + 2);
+  ClearCarbonTables(state);
+  EXPECT_TRUE(state.CarbonTableHandles.empty());
 }
 
 TEST(L1L1Lobby, FoundByClass) {
@@ -580,27 +587,28 @@ TEST(BodogGeometryWin, FullSizeSittingSeatAndButtonOffsets) {
 }
 
 TEST(ViewStyleWin, ReadFromTheClientsRegistryValue) {
+  WindowState state;
   const char* key = "Software\\Full Tilt Poker\\TableView";
   auto sim = StartSim("fulltilt");  // writes ViewStyle 2
   ASSERT_TRUE(sim);
-  FullTiltViewStyle = 0;
-  ReadFullTiltViewStyle();
-  EXPECT_EQ(FullTiltViewStyle, 2);
+  state.FullTiltViewStyle = 0;
+  ReadFullTiltViewStyle(state);
+  EXPECT_EQ(state.FullTiltViewStyle, 2);
   ASSERT_TRUE(sim->Send(std::string("reg \"") + key + "\" ViewStyle sz 5"));
-  ReadFullTiltViewStyle();
-  EXPECT_EQ(FullTiltViewStyle, 5);
+  ReadFullTiltViewStyle(state);
+  EXPECT_EQ(state.FullTiltViewStyle, 5);
   ASSERT_TRUE(sim->Send(std::string("reg \"") + key + "\" ViewStyle sz \"\""));
-  ReadFullTiltViewStyle();
-  EXPECT_EQ(FullTiltViewStyle, 0);
+  ReadFullTiltViewStyle(state);
+  EXPECT_EQ(state.FullTiltViewStyle, 0);
   // The key without the value: the typed reader's failure reads as 0.
-  FullTiltViewStyle = 7;
+  state.FullTiltViewStyle = 7;
   ASSERT_TRUE(sim->Send(std::string("regdel \"") + key + "\" ViewStyle"));
-  ReadFullTiltViewStyle();
-  EXPECT_EQ(FullTiltViewStyle, 0);
-  FullTiltViewStyle = 7;
+  ReadFullTiltViewStyle(state);
+  EXPECT_EQ(state.FullTiltViewStyle, 0);
+  state.FullTiltViewStyle = 7;
   ASSERT_TRUE(sim->Send(std::string("regdel \"") + key + "\""));
-  ReadFullTiltViewStyle();
-  EXPECT_EQ(FullTiltViewStyle, 0);
+  ReadFullTiltViewStyle(state);
+  EXPECT_EQ(state.FullTiltViewStyle, 0);
 }
 
 TEST(ChatPane, SmallOnlyInANarrowTableWithALowChat) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <functional>
 
+#include "scorer/hand_category.h"
+
 namespace ts::scorer_test {
 namespace {
 
@@ -162,7 +164,7 @@ int32_t ReferenceScore(const int32_t (&args)[7], int32_t drawBonus) {
   };
 
   const int32_t score = plain();
-  if (drawBonus != 1 || (n != 5 && n != 6) || score >= 0x400000) return score;
+  if (drawBonus != 1 || (n != 5 && n != 6) || score >= CategoryFloor(HandCategory::Straight)) return score;
 
   // Flush draw. A hole card without a suit has no suit to count.
   int32_t flushPart = 0;
@@ -210,7 +212,7 @@ int32_t ReferenceScore(const int32_t (&args)[7], int32_t drawBonus) {
   }
 
   const int32_t total = score + flushPart + straightPart + pairPart;
-  return total >= 0x400000 ? 0x3FFFFF : total;
+  return total >= CategoryFloor(HandCategory::Straight) ? 0x3FFFFF : total;
 }
 
 }  // namespace ts::scorer_test

@@ -77,7 +77,7 @@ int StraightPct(const Hand& h) {
           for (int e = d + 1; e < n; ++e) {
             ++total;
             const int32_t cards[7] = {c1, c2, rest[a], rest[b], rest[c], rest[d], rest[e]};
-            if (ts::scorer::Score(cards, 0) >> 20 == 4) ++hits;  // the best hand is exactly a straight
+            if (ts::ScoreCategory(ts::scorer::Score(cards, 0)) == ts::HandCategory::Straight) ++hits;  // the best hand is exactly a straight
           }
   double pct = 100.0 * static_cast<double>(hits) / static_cast<double>(total);
   fprintf(stderr, "straight %2d-%2d %s %.4f%%\n", h.hi, h.lo, h.suited ? "s" : "o", pct);

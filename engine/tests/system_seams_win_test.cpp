@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine_seams.h"
+#include "engine/system_seams.h"
 
 namespace ts {
 namespace {

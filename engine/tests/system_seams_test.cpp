@@ -1,4 +1,4 @@
-#include "engine/engine_seams.h"
+#include "engine/system_seams.h"
 
 #include <gtest/gtest.h>
 

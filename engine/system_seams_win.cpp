@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "engine/engine_seams.h"
+#include "engine/system_seams.h"
 
 namespace ts {
 
