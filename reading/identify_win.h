@@ -12,7 +12,9 @@ namespace ts {
 
 class Win32IdentifyEnv : public IdentifyEnv {
  public:
-  Win32IdentifyEnv() = default;
+  // The watcher's environment resizes only rooms 96 and 70, by the watcher's
+  // rules, and adopts no table (it serves none).
+  explicit Win32IdentifyEnv(bool watcher = false) : watcher_(watcher) {}
   ~Win32IdentifyEnv() override;
   Win32IdentifyEnv(const Win32IdentifyEnv&) = delete;
   Win32IdentifyEnv& operator=(const Win32IdentifyEnv&) = delete;
@@ -44,10 +46,12 @@ class Win32IdentifyEnv : public IdentifyEnv {
   // (the overlay keeps it as TableDC and releases it at detach); false when
   // nothing is waiting.
   bool TakeAdoptedTable(HWND& window, HDC& dc);
+  bool ForWatcher() const { return watcher_; }
 
  private:
   void ReleaseClientDC();
   void ReleaseAdopted();
+  bool watcher_;
   HWND clientWindow_ = nullptr;
   HDC clientDC_ = nullptr;
   DcPixelSource source_;
