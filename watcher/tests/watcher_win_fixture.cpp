@@ -7,7 +7,7 @@
 namespace ts::watchertest {
 namespace {
 
-std::string ReadFile(const std::string& path) {
+std::string ReadWhole(const std::string& path) {
   HANDLE f = CreateFileW(Widen1252(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          nullptr, OPEN_EXISTING, 0, nullptr);
   if (f == INVALID_HANDLE_VALUE) return "";
@@ -21,7 +21,7 @@ std::string ReadFile(const std::string& path) {
 
 std::vector<std::string> ReadStarts(const std::string& folder) {
   std::vector<std::string> out;
-  const std::string text = ReadFile(folder + "Tablesage.log");
+  const std::string text = ReadWhole(folder + "Tablesage.log");
   size_t start = 0;
   for (size_t nl; (nl = text.find("\r\n", start)) != std::string::npos; start = nl + 2) {
     std::string line = text.substr(start, nl - start);
