@@ -134,7 +134,7 @@ TEST_F(WatcherProgram, WithoutTheMainProgramItSaysSoAndEnds) {
   ASSERT_TRUE(w.Started());
   HWND box = w.Window("TS Watcher");
   ASSERT_NE(box, nullptr);
-  EXPECT_NE(ChildWithText(box, "Tablesage Not Found"), nullptr);
+  EXPECT_TRUE(sim::WaitFor([&] { return ChildWithText(box, "Tablesage Not Found") != nullptr; }));
   HWND ok = GetDlgItem(box, IDOK);
   ASSERT_NE(ok, nullptr);
   PostMessageW(ok, BM_CLICK, 0, 0);
@@ -150,7 +150,7 @@ TEST_F(WatcherProgram, ASecondCopyStartsTheMainProgramAndEnds) {
   EXPECT_EQ(Starts(folder_, 1), (std::vector<std::string>{""}));
   EXPECT_EQ(second.Window("Tablesage Installation Complete", 300), nullptr);
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(first.Ended(6000)) << "the quit file ends the first copy at its next tick";
+  EXPECT_TRUE(first.Ended(10000)) << "the quit file ends the first copy at its next tick";
 }
 
 TEST_F(WatcherProgram, LowerCaseCommandWordShowsNoWelcomeWindow) {
@@ -158,15 +158,19 @@ TEST_F(WatcherProgram, LowerCaseCommandWordShowsNoWelcomeWindow) {
   ASSERT_NE(w.Window("TS Watcher"), nullptr);
   EXPECT_EQ(w.Window("Tablesage Installation Complete", 1500), nullptr);
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(w.Ended(6000));
+  EXPECT_TRUE(w.Ended(10000));
 }
 
 TEST_F(WatcherProgram, WelcomeWindowControls) {
   Program w(Exe(), "");
   HWND welcome = w.Window("Tablesage Installation Complete");
   ASSERT_NE(welcome, nullptr);
-  HWND check = ChildWithText(welcome, "Don't show this again");
-  HWND close = ChildWithText(welcome, "Close");
+  HWND check = nullptr, close = nullptr;
+  sim::WaitFor([&] {
+    check = ChildWithText(welcome, "Don't show this again");
+    close = ChildWithText(welcome, "Close");
+    return check && close;
+  });
   ASSERT_NE(check, nullptr);
   ASSERT_NE(close, nullptr);
   SendMessageW(check, BM_CLICK, 0, 0);
@@ -178,7 +182,7 @@ TEST_F(WatcherProgram, WelcomeWindowControls) {
   EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }));
   EXPECT_FALSE(w.Ended(500)) << "closing the welcome window leaves the watcher running";
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(w.Ended(6000));
+  EXPECT_TRUE(w.Ended(10000));
 
   // Next start: no welcome window.
   DeleteFileW(Widen1252(folder_ + "die.now").c_str());
@@ -186,7 +190,7 @@ TEST_F(WatcherProgram, WelcomeWindowControls) {
   ASSERT_NE(again.Window("TS Watcher"), nullptr);
   EXPECT_EQ(again.Window("Tablesage Installation Complete", 1500), nullptr);
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(again.Ended(6000));
+  EXPECT_TRUE(again.Ended(10000));
 }
 
 TEST_F(WatcherProgram, QuitFileWithTheWelcomeWindowOpen) {
@@ -194,8 +198,10 @@ TEST_F(WatcherProgram, QuitFileWithTheWelcomeWindowOpen) {
   HWND welcome = w.Window("Tablesage Installation Complete");
   ASSERT_NE(welcome, nullptr);
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }, 2000)) << "closes within 500 ms";
-  EXPECT_TRUE(w.Ended(5000)) << "and the first tick, 2000 ms later, ends the watcher";
+  // Within 500 ms and 2000 ms after that; Wine takes its time to withdraw
+  // windows, so the waits are generous.
+  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }, 8000)) << "the welcome window closes";
+  EXPECT_TRUE(w.Ended(10000)) << "and the first tick after it ends the watcher";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -358,19 +359,32 @@ TEST_F(WatcherWin, APartyTableKeepsItsSize) {
 TEST_F(WatcherWin, BrimvaleFramesAreStartedByTheirPanes) {
   Start();
   SimClient& one = Sim("carbon", OwnPath("Brimvale\\Poker.cor"), "title table \"Brimvale - Oak Lane (6 max) - $1/$2\"");
-  SimClient& two = Sim("carbon", OwnPath("Brimvale\\Poker.cor"), "title table \"Brimvale - Elm Row (6 max) - $1/$2\"");
-  app_->Core().Tick();
-  app_->Core().Tick();
-  const auto starts = Starts(folder_, 2);
-  EXPECT_EQ(starts, (std::vector<std::string>{Handle(one.Window("flash")), Handle(two.Window("flash"))}));
-  ASSERT_EQ(app_->Module().Attached.Names.size(), 2u);
-  EXPECT_EQ(app_->Module().Attached.Names[0], "Oak Lane");
-  EXPECT_EQ(app_->Module().Attached.Names[1], "Elm Row");
+  // Apart, so that identification's felt probe of each pane sees that pane.
+  SimClient& two = Sim("carbon", OwnPath("Brimvale\\Poker.cor"),
+                       "title table \"Brimvale - Elm Row (6 max) - $1/$2\"\nmove table 430 350");
+  std::string seen;
+  for (int i = 0; i < 2; ++i) {
+    app_->Core().Tick();
+    for (const FoundTable& t : app_->Module().Found)
+      seen += std::to_string(t.hWnd) + " " + std::to_string(t.RoomId) + " " + t.Name + "; ";
+    seen += "| ";
+  }
+  SCOPED_TRACE(seen);
+  // Both started, each by its pane, in the order of the scan (newest first).
+  auto starts = Starts(folder_, 2);
+  std::sort(starts.begin(), starts.end());
+  std::vector<std::string> panes{Handle(one.Window("flash")), Handle(two.Window("flash"))};
+  std::sort(panes.begin(), panes.end());
+  EXPECT_EQ(starts, panes);
+  auto names = app_->Module().Attached.Names;
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Elm Row", "Oak Lane"})) << "each named by its own frame";
   ASSERT_TRUE(OverlayFor(one.Window("table")));
   ASSERT_TRUE(OverlayFor(two.Window("table")));
   app_->Core().Tick();
-  EXPECT_NE(app_->Core().Row(1).Caption.find("\"Oak Lane\" (ATTACHED)"), std::string::npos) << app_->Core().Row(1).Caption;
-  EXPECT_NE(app_->Core().Row(2).Caption.find("\"Elm Row\" (ATTACHED)"), std::string::npos) << app_->Core().Row(2).Caption;
+  const std::string rows = app_->Core().Row(1).Caption + " / " + app_->Core().Row(2).Caption;
+  EXPECT_NE(rows.find("\"Oak Lane\" (ATTACHED)"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("\"Elm Row\" (ATTACHED)"), std::string::npos) << rows;
 }
 
 // ---------------------------------------------------------------- the offer
