@@ -219,6 +219,60 @@ TEST_F(WatcherWin, OnlyButtonReleasesOpenTheMenuAndNotWhileTheWelcomeWindowIsOpe
   EXPECT_EQ(shown, 2);
 }
 
+// ---------------------------------------------------------------- welcome window
+
+TEST_F(WatcherWin, WelcomeWindowTextsPlacesAndSetting) {
+  Start("");
+  StartInfoForm* info = app_->StartInfo();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->form.Title(), "Tablesage Installation Complete");
+  EXPECT_EQ(info->form.ClientWidthPx() * TwipsPerPixelX(), 4665 / TwipsPerPixelX() * TwipsPerPixelX());
+  EXPECT_EQ(info->form.ClientHeightPx() * TwipsPerPixelY(), 5550 / TwipsPerPixelY() * TwipsPerPixelY());
+  EXPECT_EQ(info->Label2.Caption(), "Congratulations!");
+  EXPECT_TRUE(info->Label2.Font().bold);
+  EXPECT_EQ(info->Label2.Font().size, 18);
+  EXPECT_EQ(info->Label3.Caption(),
+            "You have successfully installed Tablesage. Now just open your favorite poker room and start playing --");
+  EXPECT_EQ(info->Label4.Caption(), "Tablesage will automatically attach itself to your game!");
+  EXPECT_EQ(info->Label1.Caption(), "Right-click the system tray icon for more options.");
+  EXPECT_EQ(info->Label1.ForeColor(), 0xFFFFFFu);
+  struct Place {
+    Control* c;
+    double left, top, width, height;
+  };
+  const Place places[] = {{&info->Image2, -90, 90, 1725, 1950},    {&info->Label2, 1350, 90, 3225, 615},
+                          {&info->Label3, 1530, 630, 3045, 1725},  {&info->Label4, 90, 2070, 4425, 885},
+                          {&info->Image1, 1020, 2940, 2655, 1380}, {&info->Label1, 1050, 3120, 1425, 825},
+                          {&info->Command1, 1530, 4530, 1485, 555}, {&info->chkDontShow, 90, 5160, 2355, 315}};
+  const double tp = TwipsPerPixelX();
+  for (const Place& p : places) {
+    EXPECT_NEAR(p.c->Left(), p.left, tp);
+    EXPECT_NEAR(p.c->Top(), p.top, tp);
+    EXPECT_NEAR(p.c->Width(), p.width, tp);
+    EXPECT_NEAR(p.c->Height(), p.height, tp);
+  }
+  // Label1 is transparent: the screenshot shows through beside its text.
+  info->form.Refresh();
+  Pump(300);
+  HDC dc = GetDC(info->form.Hwnd());
+  const RECT r = info->Label1.RectPx();
+  const COLORREF beside = GetPixel(dc, r.right - 3, r.bottom - 3);
+  ReleaseDC(info->form.Hwnd(), dc);
+  EXPECT_NE(beside, RGB(255, 255, 255)) << "the label paints no background";
+
+  info->chkDontShow.SetValue(1);
+  EXPECT_EQ(GetSetting(kApp, "Settings", "NoShowStartInfo"), "1");
+  info->chkDontShow.SetValue(0);
+  EXPECT_EQ(GetSetting(kApp, "Settings", "NoShowStartInfo"), "0");
+
+  // The close box starts the scan as "Close" does, and the tray form stays.
+  SendMessageW(info->form.Hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(info->IsOpen());
+  EXPECT_TRUE(app_->Timer1().Enabled());
+  EXPECT_TRUE(app_->Core().ExitEnabled());
+  EXPECT_TRUE(app_->Form1().Created());
+}
+
 // ---------------------------------------------------------------- menu
 
 TEST_F(WatcherWin, MenuCaptionsStatesAndActions) {
