@@ -398,16 +398,41 @@ TEST_F(WatcherWin, MinimisedAndSmallTablesAreNotStarted) {
   EXPECT_TRUE(Starts(folder_).empty());
 }
 
-TEST_F(WatcherWin, APartyTableKeepsItsSize) {
+// In the watcher identification resizes rooms 96 and 70 only.
+TEST_F(WatcherWin, IdentificationResizesOnlyRooms96And70) {
   Start();
-  SimClient& party = Sim("party", "", "move table 30 30 700 600\nmove chat 8 500 380 70");
-  HWND table = party.Window("table");
-  app_->Core().Tick();
-  Pump(300);
-  RECT r{};
-  GetWindowRect(table, &r);
-  EXPECT_EQ(r.right - r.left, 700);
-  EXPECT_EQ(r.bottom - r.top, 600);
+  app_->Module().AutoAttachOn = false;
+  struct Case {
+    const char* what;
+    const char* profile;
+    std::string exePath;
+    const char* script;
+    const char* window;  // the window whose size is looked at
+    int width, height;   // afterwards
+  };
+  const Case cases[] = {
+      {"party table keeps its size", "party", "", "move table 30 30 700 600\nmove chat 8 500 380 70", "table", 700, 600},
+      {"view-style table keeps its size", "fulltilt", "", "", "table", 790, 570},
+      {"pacific dialog, room 70", "pacific", "", "", "table", 840, 574},
+      {"brimvale frame, room 96's size", "carbon", OwnPath("Brimvale\\Poker.cor"),
+       "title table \"Brimvale - Oak Lane (6 max) - $1/$2\"", "table", 808, 630},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SimClient& sim = Sim(c.profile, c.exePath, c.script);
+    HWND w = sim.Window(c.window);
+    app_->Core().Tick();
+    EXPECT_EQ(app_->Core().Row(0).Caption, "CURRENT TABLES RUNNING:");
+    RECT r{};
+    sim::WaitFor([&] {
+      GetWindowRect(w, &r);
+      return r.right - r.left == c.width && r.bottom - r.top == c.height;
+    }, 3000);
+    EXPECT_EQ(r.right - r.left, c.width);
+    EXPECT_EQ(r.bottom - r.top, c.height);
+    sim.Close();
+    sims_.pop_back();
+  }
 }
 
 TEST_F(WatcherWin, BrimvaleFramesAreStartedByTheirPanes) {
