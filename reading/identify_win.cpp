@@ -55,7 +55,11 @@ WindowHandle Win32IdentifyEnv::TopLevelOf(WindowHandle w) { return w == 0 ? 0 : 
 std::string Win32IdentifyEnv::WindowTitle(WindowHandle w) { return GetWindowTitle(w); }
 
 void Win32IdentifyEnv::ResizeTableWindow(int16_t roomId, WindowHandle w) {
-  if (w != 0) ts::ResizeTableWindow(roomId, w);
+  if (w == 0) return;
+  if (!watcher_)
+    ts::ResizeTableWindow(roomId, w);
+  else if (roomId == 96 || roomId == 70)
+    ts::ResizeTableWindow(roomId, w, true);
 }
 
 void Win32IdentifyEnv::TakeClientDC(WindowHandle w) {
@@ -76,6 +80,9 @@ Colour Win32IdentifyEnv::ClientPixel(int32_t x, int32_t y) {
 }
 
 void Win32IdentifyEnv::AdoptClientAsTable(WindowHandle w) {
+  // The watcher only lists tables: the device context stays identification's
+  // and is given back at the next take.
+  if (watcher_) return;
   if (clientDC_ == nullptr || clientWindow_ != H(w)) return;
   // The device context passes to the table: identification gives up its
   // claim so that it is not released under the overlay's feet.

@@ -13,7 +13,10 @@ namespace ts {
 
 class Win32IdentifyEnv : public IdentifyEnv {
  public:
-  explicit Win32IdentifyEnv(WindowState& windows) : windows_(windows) {}
+  // The watcher's environment resizes only rooms 96 and 70, by the watcher's
+  // rules, and adopts no table (it serves none).
+  explicit Win32IdentifyEnv(WindowState& windows, bool watcher = false)
+      : windows_(windows), watcher_(watcher) {}
   ~Win32IdentifyEnv() override;
   Win32IdentifyEnv(const Win32IdentifyEnv&) = delete;
   Win32IdentifyEnv& operator=(const Win32IdentifyEnv&) = delete;
@@ -45,11 +48,13 @@ class Win32IdentifyEnv : public IdentifyEnv {
   // (the overlay keeps it as TableDC and releases it at detach); false when
   // nothing is waiting.
   bool TakeAdoptedTable(HWND& window, HDC& dc);
+  bool ForWatcher() const { return watcher_; }
 
  private:
   void ReleaseClientDC();
   void ReleaseAdopted();
   WindowState& windows_;
+  bool watcher_;
   HWND clientWindow_ = nullptr;
   HDC clientDC_ = nullptr;
   DcPixelSource source_;

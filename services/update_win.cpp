@@ -79,23 +79,31 @@ UpdateCheckOutcome CheckForUpdate(const UpdateCheckSetup& setup) {
   return RunUpdateCheck(p, ports);
 }
 
+bool ReadFileVersionWords(const std::wstring& wpath, uint32_t& ms, uint32_t& ls) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(wpath.c_str(), &ignored);
+  if (size == 0) return false;
+  std::vector<unsigned char> block(size);
+  if (!GetFileVersionInfoW(wpath.c_str(), 0, size, block.data())) return false;
+  VS_FIXEDFILEINFO* info = nullptr;
+  UINT length = 0;
+  // The record is taken only when the length the resource reports covers it.
+  if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&info), &length) || !info ||
+      length < sizeof(VS_FIXEDFILEINFO))
+    return false;
+  ms = info->dwFileVersionMS;
+  ls = info->dwFileVersionLS;
+  return true;
+}
+
 namespace {
 
 // The first, second and fourth part of a file's version as six digits; "" when
 // the file has no version resource.
 std::string FileVersionKey(const std::wstring& wpath) {
-  DWORD ignored = 0;
-  const DWORD size = GetFileVersionInfoSizeW(wpath.c_str(), &ignored);
-  if (size == 0) return "";
-  std::vector<unsigned char> block(size);
-  if (!GetFileVersionInfoW(wpath.c_str(), 0, size, block.data())) return "";
-  VS_FIXEDFILEINFO* info = nullptr;
-  UINT length = 0;
-  if (!VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&info), &length) || !info ||
-      length < sizeof(VS_FIXEDFILEINFO))
-    return "";
-  return VersionTextFromParts(HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS),
-                              LOWORD(info->dwFileVersionLS));
+  uint32_t ms = 0, ls = 0;
+  if (!ReadFileVersionWords(wpath, ms, ls)) return "";
+  return VersionTextFromParts(HIWORD(ms), LOWORD(ms), LOWORD(ls));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // URL fetch, message box, browser and update program.
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,6 +47,12 @@ UpdateCheckSetup WatcherUpdateCheck(const std::string& mainExeVersion, const Web
 
 // Runs the check once; the caller goes on whatever it finds.
 UpdateCheckOutcome CheckForUpdate(const UpdateCheckSetup& setup);
+
+// The two 32-bit halves of a file's fixed version record (part 1 in the high
+// and part 2 in the low word of ms, parts 3 and 4 in ls); false when the file
+// has no version resource or its record is shorter than the fixed record.
+// The one reader of version records: each caller forms its own text.
+bool ReadFileVersionWords(const std::wstring& path, uint32_t& ms, uint32_t& ls);
 
 // The running program's own version as six digits: the first, second and
 // fourth part of its file version, the last two digits of each; "" when the

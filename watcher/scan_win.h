@@ -1,0 +1,29 @@
+#pragma once
+// The watcher's scan of the desktop: every top-level window that room
+// identification recognises as a table of a known room.
+#include <windows.h>
+
+#include <vector>
+
+#include "reading/identify.h"
+#include "reading/identify_win.h"
+#include "watcher/startup.h"
+
+namespace ts {
+
+// Identification as the watcher runs it: its own environment (watcher mode:
+// only rooms 96 and 70 are resized) and its own shared state.
+struct TableScan {
+  Win32IdentifyEnv env{true};
+  IdentifyState state;
+  std::vector<FoundTable> found;  // filled by one enumeration
+};
+
+// Enumerates the top-level windows and returns the tables in enumeration
+// order (FoundWindows and FoundTables with each table's name).
+std::vector<FoundTable> ScanTopLevelWindows(TableScan& scan);
+
+// Examines one top-level window; lParam is the TableScan. Always TRUE.
+BOOL CALLBACK EnumTableWindowsProc(HWND h, LPARAM lParam);
+
+}  // namespace ts

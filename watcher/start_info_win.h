@@ -1,0 +1,43 @@
+#pragma once
+// frmStartInfo: the watcher's welcome window. While it is open the watcher
+// neither scans nor opens its menu; closing it in any way starts them.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/forms_win.h"
+
+namespace ts {
+
+class StartInfoForm {
+ public:
+  StartInfoForm() = default;
+  StartInfoForm(const StartInfoForm&) = delete;
+  StartInfoForm& operator=(const StartInfoForm&) = delete;
+  ~StartInfoForm();
+
+  // Loads and shows the window (not modal) centred on the screen, with the
+  // icon; settingsApp is where "NoShowStartInfo" is written; the quit file
+  // is appFolder + "die.now". onClosed runs when the window unloads.
+  void Open(HICON icon, const std::string& settingsApp, const std::string& appFolder,
+            std::function<void()> onClosed);
+  bool IsOpen() const { return form.Created(); }
+  // "Close": unloads the window.
+  void Command1_Click();
+
+  Form form;
+  Image Image2;
+  Label Label2, Label3, Label4;
+  Image Image1;
+  Label Label1;
+  CommandButton Command1;
+  CheckBox chkDontShow;
+  Timer Timer1;
+
+ private:
+  std::string settingsApp_, appFolder_;
+  std::function<void()> onClosed_;
+};
+
+}  // namespace ts
