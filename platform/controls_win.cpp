@@ -47,13 +47,7 @@ void PictureBox::Create(Container& parent, const PictureBoxArgs& a) {
 }
 
 void PictureBox::ReleaseBuffer() {
-  if (bufDC_) {
-    SelectObject(bufDC_, oldBmp_);
-    DeleteDC(bufDC_);
-  }
-  if (bufBmp_) DeleteObject(bufBmp_);
-  bufDC_ = nullptr;
-  bufBmp_ = nullptr;
+  buf_.Reset();
   bufW_ = bufH_ = 0;
 }
 
@@ -62,19 +56,13 @@ void PictureBox::ReleaseBuffer() {
 void PictureBox::EnsureBuffer(int w, int h) {
   w = std::max(w, 1);
   h = std::max(h, 1);
-  if (bufDC_ && w == bufW_ && h == bufH_) return;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bmp);
+  if (buf_ && w == bufW_ && h == bufH_) return;
+  MemoryCanvas next = CreateCanvas(nullptr, w, h);
   RECT all{0, 0, w, h};
-  FillRect(dc, &all, BackBrush());
-  if (bufDC_) BitBlt(dc, 0, 0, std::min(w, bufW_), std::min(h, bufH_), bufDC_, 0, 0, SRCCOPY);
+  FillRect(next.DC(), &all, BackBrush());
+  if (buf_) BitBlt(next.DC(), 0, 0, std::min(w, bufW_), std::min(h, bufH_), buf_.DC(), 0, 0, SRCCOPY);
   ReleaseBuffer();
-  bufDC_ = dc;
-  bufBmp_ = bmp;
-  oldBmp_ = old;
+  buf_ = std::move(next);
   bufW_ = w;
   bufH_ = h;
 }
@@ -88,9 +76,9 @@ void PictureBox::OnBoundsChanged() {
 
 void PictureBox::Cls() {
   currentX = currentY = 0;
-  if (!bufDC_) return;
+  if (!buf_) return;
   RECT all{0, 0, bufW_, bufH_};
-  FillRect(bufDC_, &all, BackBrush());
+  FillRect(buf_.DC(), &all, BackBrush());
   Refresh();
 }
 
@@ -101,130 +89,123 @@ void PictureBox::PrintAt(double x, double y, const std::string& text) {
 }
 
 void PictureBox::Print(const std::string& text) {
-  if (!bufDC_) return;
-  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
-  SetBkMode(bufDC_, TRANSPARENT);
-  SetTextColor(bufDC_, ResolveColor(foreColor_));
-  std::wstring w = Widen1252(text);
-  TextOutW(bufDC_, ToPxX(currentX), ToPxY(currentY), w.c_str(), static_cast<int>(w.size()));
+  if (!buf_) return;
   TEXTMETRICW tm;
-  GetTextMetricsW(bufDC_, &tm);
-  SelectObject(bufDC_, old);
+  {
+    SelectGuard font(buf_.DC(), GetFont(font_));
+    SetBkMode(buf_.DC(), TRANSPARENT);
+    SetTextColor(buf_.DC(), ResolveColor(foreColor_));
+    std::wstring w = Widen1252(text);
+    TextOutW(buf_.DC(), ToPxX(currentX), ToPxY(currentY), w.c_str(), static_cast<int>(w.size()));
+    GetTextMetricsW(buf_.DC(), &tm);
+  }
   currentX = 0;
   currentY += FromPxY(tm.tmHeight);
   Refresh();
 }
 
 double PictureBox::TextWidth(const std::string& text) {
-  if (!bufDC_) return 0;
-  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
+  if (!buf_) return 0;
+  SelectGuard font(buf_.DC(), GetFont(font_));
   std::wstring w = Widen1252(text);
   SIZE sz{};
-  GetTextExtentPoint32W(bufDC_, w.c_str(), static_cast<int>(w.size()), &sz);
-  SelectObject(bufDC_, old);
+  GetTextExtentPoint32W(buf_.DC(), w.c_str(), static_cast<int>(w.size()), &sz);
   return FromPxX(sz.cx);
 }
 
 double PictureBox::TextHeight(const std::string& text) {
-  if (!bufDC_) return 0;
-  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
+  if (!buf_) return 0;
+  SelectGuard font(buf_.DC(), GetFont(font_));
   std::wstring w = Widen1252(text.empty() ? std::string("X") : text);
   SIZE sz{};
-  GetTextExtentPoint32W(bufDC_, w.c_str(), static_cast<int>(w.size()), &sz);
-  SelectObject(bufDC_, old);
+  GetTextExtentPoint32W(buf_.DC(), w.c_str(), static_cast<int>(w.size()), &sz);
   return FromPxY(sz.cy);
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, Color color) {
-  if (!bufDC_) return;
-  HPEN pen = CreatePen(PS_SOLID, 1, ResolveColor(color));
-  HGDIOBJ old = SelectObject(bufDC_, pen);
-  MoveToEx(bufDC_, ToPxX(x1), ToPxY(y1), nullptr);
-  LineTo(bufDC_, ToPxX(x2), ToPxY(y2));
-  SelectObject(bufDC_, old);
-  DeleteObject(pen);
+  if (!buf_) return;
+  {
+    UniquePen pen(CreatePen(PS_SOLID, 1, ResolveColor(color)));
+    SelectGuard select(buf_.DC(), pen.Get());
+    MoveToEx(buf_.DC(), ToPxX(x1), ToPxY(y1), nullptr);
+    LineTo(buf_.DC(), ToPxX(x2), ToPxY(y2));
+  }
   currentX = x2;
   currentY = y2;
   Refresh();
 }
 
 void PictureBox::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
-  if (!bufDC_) return;
+  if (!buf_) return;
   int l = ToPxX(std::min(x1, x2)), t = ToPxY(std::min(y1, y2));
   int r = ToPxX(std::max(x1, x2)) + 1, b = ToPxY(std::max(y1, y2)) + 1;
   RECT rc{l, t, r, b};
-  HBRUSH br = CreateSolidBrush(ResolveColor(color));
-  if (filled) FillRect(bufDC_, &rc, br);
-  else FrameRect(bufDC_, &rc, br);
-  DeleteObject(br);
+  UniqueBrush br(CreateSolidBrush(ResolveColor(color)));
+  if (filled) FillRect(buf_.DC(), &rc, br.Get());
+  else FrameRect(buf_.DC(), &rc, br.Get());
   Refresh();
 }
 
 void PictureBox::Circle(double x, double y, double radius, Color color) {
-  if (!bufDC_) return;
+  if (!buf_) return;
   const int cx = ToPxX(x), cy = ToPxY(y), r = ToPxX(radius);
-  HPEN pen = CreatePen(PS_SOLID, 1, ResolveColor(color));
-  HGDIOBJ oldPen = SelectObject(bufDC_, pen);
-  HGDIOBJ oldBrush = SelectObject(bufDC_, GetStockObject(NULL_BRUSH));
-  Ellipse(bufDC_, cx - r, cy - r, cx + r + 1, cy + r + 1);
-  SelectObject(bufDC_, oldBrush);
-  SelectObject(bufDC_, oldPen);
-  DeleteObject(pen);
+  {
+    UniquePen pen(CreatePen(PS_SOLID, 1, ResolveColor(color)));
+    SelectGuard selectPen(buf_.DC(), pen.Get());
+    SelectGuard selectBrush(buf_.DC(), GetStockObject(NULL_BRUSH));
+    Ellipse(buf_.DC(), cx - r, cy - r, cx + r + 1, cy + r + 1);
+  }
   Refresh();
 }
 
 void PictureBox::PSet(double x, double y, Color color) {
-  if (!bufDC_) return;
-  SetPixelV(bufDC_, ToPxX(x), ToPxY(y), ResolveColor(color));
+  if (!buf_) return;
+  SetPixelV(buf_.DC(), ToPxX(x), ToPxY(y), ResolveColor(color));
   Refresh();
 }
 
 Color PictureBox::Point(double x, double y) {
   const int px = ToPxX(x), py = ToPxY(y);
-  if (!bufDC_ || px < 0 || py < 0 || px >= bufW_ || py >= bufH_) return CLR_INVALID;
-  return GetPixel(bufDC_, px, py);
+  if (!buf_.DC() || px < 0 || py < 0 || px >= bufW_ || py >= bufH_) return CLR_INVALID;
+  return GetPixel(buf_.DC(), px, py);
 }
 
 void PictureBox::PaintFrom(HDC src, int srcW, int srcH, double x, double y, double width,
                            double height, int sx, int sy, int sw, int sh) {
-  if (!bufDC_ || !src) return;
+  if (!buf_.DC() || !src) return;
   if (sw < 0) sw = srcW - sx;
   if (sh < 0) sh = srcH - sy;
   const int dx = ToPxX(x), dy = ToPxY(y);
   const int dw = width < 0 ? sw : ToPxX(width);
   const int dh = height < 0 ? sh : ToPxY(height);
   if (dw == sw && dh == sh) {
-    BitBlt(bufDC_, dx, dy, dw, dh, src, sx, sy, SRCCOPY);
+    BitBlt(buf_.DC(), dx, dy, dw, dh, src, sx, sy, SRCCOPY);
   } else {
-    SetStretchBltMode(bufDC_, COLORONCOLOR);
-    StretchBlt(bufDC_, dx, dy, dw, dh, src, sx, sy, sw, sh, SRCCOPY);
+    SetStretchBltMode(buf_.DC(), COLORONCOLOR);
+    StretchBlt(buf_.DC(), dx, dy, dw, dh, src, sx, sy, sw, sh, SRCCOPY);
   }
   Refresh();
 }
 
 void PictureBox::PaintPicture(const Picture& pic, double x, double y, double width, double height,
                               int sx, int sy, int sw, int sh) {
-  if (pic.Empty() || !bufDC_) return;
-  HDC src = CreateCompatibleDC(bufDC_);
-  HGDIOBJ old = SelectObject(src, pic.Handle());
-  PaintFrom(src, pic.Width(), pic.Height(), x, y, width, height, sx, sy, sw, sh);
-  SelectObject(src, old);
-  DeleteDC(src);
+  if (pic.Empty() || !buf_.DC()) return;
+  UniqueDC src = CreateMemoryDC(buf_.DC());
+  SelectGuard select(src.Get(), pic.Handle());
+  PaintFrom(src.Get(), pic.Width(), pic.Height(), x, y, width, height, sx, sy, sw, sh);
 }
 
 void PictureBox::PaintPicture(PictureBox& source, double x, double y, double width, double height,
                               int sx, int sy, int sw, int sh) {
-  PaintFrom(source.bufDC_, source.bufW_, source.bufH_, x, y, width, height, sx, sy, sw, sh);
+  PaintFrom(source.buf_.DC(), source.bufW_, source.bufH_, x, y, width, height, sx, sy, sw, sh);
 }
 
 Picture PictureBox::Snapshot() {
   Picture p = Picture::Blank(bufW_, bufH_, 0);
-  if (!bufDC_) return p;
-  HDC dst = CreateCompatibleDC(bufDC_);
-  HGDIOBJ old = SelectObject(dst, p.Handle());
-  BitBlt(dst, 0, 0, bufW_, bufH_, bufDC_, 0, 0, SRCCOPY);
-  SelectObject(dst, old);
-  DeleteDC(dst);
+  if (!buf_) return p;
+  UniqueDC dst = CreateMemoryDC(buf_.DC());
+  SelectGuard select(dst.Get(), p.Handle());
+  BitBlt(dst.Get(), 0, 0, bufW_, bufH_, buf_.DC(), 0, 0, SRCCOPY);
   return p;
 }
 
@@ -242,7 +223,7 @@ LRESULT CALLBACK PictureBox::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT:
       PaintOffScreen(w, [pb](HDC mem, const PAINTSTRUCT& ps, const RECT& cr) {
         FillRect(mem, &cr, pb->BackBrush());
-        if (pb->bufDC_) BitBlt(mem, 0, 0, pb->bufW_, pb->bufH_, pb->bufDC_, 0, 0, SRCCOPY);
+        if (pb->buf_) BitBlt(mem, 0, 0, pb->bufW_, pb->bufH_, pb->buf_.DC(), 0, 0, SRCCOPY);
         pb->PaintWindowless(mem, ps.rcPaint);
       });
       return 0;
@@ -285,12 +266,12 @@ LRESULT CALLBACK Frame::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(w, &ps);
+      PaintDC paint(w);
+      HDC dc = paint.Get();
       RECT cr;
       GetClientRect(w, &cr);
       FillRect(dc, &cr, fr->BackBrush());
-      HGDIOBJ old = SelectObject(dc, GetFont(fr->font_));
+      SelectGuard font(dc, GetFont(fr->font_));
       TEXTMETRICW tm;
       GetTextMetricsW(dc, &tm);
       RECT edge = cr;
@@ -306,9 +287,8 @@ LRESULT CALLBACK Frame::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         SetTextColor(dc, ResolveColor(fr->foreColor_));
         TextOutW(dc, 8, 0, text.c_str(), static_cast<int>(text.size()));
       }
-      SelectObject(dc, old);
-      fr->PaintWindowless(dc, ps.rcPaint);
-      EndPaint(w, &ps);
+      font.Restore();
+      fr->PaintWindowless(dc, paint.Dirty());
       return 0;
     }
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts::detail {
@@ -53,12 +54,6 @@ void RegisterInputClass() {
   done = true;
 }
 
-// The thread's enabled top-level windows, disabled while a modal box is up.
-BOOL CALLBACK CollectEnabled(HWND w, LPARAM lp) {
-  if (IsWindowVisible(w) && IsWindowEnabled(w)) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
-  return TRUE;
-}
-
 }  // namespace
 
 int ShowSystemMessageBox(const DialogRequest& request, void* owner) {
@@ -78,10 +73,11 @@ DialogReply ShowSystemInputBox(const DialogRequest& request, void* owner) {
   const int ww = r.right - r.left, wh = r.bottom - r.top;
   const int x = (GetSystemMetrics(SM_CXSCREEN) - ww) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - wh) / 3;
-  HWND w = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kInputClass,
+  UniqueWindow window(CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kInputClass,
                            Widen1252(request.title).c_str(), style, x, y, ww, wh,
-                           static_cast<HWND>(owner), nullptr, inst, nullptr);
-  if (!w) return {kCancel, {}};
+                           static_cast<HWND>(owner), nullptr, inst, nullptr));
+  if (!window) return {kCancel, {}};
+  const HWND w = window.Get();
   InputState st;
   SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&st));
   HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -98,8 +94,11 @@ DialogReply ShowSystemInputBox(const DialogRequest& request, void* owner) {
   st.edit = child(L"EDIT", Widen1252(request.defaultText), ES_AUTOHSCROLL | WS_TABSTOP, 10, 112,
                   340, 22, kEditId, WS_EX_CLIENTEDGE);
 
+  // The thread's enabled top-level windows, disabled while the box is up.
   std::vector<HWND> disabled;
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
+  ForEachThreadWindow([&](HWND t) {
+    if (IsWindowVisible(t) && IsWindowEnabled(t)) disabled.push_back(t);
+  });
   for (HWND d : disabled) {
     if (d != w) EnableWindow(d, FALSE);
   }
@@ -126,7 +125,7 @@ DialogReply ShowSystemInputBox(const DialogRequest& request, void* owner) {
   for (HWND d : disabled) {
     if (d != w && IsWindow(d)) EnableWindow(d, TRUE);
   }
-  DestroyWindow(w);
+  window.Reset();
   if (quit) PostQuitMessage(static_cast<int>(quitCode));  // leave it for the outer loop
   if (!st.ok) return {kCancel, {}};
   return {kOk, st.text};

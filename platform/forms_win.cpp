@@ -10,6 +10,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts {
@@ -22,9 +23,8 @@ Form* g_activeForm = nullptr;
 int g_loadedForms = 0;
 
 int ScreenLogPixels(int index) {
-  HDC dc = GetDC(nullptr);
-  int v = GetDeviceCaps(dc, index);
-  ReleaseDC(nullptr, dc);
+  WindowDC screen(nullptr);
+  const int v = GetDeviceCaps(screen.Get(), index);
   return v > 0 ? v : 96;
 }
 
@@ -69,11 +69,11 @@ Color ResolveColor(Color c) {
 
 HFONT GetFont(const FontSpec& spec) {
   using Key = std::tuple<std::string, int, bool, bool, bool>;
-  static std::map<Key, HFONT> cache;
+  static std::map<Key, UniqueFont> cache;
   const int tenths = static_cast<int>(std::lround(spec.size * 10));
   Key key{spec.name, tenths, spec.bold, spec.italic, spec.underline};
   auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end()) return it->second ? it->second.Get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   LOGFONTW lf{};
   lf.lfHeight = -MulDiv(tenths, ScreenLogPixels(LOGPIXELSY), 720);
   lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
@@ -84,17 +84,12 @@ HFONT GetFont(const FontSpec& spec) {
   std::wstring face = Widen1252(spec.name);
   face.resize(std::min<size_t>(face.size(), LF_FACESIZE - 1));
   std::copy(face.begin(), face.end(), lf.lfFaceName);
-  HFONT f = CreateFontIndirectW(&lf);
-  if (!f) f = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  cache[key] = f;
-  return f;
+  UniqueFont& f = cache[key];
+  f.Reset(CreateFontIndirectW(&lf));
+  return f ? f.Get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 // ---------------------------------------------------------------- pictures, cursors
-
-Picture::Holder::~Holder() {
-  if (handle) DeleteObject(handle);
-}
 
 Picture Picture::FromBitmap(HBITMAP owned) {
   Picture p;
@@ -102,7 +97,7 @@ Picture Picture::FromBitmap(HBITMAP owned) {
   BITMAP bm{};
   GetObjectW(owned, sizeof(bm), &bm);
   p.bmp_ = std::make_shared<Holder>();
-  p.bmp_->handle = owned;
+  p.bmp_->handle.Reset(owned);
   p.bmp_->width = bm.bmWidth;
   p.bmp_->height = bm.bmHeight;
   return p;
@@ -119,18 +114,9 @@ Picture Picture::FromResource(int id) {
 }
 
 Picture Picture::Blank(int width, int height, Color fill) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, std::max(width, 1), std::max(height, 1));
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, bmp);
-  RECT r{0, 0, width, height};
-  HBRUSH b = CreateSolidBrush(ResolveColor(fill));
-  FillRect(dc, &r, b);
-  DeleteObject(b);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return FromBitmap(bmp);
+  MemoryCanvas canvas = CreateCanvas(nullptr, width, height);
+  FillSolid(canvas.DC(), RECT{0, 0, width, height}, ResolveColor(fill));
+  return FromBitmap(canvas.TakeBitmap().Release());
 }
 
 HCURSOR HandCursor() { return LoadCursorW(nullptr, IDC_HAND); }
@@ -338,8 +324,7 @@ void Control::Attach(Container& parent, double left, double top, double width, d
 
 void Control::Detach() {
   if (!parent_) {
-    if (brush_) DeleteObject(brush_);
-    brush_ = nullptr;
+    brush_.Reset();
     return;
   }
   if (!toolTip_.empty()) SetToolTip("");
@@ -355,8 +340,7 @@ void Control::Detach() {
     InvalidateInParent();
   }
   parent_ = nullptr;
-  if (brush_) DeleteObject(brush_);
-  brush_ = nullptr;
+  brush_.Reset();
 }
 
 void Control::InvalidateInParent() {
@@ -368,11 +352,10 @@ void Control::InvalidateInParent() {
 HBRUSH Control::BackBrush() {
   const Color c = ResolveColor(backColor_);
   if (!brush_ || brushColor_ != c) {
-    if (brush_) DeleteObject(brush_);
-    brush_ = CreateSolidBrush(c);
+    brush_.Reset(CreateSolidBrush(c));
     brushColor_ = c;
   }
-  return brush_;
+  return brush_.Get();
 }
 
 void Control::Move(double left, double top, double width, double height) {
@@ -494,7 +477,7 @@ void Label::SetTransparent(bool t) {
 void Label::Paint(HDC dc) {
   RECT r = RectPx();
   if (!transparent_) FillRect(dc, &r, BackBrush());
-  HGDIOBJ old = SelectObject(dc, GetFont(font_));
+  SelectGuard font(dc, GetFont(font_));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ResolveColor(foreColor_));
   UINT fmt = DT_WORDBREAK | DT_EXPANDTABS;
@@ -503,7 +486,6 @@ void Label::Paint(HDC dc) {
   else if (alignment_ == 2) fmt |= DT_CENTER;
   std::wstring text = Widen1252(caption_);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, fmt);
-  SelectObject(dc, old);
 }
 
 void Image::Create(Container& parent, const ImageArgs& a) {
@@ -522,16 +504,15 @@ void Image::SetPicture(const Picture& p) {
 
 void Image::Paint(HDC dc) {
   if (picture_.Empty()) return;
-  HDC src = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(src, picture_.Handle());
+  UniqueDC src = CreateMemoryDC(dc);
+  SelectGuard pic(src.Get(), picture_.Handle());
   if (stretch_) {
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, left_, top_, width_, height_, src, 0, 0, picture_.Width(), picture_.Height(), SRCCOPY);
+    StretchBlt(dc, left_, top_, width_, height_, src.Get(), 0, 0, picture_.Width(), picture_.Height(),
+               SRCCOPY);
   } else {
-    BitBlt(dc, left_, top_, picture_.Width(), picture_.Height(), src, 0, 0, SRCCOPY);
+    BitBlt(dc, left_, top_, picture_.Width(), picture_.Height(), src.Get(), 0, 0, SRCCOPY);
   }
-  SelectObject(src, old);
-  DeleteDC(src);
 }
 
 // ---------------------------------------------------------------- forms
@@ -630,18 +611,13 @@ void Form::Show() {
   }
 }
 
-namespace {
-BOOL CALLBACK CollectEnabled(HWND w, LPARAM lp) {
-  if (IsWindowVisible(w) && IsWindowEnabled(w)) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
-  return TRUE;
-}
-}  // namespace
-
 void Form::ShowModal(Form* owner) {
   if (!hwnd_) return;
   if (owner && owner->Hwnd()) SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner->Hwnd()));
   std::vector<HWND> disabled;
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
+  ForEachThreadWindow([&](HWND w) {
+    if (IsWindowVisible(w) && IsWindowEnabled(w)) disabled.push_back(w);
+  });
   disabled.erase(std::remove(disabled.begin(), disabled.end(), hwnd_), disabled.end());
   for (HWND d : disabled) EnableWindow(d, FALSE);
   Show();
@@ -800,9 +776,7 @@ LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 1;
     case WM_PAINT:
       PaintOffScreen(hwnd_, [this](HDC mem, const PAINTSTRUCT& ps, const RECT&) {
-        HBRUSH b = CreateSolidBrush(ResolveColor(backColor_));
-        FillRect(mem, &ps.rcPaint, b);
-        DeleteObject(b);
+        FillSolid(mem, ps.rcPaint, ResolveColor(backColor_));
         PaintWindowless(mem, ps.rcPaint);
       });
       return 0;
@@ -829,20 +803,14 @@ LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void PaintOffScreen(HWND w, const std::function<void(HDC, const PAINTSTRUCT&, const RECT&)>& draw) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(w, &ps);
+  PaintDC paint(w);
+  const PAINTSTRUCT& ps = paint.Info();
   RECT cr;
   GetClientRect(w, &cr);
-  HDC mem = CreateCompatibleDC(dc);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, std::max<LONG>(cr.right, 1), std::max<LONG>(cr.bottom, 1));
-  HGDIOBJ old = SelectObject(mem, bmp);
-  draw(mem, ps, cr);
-  BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-         ps.rcPaint.bottom - ps.rcPaint.top, mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-  SelectObject(mem, old);
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  EndPaint(w, &ps);
+  MemoryCanvas canvas = CreateCanvas(paint.Get(), cr.right, cr.bottom);
+  draw(canvas.DC(), ps, cr);
+  BitBlt(paint.Get(), ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+         ps.rcPaint.bottom - ps.rcPaint.top, canvas.DC(), ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
 }
 
 }  // namespace ts

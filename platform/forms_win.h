@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/handles_win.h"
+
 namespace ts {
 
 using Color = uint32_t;  // 0x00BBGGRR, as COLORREF
@@ -50,16 +52,15 @@ class Picture {
   static Picture FromBitmap(HBITMAP owned);          // takes ownership
   static Picture Blank(int width, int height, Color fill);
   bool Empty() const { return !bmp_; }
-  HBITMAP Handle() const { return bmp_ ? bmp_->handle : nullptr; }
+  HBITMAP Handle() const { return bmp_ ? bmp_->handle.Get() : nullptr; }
   int Width() const { return bmp_ ? bmp_->width : 0; }
   int Height() const { return bmp_ ? bmp_->height : 0; }
   bool operator==(const Picture& o) const { return bmp_ == o.bmp_; }
 
  private:
   struct Holder {
-    HBITMAP handle = nullptr;
+    UniqueBitmap handle;
     int width = 0, height = 0;
-    ~Holder();
   };
   std::shared_ptr<Holder> bmp_;
 };
@@ -192,7 +193,7 @@ class Control : public MouseHandlers {
   HCURSOR cursor_ = nullptr;
   Color foreColor_ = 0x000000;
   Color backColor_ = 0x8000000F;  // the system's button face until set
-  HBRUSH brush_ = nullptr;
+  UniqueBrush brush_;
   Color brushColor_ = 0;
   FontSpec font_;
   friend class Container;
@@ -393,7 +394,7 @@ class PictureBox : public Control, public Container {
   void PaintPicture(PictureBox& source, double x, double y, double width = -1, double height = -1,
                     int sx = 0, int sy = 0, int sw = -1, int sh = -1);
   // The back buffer, for drawing with GDI directly; call Refresh() after.
-  HDC BufferDC() const { return bufDC_; }
+  HDC BufferDC() const { return buf_.DC(); }
   // Copy of the back buffer.
   Picture Snapshot();
 
@@ -406,9 +407,7 @@ class PictureBox : public Control, public Container {
   void ReleaseBuffer();
   void PaintFrom(HDC src, int srcW, int srcH, double x, double y, double width, double height,
                  int sx, int sy, int sw, int sh);
-  HDC bufDC_ = nullptr;
-  HBITMAP bufBmp_ = nullptr;
-  HGDIOBJ oldBmp_ = nullptr;
+  MemoryCanvas buf_;
   int bufW_ = 0, bufH_ = 0;
   friend class Form;
 };

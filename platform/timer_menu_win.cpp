@@ -132,16 +132,16 @@ void PopupMenu::Show(HWND owner) {
     if (item && item->enabled && item->visible) chosen = item->onClick;
   } else {
     std::vector<MenuItem*> byId;
-    HMENU m = BuildMenu(items, byId);
+    UniqueMenu m(BuildMenu(items, byId));
     POINT p;
     GetCursorPos(&p);
     // Without the foreground the menu would not close when the user clicks
     // elsewhere (a menu of the tray icon, for one).
     SetForegroundWindow(owner);
-    const UINT cmd = static_cast<UINT>(TrackPopupMenu(m, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+    const UINT cmd = static_cast<UINT>(TrackPopupMenu(m.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                                       p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
-    DestroyMenu(m);
+    m.Reset();
     if (cmd >= 1 && cmd <= byId.size()) chosen = byId[cmd - 1]->onClick;
   }
   if (chosen) chosen();
