@@ -4,6 +4,7 @@
 // snapshot. The environment owns the Carbon client's device context.
 #include <windows.h>
 
+#include "platform/handles_win.h"
 #include "reading/identify.h"
 #include "reading/pixels_win.h"
 #include "reading/windows.h"
@@ -36,23 +37,23 @@ class Win32IdentifyEnv : public IdentifyEnv {
 
   // The Carbon client's window and the device context identification holds
   // of it (null when it holds none).
-  HWND ClientDCWindow() const { return clientWindow_; }
-  HDC ClientDC() const { return clientDC_; }
+  HWND ClientDCWindow() const { return clientDC_.Window(); }
+  HDC ClientDC() const { return clientDC_.Get(); }
 
   // The Carbon table that identification adopted last, with its device
   // context. The caller that takes it owns the device context from then on
   // (the overlay keeps it as TableDC and releases it at detach); false when
   // nothing is waiting.
   bool TakeAdoptedTable(HWND& window, HDC& dc);
+  // The same, owned: empty when nothing is waiting.
+  WindowDC TakeAdoptedTable();
 
  private:
   void ReleaseClientDC();
   void ReleaseAdopted();
-  HWND clientWindow_ = nullptr;
-  HDC clientDC_ = nullptr;
+  WindowDC clientDC_;
   DcPixelSource source_;
-  HWND adoptedWindow_ = nullptr;
-  HDC adoptedDC_ = nullptr;
+  WindowDC adoptedDC_;
 };
 
 // The program's one identification environment.
