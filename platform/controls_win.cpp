@@ -10,19 +10,6 @@
 namespace ts {
 namespace {
 
-constexpr wchar_t kPictureClass[] = L"TsPicture";
-constexpr wchar_t kFrameClass[] = L"TsFrame";
-
-void RegisterOnce(const wchar_t* name, WNDPROC proc) {
-  WNDCLASSW wc{};
-  if (GetClassInfoW(GetModuleHandleW(nullptr), name, &wc)) return;
-  wc.lpfnWndProc = proc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = name;
-  RegisterClassW(&wc);
-}
-
 using detail::Fire;
 
 }  // namespace
@@ -32,14 +19,14 @@ using detail::Fire;
 PictureBox::~PictureBox() { ReleaseBuffer(); }
 
 void PictureBox::Create(Container& parent, const PictureBoxArgs& a) {
-  RegisterOnce(kPictureClass, Proc);
   scaleMode_ = a.scale;
   backColor_ = a.backColor;
   foreColor_ = a.foreColor;
   font_ = a.font;
   visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, kPictureClass, L"",
-         WS_CLIPCHILDREN, a.border ? WS_EX_CLIENTEDGE : 0);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height,
+                  .style = WS_CLIPCHILDREN, .exStyle = static_cast<DWORD>(a.border ? WS_EX_CLIENTEDGE : 0),
+                  .handler = this});
   RECT cr{};
   if (hwnd_) GetClientRect(hwnd_, &cr);
   EnsureBuffer(cr.right, cr.bottom);
@@ -209,14 +196,8 @@ Picture PictureBox::Snapshot() {
   return p;
 }
 
-LRESULT CALLBACK PictureBox::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-  auto* pb = self ? static_cast<PictureBox*>(self) : nullptr;
-  if (!pb) return DefWindowProcW(w, msg, wp, lp);
+LRESULT PictureBox::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  PictureBox* pb = this;
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
@@ -239,14 +220,14 @@ LRESULT CALLBACK PictureBox::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 // ---------------------------------------------------------------- frame
 
 void Frame::Create(Container& parent, const FrameArgs& a) {
-  RegisterOnce(kFrameClass, Proc);
   caption_ = a.caption;
   scaleMode_ = a.scale;
   backColor_ = a.backColor;
   foreColor_ = a.foreColor;
   font_ = a.font;
   visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, kFrameClass, Widen1252(a.caption), WS_CLIPCHILDREN, 0);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height,
+                  .text = Widen1252(a.caption), .style = WS_CLIPCHILDREN, .handler = this});
 }
 
 void Frame::SetCaption(const std::string& text) {
@@ -254,14 +235,8 @@ void Frame::SetCaption(const std::string& text) {
   Refresh();
 }
 
-LRESULT CALLBACK Frame::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-  auto* fr = self ? static_cast<Frame*>(self) : nullptr;
-  if (!fr) return DefWindowProcW(w, msg, wp, lp);
+LRESULT Frame::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  Frame* fr = this;
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
@@ -305,8 +280,8 @@ void CheckBox::Create(Container& parent, const CheckBoxArgs& a) {
   backColor_ = a.backColor;
   visible_ = a.visible;
   value_ = a.value;
-  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
-         BS_3STATE | WS_TABSTOP, 0);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"BUTTON",
+                  .text = Widen1252(a.caption), .style = BS_3STATE | WS_TABSTOP});
   if (hwnd_) SendMessageW(hwnd_, BM_SETCHECK, static_cast<WPARAM>(value_), 0);
 }
 
@@ -333,8 +308,8 @@ void OptionButton::Create(Container& parent, const OptionButtonArgs& a) {
   foreColor_ = a.foreColor;
   backColor_ = a.backColor;
   visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
-         BS_RADIOBUTTON | WS_TABSTOP, 0);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"BUTTON",
+                  .text = Widen1252(a.caption), .style = BS_RADIOBUTTON | WS_TABSTOP});
   SetChecked(value_);
 }
 
@@ -400,7 +375,8 @@ void HScrollBar::Create(Container& parent, const HScrollBarArgs& a) {
   value_ = std::clamp(a.value, min_, max_);
   small_ = a.smallChange;
   large_ = a.largeChange;
-  Attach(parent, a.left, a.top, a.width, a.height, L"SCROLLBAR", L"", SBS_HORZ | WS_TABSTOP, 0);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"SCROLLBAR",
+                  .style = SBS_HORZ | WS_TABSTOP});
   if (hwnd_) {
     SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_POS, min_, max_, 0, value_, 0};
     SetScrollInfo(hwnd_, SB_CTL, &si, TRUE);
@@ -463,7 +439,8 @@ void TextBox::Create(Container& parent, const TextBoxArgs& a) {
   visible_ = a.visible;
   DWORD style = WS_TABSTOP | (a.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL);
   if (a.locked) style |= ES_READONLY;
-  Attach(parent, a.left, a.top, a.width, a.height, L"EDIT", Widen1252(a.text), style, WS_EX_CLIENTEDGE);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"EDIT",
+                  .text = Widen1252(a.text), .style = style, .exStyle = WS_EX_CLIENTEDGE});
 }
 
 std::string TextBox::Text() const {
@@ -482,8 +459,8 @@ void TextBox::OnCommand(int code) {
 void CommandButton::Create(Container& parent, const CommandButtonArgs& a) {
   font_ = a.font;
   visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
-         BS_PUSHBUTTON | WS_TABSTOP, 0);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"BUTTON",
+                  .text = Widen1252(a.caption), .style = BS_PUSHBUTTON | WS_TABSTOP});
 }
 
 void CommandButton::SetCaption(const std::string& text) {

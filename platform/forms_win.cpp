@@ -11,12 +11,12 @@
 #include <tuple>
 
 #include "platform/handles_win.h"
+#include "platform/modal_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts {
 namespace {
 
-constexpr wchar_t kFormClass[] = L"TsForm";
 constexpr wchar_t kControlProp[] = L"TsControl";
 
 Form* g_activeForm = nullptr;
@@ -299,20 +299,24 @@ bool Container::HandleMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* r
 
 Control::~Control() { Detach(); }
 
-void Control::Attach(Container& parent, double left, double top, double width, double height,
-                     const wchar_t* cls, const std::wstring& text, DWORD style, DWORD exStyle) {
+void Control::Attach(Container& parent, const AttachArgs& a) {
   if (parent_) Detach();
   parent_ = &parent;
   parent.children_.push_back(this);
-  left_ = parent.ToPxX(left);
-  top_ = parent.ToPxY(top);
-  width_ = parent.ToPxX(width);
-  height_ = parent.ToPxY(height);
-  if (cls) {
-    hwnd_ = CreateWindowExW(exStyle, cls, text.c_str(),
-                            WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0) | style, left_,
-                            top_, width_, height_, parent.Hwnd(), nullptr, GetModuleHandleW(nullptr),
-                            this);
+  left_ = parent.ToPxX(a.left);
+  top_ = parent.ToPxY(a.top);
+  width_ = parent.ToPxX(a.width);
+  height_ = parent.ToPxY(a.height);
+  if (a.cls || a.handler) {
+    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0) | a.style;
+    if (a.handler) {
+      hwnd_ = CreateHandledWindow({.exStyle = a.exStyle, .style = style, .title = a.text, .left = left_,
+                                   .top = top_, .width = width_, .height = height_, .parent = parent.Hwnd()},
+                                  a.handler);
+    } else {
+      hwnd_ = CreateWindowExW(a.exStyle, a.cls, a.text.c_str(), style, left_, top_, width_, height_,
+                              parent.Hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
     if (hwnd_) {
       SetPropW(hwnd_, kControlProp, this);
       SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(GetFont(font_)), FALSE);
@@ -460,7 +464,7 @@ void Label::Create(Container& parent, const LabelArgs& a) {
   alignment_ = a.alignment;
   useMnemonic_ = a.useMnemonic;
   visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, nullptr, {}, 0, 0);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height});
 }
 
 void Label::SetCaption(const std::string& text) {
@@ -492,7 +496,7 @@ void Image::Create(Container& parent, const ImageArgs& a) {
   picture_ = a.picture;
   stretch_ = a.stretch;
   visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, nullptr, {}, 0, 0);
+  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height});
   if (!stretch_ && !picture_.Empty()) MovePx(left_, top_, picture_.Width(), picture_.Height());
 }
 
@@ -517,13 +521,7 @@ void Image::Paint(HDC dc) {
 
 // ---------------------------------------------------------------- forms
 
-Form* Form::FromHwnd(HWND w) {
-  if (!w) return nullptr;
-  wchar_t cls[16] = {};
-  GetClassNameW(w, cls, 16);
-  if (wcscmp(cls, kFormClass) != 0) return nullptr;
-  return reinterpret_cast<Form*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-}
+Form* Form::FromHwnd(HWND w) { return dynamic_cast<Form*>(HandlerOf(w)); }
 
 Form* Form::ActiveForm() { return g_activeForm; }
 
@@ -536,24 +534,13 @@ Form::~Form() {
   }
   children_.clear();
   if (hwnd_) {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    ForgetHandler(hwnd_);
     DestroyWindow(hwnd_);
   }
   if (loaded_) --g_loadedForms;
 }
 
 void Form::Create(const FormArgs& a) {
-  static bool registered = false;
-  if (!registered) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
-    wc.lpszClassName = kFormClass;
-    RegisterClassW(&wc);
-    registered = true;
-  }
   if (hwnd_) return;
   DWORD style = WS_CLIPCHILDREN;
   DWORD ex = 0;
@@ -573,8 +560,9 @@ void Form::Create(const FormArgs& a) {
   if (a.showInTaskbar && !owner) ex |= WS_EX_APPWINDOW;
   scaleMode_ = a.scale;
   backColor_ = a.backColor;
-  hwnd_ = CreateWindowExW(ex, kFormClass, Widen1252(a.title).c_str(), style, a.left, a.top, a.width,
-                          a.height, owner, nullptr, GetModuleHandleW(nullptr), this);
+  hwnd_ = CreateHandledWindow({.exStyle = ex, .style = style, .title = Widen1252(a.title), .left = a.left,
+                               .top = a.top, .width = a.width, .height = a.height, .parent = owner},
+                              this);
 }
 
 void Form::Load() {
@@ -614,25 +602,10 @@ void Form::Show() {
 void Form::ShowModal(Form* owner) {
   if (!hwnd_) return;
   if (owner && owner->Hwnd()) SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner->Hwnd()));
-  std::vector<HWND> disabled;
-  ForEachThreadWindow([&](HWND w) {
-    if (IsWindowVisible(w) && IsWindowEnabled(w)) disabled.push_back(w);
-  });
-  disabled.erase(std::remove(disabled.begin(), disabled.end(), hwnd_), disabled.end());
-  for (HWND d : disabled) EnableWindow(d, FALSE);
-  Show();
-  MSG m;
-  while (hwnd_ && IsWindowVisible(hwnd_)) {
-    BOOL got = GetMessageW(&m, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage(static_cast<int>(m.wParam));
-      break;
-    }
-    TranslateMessage(&m);
-    DispatchMessageW(&m);
-  }
-  for (HWND d : disabled) {
-    if (IsWindow(d)) EnableWindow(d, TRUE);
+  {
+    ModalDisabler others(hwnd_);
+    Show();
+    RunModalLoop([this] { return !hwnd_ || !IsWindowVisible(hwnd_); });
   }
   if (owner && owner->Hwnd() && IsWindowVisible(owner->Hwnd())) SetForegroundWindow(owner->Hwnd());
 }
@@ -661,7 +634,7 @@ void Form::Unload() {
   for (Control* k : children_) {
     if (auto* pb = dynamic_cast<PictureBox*>(k)) pb->ReleaseBuffer();
   }
-  SetWindowLongPtrW(w, GWLP_USERDATA, 0);
+  ForgetHandler(w);
   DestroyWindow(w);
   hwnd_ = nullptr;
   shownOnce_ = false;
@@ -754,18 +727,8 @@ HWND Form::ToolTipWindow() {
   return toolTip_;
 }
 
-LRESULT CALLBACK Form::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-    if (auto* f = static_cast<Form*>(cs->lpCreateParams)) f->hwnd_ = w;
-  }
-  auto* f = reinterpret_cast<Form*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-  if (!f) return DefWindowProcW(w, msg, wp, lp);
-  return f->Handle(msg, wp, lp);
-}
-
-LRESULT Form::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT Form::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) hwnd_ = w;  // known to the handlers from the first message on
   if (onMessage) {
     LRESULT r = 0;
     auto handler = onMessage;

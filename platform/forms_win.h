@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/handles_win.h"
+#include "platform/window_win.h"
 
 namespace ts {
 
@@ -92,8 +93,9 @@ struct MouseHandlers {
 class Control;
 class Form;
 
-// A window that holds controls: a form, a picture box or a frame.
-class Container {
+// A window that holds controls: a form, a picture box or a frame. Each is a
+// window of our one class and handles its own messages.
+class Container : public WindowHandler {
  public:
   virtual ~Container() = default;
   virtual HWND Hwnd() const = 0;
@@ -170,9 +172,20 @@ class Control : public MouseHandlers {
 
  protected:
   explicit Control(Kind k) : kind_(k) {}
+  // What Attach needs to place a control and, for windowed kinds, to make
+  // its window.
+  struct AttachArgs {
+    double left = 0, top = 0, width = 0, height = 0;  // the container's scale units
+    const wchar_t* cls = nullptr;  // a standard control's class; null: see handler
+    std::wstring text;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    // A window of our own class whose messages go here (picture box, frame);
+    // with neither a class nor a handler the control is windowless.
+    WindowHandler* handler = nullptr;
+  };
   // Registers with the container; for windowed kinds, creates the window.
-  void Attach(Container& parent, double left, double top, double width, double height,
-              const wchar_t* cls, const std::wstring& text, DWORD style, DWORD exStyle);
+  void Attach(Container& parent, const AttachArgs& args);
   void Detach();
   void InvalidateInParent();
   void UpdateToolRect();
@@ -285,8 +298,7 @@ class Form : public Container, public MouseHandlers {
   static Form* ActiveForm();
 
  private:
-  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
   MouseHandlers& SelfHandlers() override { return *this; }
   HCURSOR SelfCursor() const override { return cursor_; }
   void FireActivate();
@@ -399,7 +411,7 @@ class PictureBox : public Control, public Container {
   Picture Snapshot();
 
  private:
-  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
   MouseHandlers& SelfHandlers() override { return *this; }
   HCURSOR SelfCursor() const override { return cursor_; }
   void OnBoundsChanged() override;
@@ -430,7 +442,7 @@ class Frame : public Control, public Container {
   void SetCaption(const std::string& text);
 
  private:
-  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
   MouseHandlers& SelfHandlers() override { return *this; }
   HCURSOR SelfCursor() const override { return cursor_; }
   std::string caption_;

@@ -4,7 +4,8 @@
 # portable callers must see the real ones there).
 set(ts_platform_core_sources like.cpp text1252.cpp random.cpp dialogs.cpp leading_number.cpp settings_number.cpp)
 if(WIN32)
-  list(APPEND ts_platform_core_sources settings_win.cpp dialogs_win.cpp text1252_win.cpp handles_win.cpp dib_win.cpp)
+  list(APPEND ts_platform_core_sources settings_win.cpp dialogs_win.cpp text1252_win.cpp handles_win.cpp dib_win.cpp
+       window_win.cpp modal_win.cpp)
 else()
   list(APPEND ts_platform_core_sources settings_mem.cpp)
 endif()

@@ -43,17 +43,15 @@ LRESULT CALLBACK Timer::SinkProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 namespace {
+struct TimerSinkHandler final : WindowHandler {
+  WNDPROC proc;
+  explicit TimerSinkHandler(WNDPROC p) : proc(p) {}
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override { return proc(w, msg, wp, lp); }
+};
+
 HWND TimerSink(WNDPROC proc) {
-  static HWND sink = nullptr;
-  if (!sink) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TsTimerSink";
-    RegisterClassW(&wc);
-    sink = CreateWindowExW(0, L"TsTimerSink", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-  }
+  static TimerSinkHandler handler(proc);
+  static HWND sink = CreateHandledWindow({.parent = HWND_MESSAGE}, &handler);
   return sink;
 }
 }  // namespace
