@@ -19,14 +19,10 @@ using detail::Fire;
 PictureBox::~PictureBox() { ReleaseBuffer(); }
 
 void PictureBox::Create(Container& parent, const PictureBoxArgs& a) {
+  ApplyCommonArgs(a);
   scaleMode_ = a.scale;
-  backColor_ = a.backColor;
-  foreColor_ = a.foreColor;
-  font_ = a.font;
-  visible_ = a.visible;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height,
-                  .style = WS_CLIPCHILDREN, .exStyle = static_cast<DWORD>(a.border ? WS_EX_CLIENTEDGE : 0),
-                  .handler = this});
+  Attach(parent, PlaceOf(a), {.style = WS_CLIPCHILDREN,
+                              .exStyle = static_cast<DWORD>(a.border ? WS_EX_CLIENTEDGE : 0), .handler = this});
   RECT cr{};
   if (hwnd_) GetClientRect(hwnd_, &cr);
   EnsureBuffer(cr.right, cr.bottom);
@@ -220,14 +216,10 @@ LRESULT PictureBox::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 // ---------------------------------------------------------------- frame
 
 void Frame::Create(Container& parent, const FrameArgs& a) {
+  ApplyCommonArgs(a);
   caption_ = a.caption;
   scaleMode_ = a.scale;
-  backColor_ = a.backColor;
-  foreColor_ = a.foreColor;
-  font_ = a.font;
-  visible_ = a.visible;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height,
-                  .text = Widen1252(a.caption), .style = WS_CLIPCHILDREN, .handler = this});
+  Attach(parent, PlaceOf(a), {.text = Widen1252(a.caption), .style = WS_CLIPCHILDREN, .handler = this});
 }
 
 void Frame::SetCaption(const std::string& text) {
@@ -275,13 +267,10 @@ LRESULT Frame::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 // ---------------------------------------------------------------- check box
 
 void CheckBox::Create(Container& parent, const CheckBoxArgs& a) {
-  font_ = a.font;
-  foreColor_ = a.foreColor;
-  backColor_ = a.backColor;
-  visible_ = a.visible;
+  ApplyCommonArgs(a);
   value_ = a.value;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"BUTTON",
-                  .text = Widen1252(a.caption), .style = BS_3STATE | WS_TABSTOP});
+  Attach(parent, PlaceOf(a), {.cls = L"BUTTON", .text = Widen1252(a.caption),
+                              .style = BS_3STATE | WS_TABSTOP});
   if (hwnd_) SendMessageW(hwnd_, BM_SETCHECK, static_cast<WPARAM>(value_), 0);
 }
 
@@ -304,12 +293,9 @@ void CheckBox::OnCommand(int code) {
 // ---------------------------------------------------------------- option buttons
 
 void OptionButton::Create(Container& parent, const OptionButtonArgs& a) {
-  font_ = a.font;
-  foreColor_ = a.foreColor;
-  backColor_ = a.backColor;
-  visible_ = a.visible;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"BUTTON",
-                  .text = Widen1252(a.caption), .style = BS_RADIOBUTTON | WS_TABSTOP});
+  ApplyCommonArgs(a);
+  Attach(parent, PlaceOf(a), {.cls = L"BUTTON", .text = Widen1252(a.caption),
+                              .style = BS_RADIOBUTTON | WS_TABSTOP});
   SetChecked(value_);
 }
 
@@ -369,14 +355,13 @@ void OptionGroup::Choose(OptionButton* chosen) {
 // ---------------------------------------------------------------- scroll bar
 
 void HScrollBar::Create(Container& parent, const HScrollBarArgs& a) {
-  visible_ = a.visible;
+  ApplyCommonArgs(a);
   min_ = a.min;
   max_ = std::max(a.min, a.max);
   value_ = std::clamp(a.value, min_, max_);
   small_ = a.smallChange;
   large_ = a.largeChange;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"SCROLLBAR",
-                  .style = SBS_HORZ | WS_TABSTOP});
+  Attach(parent, PlaceOf(a), {.cls = L"SCROLLBAR", .style = SBS_HORZ | WS_TABSTOP});
   if (hwnd_) {
     SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_POS, min_, max_, 0, value_, 0};
     SetScrollInfo(hwnd_, SB_CTL, &si, TRUE);
@@ -433,14 +418,11 @@ void HScrollBar::OnScroll(int code) {
 // ---------------------------------------------------------------- text box, button
 
 void TextBox::Create(Container& parent, const TextBoxArgs& a) {
-  font_ = a.font;
-  foreColor_ = a.foreColor;
-  backColor_ = a.backColor;
-  visible_ = a.visible;
+  ApplyCommonArgs(a);
   DWORD style = WS_TABSTOP | (a.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL);
   if (a.locked) style |= ES_READONLY;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"EDIT",
-                  .text = Widen1252(a.text), .style = style, .exStyle = WS_EX_CLIENTEDGE});
+  Attach(parent, PlaceOf(a), {.cls = L"EDIT", .text = Widen1252(a.text), .style = style,
+                              .exStyle = WS_EX_CLIENTEDGE});
 }
 
 std::string TextBox::Text() const {
@@ -457,10 +439,9 @@ void TextBox::OnCommand(int code) {
 }
 
 void CommandButton::Create(Container& parent, const CommandButtonArgs& a) {
-  font_ = a.font;
-  visible_ = a.visible;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height, .cls = L"BUTTON",
-                  .text = Widen1252(a.caption), .style = BS_PUSHBUTTON | WS_TABSTOP});
+  ApplyCommonArgs(a);
+  Attach(parent, PlaceOf(a), {.cls = L"BUTTON", .text = Widen1252(a.caption),
+                              .style = BS_PUSHBUTTON | WS_TABSTOP});
 }
 
 void CommandButton::SetCaption(const std::string& text) {

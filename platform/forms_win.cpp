@@ -299,14 +299,14 @@ bool Container::HandleMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* r
 
 Control::~Control() { Detach(); }
 
-void Control::Attach(Container& parent, const AttachArgs& a) {
+void Control::Attach(Container& parent, const ControlPlace& place, const ControlWindow& a) {
   if (parent_) Detach();
   parent_ = &parent;
   parent.children_.push_back(this);
-  left_ = parent.ToPxX(a.left);
-  top_ = parent.ToPxY(a.top);
-  width_ = parent.ToPxX(a.width);
-  height_ = parent.ToPxY(a.height);
+  left_ = parent.ToPxX(place.left);
+  top_ = parent.ToPxY(place.top);
+  width_ = parent.ToPxX(place.width);
+  height_ = parent.ToPxY(place.height);
   if (a.cls || a.handler) {
     const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0) | a.style;
     if (a.handler) {
@@ -456,15 +456,12 @@ void Control::UpdateToolRect() {
 // ---------------------------------------------------------------- label, image
 
 void Label::Create(Container& parent, const LabelArgs& a) {
+  ApplyCommonArgs(a);
   caption_ = a.caption;
-  font_ = a.font;
-  foreColor_ = a.foreColor;
-  backColor_ = a.backColor;
   transparent_ = a.transparent;
   alignment_ = a.alignment;
   useMnemonic_ = a.useMnemonic;
-  visible_ = a.visible;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height});
+  Attach(parent, PlaceOf(a));
 }
 
 void Label::SetCaption(const std::string& text) {
@@ -493,10 +490,10 @@ void Label::Paint(HDC dc) {
 }
 
 void Image::Create(Container& parent, const ImageArgs& a) {
+  ApplyCommonArgs(a);
   picture_ = a.picture;
   stretch_ = a.stretch;
-  visible_ = a.visible;
-  Attach(parent, {.left = a.left, .top = a.top, .width = a.width, .height = a.height});
+  Attach(parent, PlaceOf(a));
   if (!stretch_ && !picture_.Empty()) MovePx(left_, top_, picture_.Width(), picture_.Height());
 }
 

@@ -130,6 +130,36 @@ class Container : public WindowHandler {
   friend class Form;
 };
 
+// Where a control goes, in the container's scale units.
+struct ControlPlace {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+// The window of a windowed kind.
+struct ControlWindow {
+  const wchar_t* cls = nullptr;  // a standard control's class; null: see handler
+  std::wstring text;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  // A window of our own class whose messages go here (picture box, frame);
+  // with neither a class nor a handler the control is windowless.
+  WindowHandler* handler = nullptr;
+};
+
+// Every control's Args holds the fields all kinds share, by the same names:
+// left, top, width, height (the container's scale units), visible, and where
+// the kind shows text or colour, font, foreColor and backColor. They are
+// declared in each Args rather than in a base struct so that Args stay
+// aggregates that designated initialisers can fill ({.left = 10, .caption =
+// "x"}); Control::ApplyCommonArgs and Control::PlaceOf read them in one place.
+template <typename A>
+concept ControlArgs = requires(const A& a) {
+  a.left;
+  a.top;
+  a.width;
+  a.height;
+  a.visible;
+};
+
 class Control : public MouseHandlers {
  public:
   enum class Kind { kLabel, kImage, kPictureBox, kFrame, kCheckBox, kOptionButton, kHScrollBar,
@@ -172,20 +202,21 @@ class Control : public MouseHandlers {
 
  protected:
   explicit Control(Kind k) : kind_(k) {}
-  // What Attach needs to place a control and, for windowed kinds, to make
-  // its window.
-  struct AttachArgs {
-    double left = 0, top = 0, width = 0, height = 0;  // the container's scale units
-    const wchar_t* cls = nullptr;  // a standard control's class; null: see handler
-    std::wstring text;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    // A window of our own class whose messages go here (picture box, frame);
-    // with neither a class nor a handler the control is windowless.
-    WindowHandler* handler = nullptr;
-  };
   // Registers with the container; for windowed kinds, creates the window.
-  void Attach(Container& parent, const AttachArgs& args);
+  void Attach(Container& parent, const ControlPlace& place, const ControlWindow& window = {});
+  // The shared fields of a kind's Args (see ControlArgs): font, colours and
+  // visibility taken over; place and size for Attach.
+  template <ControlArgs A>
+  void ApplyCommonArgs(const A& a) {
+    if constexpr (requires { a.font; }) font_ = a.font;
+    if constexpr (requires { a.foreColor; }) foreColor_ = a.foreColor;
+    if constexpr (requires { a.backColor; }) backColor_ = a.backColor;
+    visible_ = a.visible;
+  }
+  template <ControlArgs A>
+  static ControlPlace PlaceOf(const A& a) {
+    return {.left = a.left, .top = a.top, .width = a.width, .height = a.height};
+  }
   void Detach();
   void InvalidateInParent();
   void UpdateToolRect();
