@@ -21,7 +21,8 @@ ts_add_gtest(NAME platform_core_tests
   LIBS ts_platform_core)
 
 if(WIN32)
-  add_library(ts_platform_win STATIC app_win.cpp forms_win.cpp controls_win.cpp timer_menu_win.cpp)
+  add_library(ts_platform_win STATIC app_win.cpp fonts_pictures_win.cpp mouse_routing_win.cpp control_win.cpp
+    controls_win.cpp forms_win.cpp timer_menu_win.cpp)
   target_link_libraries(ts_platform_win PUBLIC ts_platform_core user32 gdi32 comctl32)
 
   ts_add_gtest(NAME platform_handles_tests DESKTOP SOURCES tests/handles_win_test.cpp LIBS ts_platform_core)
