@@ -10,19 +10,6 @@
 namespace ts {
 namespace {
 
-constexpr wchar_t kPictureClass[] = L"TsPicture";
-constexpr wchar_t kFrameClass[] = L"TsFrame";
-
-void RegisterOnce(const wchar_t* name, WNDPROC proc) {
-  WNDCLASSW wc{};
-  if (GetClassInfoW(GetModuleHandleW(nullptr), name, &wc)) return;
-  wc.lpfnWndProc = proc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = name;
-  RegisterClassW(&wc);
-}
-
 using detail::Fire;
 
 }  // namespace
@@ -32,14 +19,10 @@ using detail::Fire;
 PictureBox::~PictureBox() { ReleaseBuffer(); }
 
 void PictureBox::Create(Container& parent, const PictureBoxArgs& a) {
-  RegisterOnce(kPictureClass, Proc);
+  ApplyCommonArgs(a);
   scaleMode_ = a.scale;
-  backColor_ = a.backColor;
-  foreColor_ = a.foreColor;
-  font_ = a.font;
-  visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, kPictureClass, L"",
-         WS_CLIPCHILDREN, a.border ? WS_EX_CLIENTEDGE : 0);
+  Attach(parent, PlaceOf(a), {.style = WS_CLIPCHILDREN,
+                              .exStyle = static_cast<DWORD>(a.border ? WS_EX_CLIENTEDGE : 0), .handler = this});
   RECT cr{};
   if (hwnd_) GetClientRect(hwnd_, &cr);
   EnsureBuffer(cr.right, cr.bottom);
@@ -47,13 +30,7 @@ void PictureBox::Create(Container& parent, const PictureBoxArgs& a) {
 }
 
 void PictureBox::ReleaseBuffer() {
-  if (bufDC_) {
-    SelectObject(bufDC_, oldBmp_);
-    DeleteDC(bufDC_);
-  }
-  if (bufBmp_) DeleteObject(bufBmp_);
-  bufDC_ = nullptr;
-  bufBmp_ = nullptr;
+  buf_.Reset();
   bufW_ = bufH_ = 0;
 }
 
@@ -62,19 +39,13 @@ void PictureBox::ReleaseBuffer() {
 void PictureBox::EnsureBuffer(int w, int h) {
   w = std::max(w, 1);
   h = std::max(h, 1);
-  if (bufDC_ && w == bufW_ && h == bufH_) return;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bmp);
+  if (buf_ && w == bufW_ && h == bufH_) return;
+  MemoryCanvas next = CreateCanvas(nullptr, w, h);
   RECT all{0, 0, w, h};
-  FillRect(dc, &all, BackBrush());
-  if (bufDC_) BitBlt(dc, 0, 0, std::min(w, bufW_), std::min(h, bufH_), bufDC_, 0, 0, SRCCOPY);
+  FillRect(next.DC(), &all, BackBrush());
+  if (buf_) BitBlt(next.DC(), 0, 0, std::min(w, bufW_), std::min(h, bufH_), buf_.DC(), 0, 0, SRCCOPY);
   ReleaseBuffer();
-  bufDC_ = dc;
-  bufBmp_ = bmp;
-  oldBmp_ = old;
+  buf_ = std::move(next);
   bufW_ = w;
   bufH_ = h;
 }
@@ -88,9 +59,9 @@ void PictureBox::OnBoundsChanged() {
 
 void PictureBox::Cls() {
   currentX = currentY = 0;
-  if (!bufDC_) return;
+  if (!buf_) return;
   RECT all{0, 0, bufW_, bufH_};
-  FillRect(bufDC_, &all, BackBrush());
+  FillRect(buf_.DC(), &all, BackBrush());
   Refresh();
 }
 
@@ -101,148 +72,135 @@ void PictureBox::PrintAt(double x, double y, const std::string& text) {
 }
 
 void PictureBox::Print(const std::string& text) {
-  if (!bufDC_) return;
-  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
-  SetBkMode(bufDC_, TRANSPARENT);
-  SetTextColor(bufDC_, ResolveColor(foreColor_));
-  std::wstring w = Widen1252(text);
-  TextOutW(bufDC_, ToPxX(currentX), ToPxY(currentY), w.c_str(), static_cast<int>(w.size()));
+  if (!buf_) return;
   TEXTMETRICW tm;
-  GetTextMetricsW(bufDC_, &tm);
-  SelectObject(bufDC_, old);
+  {
+    SelectGuard font(buf_.DC(), GetFont(font_));
+    SetBkMode(buf_.DC(), TRANSPARENT);
+    SetTextColor(buf_.DC(), ResolveColor(foreColor_));
+    std::wstring w = Widen1252(text);
+    TextOutW(buf_.DC(), ToPxX(currentX), ToPxY(currentY), w.c_str(), static_cast<int>(w.size()));
+    GetTextMetricsW(buf_.DC(), &tm);
+  }
   currentX = 0;
   currentY += FromPxY(tm.tmHeight);
   Refresh();
 }
 
 double PictureBox::TextWidth(const std::string& text) {
-  if (!bufDC_) return 0;
-  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
+  if (!buf_) return 0;
+  SelectGuard font(buf_.DC(), GetFont(font_));
   std::wstring w = Widen1252(text);
   SIZE sz{};
-  GetTextExtentPoint32W(bufDC_, w.c_str(), static_cast<int>(w.size()), &sz);
-  SelectObject(bufDC_, old);
+  GetTextExtentPoint32W(buf_.DC(), w.c_str(), static_cast<int>(w.size()), &sz);
   return FromPxX(sz.cx);
 }
 
 double PictureBox::TextHeight(const std::string& text) {
-  if (!bufDC_) return 0;
-  HGDIOBJ old = SelectObject(bufDC_, GetFont(font_));
+  if (!buf_) return 0;
+  SelectGuard font(buf_.DC(), GetFont(font_));
   std::wstring w = Widen1252(text.empty() ? std::string("X") : text);
   SIZE sz{};
-  GetTextExtentPoint32W(bufDC_, w.c_str(), static_cast<int>(w.size()), &sz);
-  SelectObject(bufDC_, old);
+  GetTextExtentPoint32W(buf_.DC(), w.c_str(), static_cast<int>(w.size()), &sz);
   return FromPxY(sz.cy);
 }
 
 void PictureBox::Line(double x1, double y1, double x2, double y2, Color color) {
-  if (!bufDC_) return;
-  HPEN pen = CreatePen(PS_SOLID, 1, ResolveColor(color));
-  HGDIOBJ old = SelectObject(bufDC_, pen);
-  MoveToEx(bufDC_, ToPxX(x1), ToPxY(y1), nullptr);
-  LineTo(bufDC_, ToPxX(x2), ToPxY(y2));
-  SelectObject(bufDC_, old);
-  DeleteObject(pen);
+  if (!buf_) return;
+  {
+    UniquePen pen(CreatePen(PS_SOLID, 1, ResolveColor(color)));
+    SelectGuard select(buf_.DC(), pen.Get());
+    MoveToEx(buf_.DC(), ToPxX(x1), ToPxY(y1), nullptr);
+    LineTo(buf_.DC(), ToPxX(x2), ToPxY(y2));
+  }
   currentX = x2;
   currentY = y2;
   Refresh();
 }
 
 void PictureBox::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
-  if (!bufDC_) return;
+  if (!buf_) return;
   int l = ToPxX(std::min(x1, x2)), t = ToPxY(std::min(y1, y2));
   int r = ToPxX(std::max(x1, x2)) + 1, b = ToPxY(std::max(y1, y2)) + 1;
   RECT rc{l, t, r, b};
-  HBRUSH br = CreateSolidBrush(ResolveColor(color));
-  if (filled) FillRect(bufDC_, &rc, br);
-  else FrameRect(bufDC_, &rc, br);
-  DeleteObject(br);
+  UniqueBrush br(CreateSolidBrush(ResolveColor(color)));
+  if (filled) FillRect(buf_.DC(), &rc, br.Get());
+  else FrameRect(buf_.DC(), &rc, br.Get());
   Refresh();
 }
 
 void PictureBox::Circle(double x, double y, double radius, Color color) {
-  if (!bufDC_) return;
+  if (!buf_) return;
   const int cx = ToPxX(x), cy = ToPxY(y), r = ToPxX(radius);
-  HPEN pen = CreatePen(PS_SOLID, 1, ResolveColor(color));
-  HGDIOBJ oldPen = SelectObject(bufDC_, pen);
-  HGDIOBJ oldBrush = SelectObject(bufDC_, GetStockObject(NULL_BRUSH));
-  Ellipse(bufDC_, cx - r, cy - r, cx + r + 1, cy + r + 1);
-  SelectObject(bufDC_, oldBrush);
-  SelectObject(bufDC_, oldPen);
-  DeleteObject(pen);
+  {
+    UniquePen pen(CreatePen(PS_SOLID, 1, ResolveColor(color)));
+    SelectGuard selectPen(buf_.DC(), pen.Get());
+    SelectGuard selectBrush(buf_.DC(), GetStockObject(NULL_BRUSH));
+    Ellipse(buf_.DC(), cx - r, cy - r, cx + r + 1, cy + r + 1);
+  }
   Refresh();
 }
 
 void PictureBox::PSet(double x, double y, Color color) {
-  if (!bufDC_) return;
-  SetPixelV(bufDC_, ToPxX(x), ToPxY(y), ResolveColor(color));
+  if (!buf_) return;
+  SetPixelV(buf_.DC(), ToPxX(x), ToPxY(y), ResolveColor(color));
   Refresh();
 }
 
 Color PictureBox::Point(double x, double y) {
   const int px = ToPxX(x), py = ToPxY(y);
-  if (!bufDC_ || px < 0 || py < 0 || px >= bufW_ || py >= bufH_) return CLR_INVALID;
-  return GetPixel(bufDC_, px, py);
+  if (!buf_.DC() || px < 0 || py < 0 || px >= bufW_ || py >= bufH_) return CLR_INVALID;
+  return GetPixel(buf_.DC(), px, py);
 }
 
 void PictureBox::PaintFrom(HDC src, int srcW, int srcH, double x, double y, double width,
                            double height, int sx, int sy, int sw, int sh) {
-  if (!bufDC_ || !src) return;
+  if (!buf_.DC() || !src) return;
   if (sw < 0) sw = srcW - sx;
   if (sh < 0) sh = srcH - sy;
   const int dx = ToPxX(x), dy = ToPxY(y);
   const int dw = width < 0 ? sw : ToPxX(width);
   const int dh = height < 0 ? sh : ToPxY(height);
   if (dw == sw && dh == sh) {
-    BitBlt(bufDC_, dx, dy, dw, dh, src, sx, sy, SRCCOPY);
+    BitBlt(buf_.DC(), dx, dy, dw, dh, src, sx, sy, SRCCOPY);
   } else {
-    SetStretchBltMode(bufDC_, COLORONCOLOR);
-    StretchBlt(bufDC_, dx, dy, dw, dh, src, sx, sy, sw, sh, SRCCOPY);
+    SetStretchBltMode(buf_.DC(), COLORONCOLOR);
+    StretchBlt(buf_.DC(), dx, dy, dw, dh, src, sx, sy, sw, sh, SRCCOPY);
   }
   Refresh();
 }
 
 void PictureBox::PaintPicture(const Picture& pic, double x, double y, double width, double height,
                               int sx, int sy, int sw, int sh) {
-  if (pic.Empty() || !bufDC_) return;
-  HDC src = CreateCompatibleDC(bufDC_);
-  HGDIOBJ old = SelectObject(src, pic.Handle());
-  PaintFrom(src, pic.Width(), pic.Height(), x, y, width, height, sx, sy, sw, sh);
-  SelectObject(src, old);
-  DeleteDC(src);
+  if (pic.Empty() || !buf_.DC()) return;
+  UniqueDC src = CreateMemoryDC(buf_.DC());
+  SelectGuard select(src.Get(), pic.Handle());
+  PaintFrom(src.Get(), pic.Width(), pic.Height(), x, y, width, height, sx, sy, sw, sh);
 }
 
 void PictureBox::PaintPicture(PictureBox& source, double x, double y, double width, double height,
                               int sx, int sy, int sw, int sh) {
-  PaintFrom(source.bufDC_, source.bufW_, source.bufH_, x, y, width, height, sx, sy, sw, sh);
+  PaintFrom(source.buf_.DC(), source.bufW_, source.bufH_, x, y, width, height, sx, sy, sw, sh);
 }
 
 Picture PictureBox::Snapshot() {
   Picture p = Picture::Blank(bufW_, bufH_, 0);
-  if (!bufDC_) return p;
-  HDC dst = CreateCompatibleDC(bufDC_);
-  HGDIOBJ old = SelectObject(dst, p.Handle());
-  BitBlt(dst, 0, 0, bufW_, bufH_, bufDC_, 0, 0, SRCCOPY);
-  SelectObject(dst, old);
-  DeleteDC(dst);
+  if (!buf_) return p;
+  UniqueDC dst = CreateMemoryDC(buf_.DC());
+  SelectGuard select(dst.Get(), p.Handle());
+  BitBlt(dst.Get(), 0, 0, bufW_, bufH_, buf_.DC(), 0, 0, SRCCOPY);
   return p;
 }
 
-LRESULT CALLBACK PictureBox::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-  auto* pb = self ? static_cast<PictureBox*>(self) : nullptr;
-  if (!pb) return DefWindowProcW(w, msg, wp, lp);
+LRESULT PictureBox::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  PictureBox* pb = this;
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
       PaintOffScreen(w, [pb](HDC mem, const PAINTSTRUCT& ps, const RECT& cr) {
         FillRect(mem, &cr, pb->BackBrush());
-        if (pb->bufDC_) BitBlt(mem, 0, 0, pb->bufW_, pb->bufH_, pb->bufDC_, 0, 0, SRCCOPY);
+        if (pb->buf_) BitBlt(mem, 0, 0, pb->bufW_, pb->bufH_, pb->buf_.DC(), 0, 0, SRCCOPY);
         pb->PaintWindowless(mem, ps.rcPaint);
       });
       return 0;
@@ -258,14 +216,10 @@ LRESULT CALLBACK PictureBox::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 // ---------------------------------------------------------------- frame
 
 void Frame::Create(Container& parent, const FrameArgs& a) {
-  RegisterOnce(kFrameClass, Proc);
+  ApplyCommonArgs(a);
   caption_ = a.caption;
   scaleMode_ = a.scale;
-  backColor_ = a.backColor;
-  foreColor_ = a.foreColor;
-  font_ = a.font;
-  visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, kFrameClass, Widen1252(a.caption), WS_CLIPCHILDREN, 0);
+  Attach(parent, PlaceOf(a), {.text = Widen1252(a.caption), .style = WS_CLIPCHILDREN, .handler = this});
 }
 
 void Frame::SetCaption(const std::string& text) {
@@ -273,24 +227,18 @@ void Frame::SetCaption(const std::string& text) {
   Refresh();
 }
 
-LRESULT CALLBACK Frame::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
-    SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<Control*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-  auto* fr = self ? static_cast<Frame*>(self) : nullptr;
-  if (!fr) return DefWindowProcW(w, msg, wp, lp);
+LRESULT Frame::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  Frame* fr = this;
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(w, &ps);
+      PaintDC paint(w);
+      HDC dc = paint.Get();
       RECT cr;
       GetClientRect(w, &cr);
       FillRect(dc, &cr, fr->BackBrush());
-      HGDIOBJ old = SelectObject(dc, GetFont(fr->font_));
+      SelectGuard font(dc, GetFont(fr->font_));
       TEXTMETRICW tm;
       GetTextMetricsW(dc, &tm);
       RECT edge = cr;
@@ -306,9 +254,8 @@ LRESULT CALLBACK Frame::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         SetTextColor(dc, ResolveColor(fr->foreColor_));
         TextOutW(dc, 8, 0, text.c_str(), static_cast<int>(text.size()));
       }
-      SelectObject(dc, old);
-      fr->PaintWindowless(dc, ps.rcPaint);
-      EndPaint(w, &ps);
+      font.Restore();
+      fr->PaintWindowless(dc, paint.Dirty());
       return 0;
     }
   }
@@ -320,13 +267,10 @@ LRESULT CALLBACK Frame::Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 // ---------------------------------------------------------------- check box
 
 void CheckBox::Create(Container& parent, const CheckBoxArgs& a) {
-  font_ = a.font;
-  foreColor_ = a.foreColor;
-  backColor_ = a.backColor;
-  visible_ = a.visible;
+  ApplyCommonArgs(a);
   value_ = a.value;
-  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
-         BS_3STATE | WS_TABSTOP, 0);
+  Attach(parent, PlaceOf(a), {.cls = L"BUTTON", .text = Widen1252(a.caption),
+                              .style = BS_3STATE | WS_TABSTOP});
   if (hwnd_) SendMessageW(hwnd_, BM_SETCHECK, static_cast<WPARAM>(value_), 0);
 }
 
@@ -349,12 +293,9 @@ void CheckBox::OnCommand(int code) {
 // ---------------------------------------------------------------- option buttons
 
 void OptionButton::Create(Container& parent, const OptionButtonArgs& a) {
-  font_ = a.font;
-  foreColor_ = a.foreColor;
-  backColor_ = a.backColor;
-  visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
-         BS_RADIOBUTTON | WS_TABSTOP, 0);
+  ApplyCommonArgs(a);
+  Attach(parent, PlaceOf(a), {.cls = L"BUTTON", .text = Widen1252(a.caption),
+                              .style = BS_RADIOBUTTON | WS_TABSTOP});
   SetChecked(value_);
 }
 
@@ -414,13 +355,13 @@ void OptionGroup::Choose(OptionButton* chosen) {
 // ---------------------------------------------------------------- scroll bar
 
 void HScrollBar::Create(Container& parent, const HScrollBarArgs& a) {
-  visible_ = a.visible;
+  ApplyCommonArgs(a);
   min_ = a.min;
   max_ = std::max(a.min, a.max);
   value_ = std::clamp(a.value, min_, max_);
   small_ = a.smallChange;
   large_ = a.largeChange;
-  Attach(parent, a.left, a.top, a.width, a.height, L"SCROLLBAR", L"", SBS_HORZ | WS_TABSTOP, 0);
+  Attach(parent, PlaceOf(a), {.cls = L"SCROLLBAR", .style = SBS_HORZ | WS_TABSTOP});
   if (hwnd_) {
     SCROLLINFO si{sizeof(si), SIF_RANGE | SIF_POS, min_, max_, 0, value_, 0};
     SetScrollInfo(hwnd_, SB_CTL, &si, TRUE);
@@ -477,13 +418,11 @@ void HScrollBar::OnScroll(int code) {
 // ---------------------------------------------------------------- text box, button
 
 void TextBox::Create(Container& parent, const TextBoxArgs& a) {
-  font_ = a.font;
-  foreColor_ = a.foreColor;
-  backColor_ = a.backColor;
-  visible_ = a.visible;
+  ApplyCommonArgs(a);
   DWORD style = WS_TABSTOP | (a.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL : ES_AUTOHSCROLL);
   if (a.locked) style |= ES_READONLY;
-  Attach(parent, a.left, a.top, a.width, a.height, L"EDIT", Widen1252(a.text), style, WS_EX_CLIENTEDGE);
+  Attach(parent, PlaceOf(a), {.cls = L"EDIT", .text = Widen1252(a.text), .style = style,
+                              .exStyle = WS_EX_CLIENTEDGE});
 }
 
 std::string TextBox::Text() const {
@@ -500,10 +439,9 @@ void TextBox::OnCommand(int code) {
 }
 
 void CommandButton::Create(Container& parent, const CommandButtonArgs& a) {
-  font_ = a.font;
-  visible_ = a.visible;
-  Attach(parent, a.left, a.top, a.width, a.height, L"BUTTON", Widen1252(a.caption),
-         BS_PUSHBUTTON | WS_TABSTOP, 0);
+  ApplyCommonArgs(a);
+  Attach(parent, PlaceOf(a), {.cls = L"BUTTON", .text = Widen1252(a.caption),
+                              .style = BS_PUSHBUTTON | WS_TABSTOP});
 }
 
 void CommandButton::SetCaption(const std::string& text) {

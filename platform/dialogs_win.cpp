@@ -3,61 +3,46 @@
 // on the right, the answer field across the bottom.
 #include <windows.h>
 
-#include <vector>
-
 #include "platform/dialogs.h"
+#include "platform/handles_win.h"
+#include "platform/modal_win.h"
+#include "platform/window_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts::detail {
 namespace {
 
 constexpr int kEditId = 100;
-constexpr wchar_t kInputClass[] = L"TsInputBox";
 
-struct InputState {
+struct InputBox final : WindowHandler {
   HWND edit = nullptr;
   bool done = false;
   bool ok = false;
   std::string text;
-};
 
-LRESULT CALLBACK InputProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* st = reinterpret_cast<InputState*>(GetWindowLongPtrW(w, GWLP_USERDATA));
-  switch (msg) {
-    case WM_COMMAND:
-      if (!st) break;
-      if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) {
-        st->ok = LOWORD(wp) == IDOK;
-        if (st->ok) st->text = WindowText1252(st->edit);
-        st->done = true;
-        return 0;
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override {
+    switch (msg) {
+      case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(w, &r);
+        FillRect(reinterpret_cast<HDC>(wp), &r, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
       }
-      break;
-    case WM_CLOSE:
-      if (st) st->done = true;
-      return 0;
+      case WM_COMMAND:
+        if (LOWORD(wp) == IDOK || LOWORD(wp) == IDCANCEL) {
+          ok = LOWORD(wp) == IDOK;
+          if (ok) text = WindowText1252(edit);
+          done = true;
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        done = true;
+        return 0;
+    }
+    return DefWindowProcW(w, msg, wp, lp);
   }
-  return DefWindowProcW(w, msg, wp, lp);
-}
-
-void RegisterInputClass() {
-  static bool done = false;
-  if (done) return;
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = InputProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  wc.lpszClassName = kInputClass;
-  RegisterClassW(&wc);
-  done = true;
-}
-
-// The thread's enabled top-level windows, disabled while a modal box is up.
-BOOL CALLBACK CollectEnabled(HWND w, LPARAM lp) {
-  if (IsWindowVisible(w) && IsWindowEnabled(w)) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
-  return TRUE;
-}
+};
 
 }  // namespace
 
@@ -69,7 +54,6 @@ int ShowSystemMessageBox(const DialogRequest& request, void* owner) {
 }
 
 DialogReply ShowSystemInputBox(const DialogRequest& request, void* owner) {
-  RegisterInputClass();
   HINSTANCE inst = GetModuleHandleW(nullptr);
   const int cw = 360, ch = 150;
   RECT r{0, 0, cw, ch};
@@ -78,12 +62,18 @@ DialogReply ShowSystemInputBox(const DialogRequest& request, void* owner) {
   const int ww = r.right - r.left, wh = r.bottom - r.top;
   const int x = (GetSystemMetrics(SM_CXSCREEN) - ww) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - wh) / 3;
-  HWND w = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kInputClass,
-                           Widen1252(request.title).c_str(), style, x, y, ww, wh,
-                           static_cast<HWND>(owner), nullptr, inst, nullptr);
-  if (!w) return {kCancel, {}};
-  InputState st;
-  SetWindowLongPtrW(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&st));
+  InputBox box;
+  UniqueWindow window(CreateHandledWindow({.exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST,
+                                           .style = style,
+                                           .title = Widen1252(request.title),
+                                           .left = x,
+                                           .top = y,
+                                           .width = ww,
+                                           .height = wh,
+                                           .parent = static_cast<HWND>(owner)},
+                                          &box));
+  if (!window) return {kCancel, {}};
+  const HWND w = window.Get();
   HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   auto child = [&](const wchar_t* cls, const std::wstring& text, DWORD s, int cx, int cy, int cwid,
                    int chei, int id, DWORD ex = 0) {
@@ -95,41 +85,22 @@ DialogReply ShowSystemInputBox(const DialogRequest& request, void* owner) {
   child(L"STATIC", Widen1252(request.prompt), SS_LEFT | SS_NOPREFIX, 10, 10, 250, 90, -1);
   child(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 272, 10, 78, 24, IDOK);
   child(L"BUTTON", L"Cancel", BS_PUSHBUTTON | WS_TABSTOP, 272, 40, 78, 24, IDCANCEL);
-  st.edit = child(L"EDIT", Widen1252(request.defaultText), ES_AUTOHSCROLL | WS_TABSTOP, 10, 112,
-                  340, 22, kEditId, WS_EX_CLIENTEDGE);
+  box.edit = child(L"EDIT", Widen1252(request.defaultText), ES_AUTOHSCROLL | WS_TABSTOP, 10, 112,
+                   340, 22, kEditId, WS_EX_CLIENTEDGE);
 
-  std::vector<HWND> disabled;
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
-  for (HWND d : disabled) {
-    if (d != w) EnableWindow(d, FALSE);
+  bool answered;
+  {
+    ModalDisabler others(w);
+    ShowWindow(w, SW_SHOW);
+    SetForegroundWindow(w);
+    SetFocus(box.edit);
+    SendMessageW(box.edit, EM_SETSEL, 0, -1);
+    answered = RunModalLoop([&] { return box.done; }, w);
   }
-  ShowWindow(w, SW_SHOW);
-  SetForegroundWindow(w);
-  SetFocus(st.edit);
-  SendMessageW(st.edit, EM_SETSEL, 0, -1);
-
-  bool quit = false;
-  WPARAM quitCode = 0;
-  MSG m;
-  while (!st.done) {
-    BOOL got = GetMessageW(&m, nullptr, 0, 0);
-    if (got <= 0) {
-      quit = got == 0;
-      quitCode = m.wParam;
-      break;
-    }
-    if (!IsDialogMessageW(w, &m)) {
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-    }
-  }
-  for (HWND d : disabled) {
-    if (d != w && IsWindow(d)) EnableWindow(d, TRUE);
-  }
-  DestroyWindow(w);
-  if (quit) PostQuitMessage(static_cast<int>(quitCode));  // leave it for the outer loop
-  if (!st.ok) return {kCancel, {}};
-  return {kOk, st.text};
+  ForgetHandler(w);
+  window.Reset();
+  if (!answered || !box.ok) return {kCancel, {}};
+  return {kOk, box.text};
 }
 
 }  // namespace ts::detail

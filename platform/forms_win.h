@@ -21,6 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/handles_win.h"
+#include "platform/window_win.h"
+
 namespace ts {
 
 using Color = uint32_t;  // 0x00BBGGRR, as COLORREF
@@ -50,16 +53,15 @@ class Picture {
   static Picture FromBitmap(HBITMAP owned);          // takes ownership
   static Picture Blank(int width, int height, Color fill);
   bool Empty() const { return !bmp_; }
-  HBITMAP Handle() const { return bmp_ ? bmp_->handle : nullptr; }
+  HBITMAP Handle() const { return bmp_ ? bmp_->handle.Get() : nullptr; }
   int Width() const { return bmp_ ? bmp_->width : 0; }
   int Height() const { return bmp_ ? bmp_->height : 0; }
   bool operator==(const Picture& o) const { return bmp_ == o.bmp_; }
 
  private:
   struct Holder {
-    HBITMAP handle = nullptr;
+    UniqueBitmap handle;
     int width = 0, height = 0;
-    ~Holder();
   };
   std::shared_ptr<Holder> bmp_;
 };
@@ -91,8 +93,9 @@ struct MouseHandlers {
 class Control;
 class Form;
 
-// A window that holds controls: a form, a picture box or a frame.
-class Container {
+// A window that holds controls: a form, a picture box or a frame. Each is a
+// window of our one class and handles its own messages.
+class Container : public WindowHandler {
  public:
   virtual ~Container() = default;
   virtual HWND Hwnd() const = 0;
@@ -125,6 +128,36 @@ class Container {
   Control* hoverTarget_ = nullptr;
   friend class Control;
   friend class Form;
+};
+
+// Where a control goes, in the container's scale units.
+struct ControlPlace {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+// The window of a windowed kind.
+struct ControlWindow {
+  const wchar_t* cls = nullptr;  // a standard control's class; null: see handler
+  std::wstring text;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  // A window of our own class whose messages go here (picture box, frame);
+  // with neither a class nor a handler the control is windowless.
+  WindowHandler* handler = nullptr;
+};
+
+// Every control's Args holds the fields all kinds share, by the same names:
+// left, top, width, height (the container's scale units), visible, and where
+// the kind shows text or colour, font, foreColor and backColor. They are
+// declared in each Args rather than in a base struct so that Args stay
+// aggregates that designated initialisers can fill ({.left = 10, .caption =
+// "x"}); Control::ApplyCommonArgs and Control::PlaceOf read them in one place.
+template <typename A>
+concept ControlArgs = requires(const A& a) {
+  a.left;
+  a.top;
+  a.width;
+  a.height;
+  a.visible;
 };
 
 class Control : public MouseHandlers {
@@ -170,8 +203,20 @@ class Control : public MouseHandlers {
  protected:
   explicit Control(Kind k) : kind_(k) {}
   // Registers with the container; for windowed kinds, creates the window.
-  void Attach(Container& parent, double left, double top, double width, double height,
-              const wchar_t* cls, const std::wstring& text, DWORD style, DWORD exStyle);
+  void Attach(Container& parent, const ControlPlace& place, const ControlWindow& window = {});
+  // The shared fields of a kind's Args (see ControlArgs): font, colours and
+  // visibility taken over; place and size for Attach.
+  template <ControlArgs A>
+  void ApplyCommonArgs(const A& a) {
+    if constexpr (requires { a.font; }) font_ = a.font;
+    if constexpr (requires { a.foreColor; }) foreColor_ = a.foreColor;
+    if constexpr (requires { a.backColor; }) backColor_ = a.backColor;
+    visible_ = a.visible;
+  }
+  template <ControlArgs A>
+  static ControlPlace PlaceOf(const A& a) {
+    return {.left = a.left, .top = a.top, .width = a.width, .height = a.height};
+  }
   void Detach();
   void InvalidateInParent();
   void UpdateToolRect();
@@ -192,7 +237,7 @@ class Control : public MouseHandlers {
   HCURSOR cursor_ = nullptr;
   Color foreColor_ = 0x000000;
   Color backColor_ = 0x8000000F;  // the system's button face until set
-  HBRUSH brush_ = nullptr;
+  UniqueBrush brush_;
   Color brushColor_ = 0;
   FontSpec font_;
   friend class Container;
@@ -284,8 +329,7 @@ class Form : public Container, public MouseHandlers {
   static Form* ActiveForm();
 
  private:
-  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
   MouseHandlers& SelfHandlers() override { return *this; }
   HCURSOR SelfCursor() const override { return cursor_; }
   void FireActivate();
@@ -393,12 +437,12 @@ class PictureBox : public Control, public Container {
   void PaintPicture(PictureBox& source, double x, double y, double width = -1, double height = -1,
                     int sx = 0, int sy = 0, int sw = -1, int sh = -1);
   // The back buffer, for drawing with GDI directly; call Refresh() after.
-  HDC BufferDC() const { return bufDC_; }
+  HDC BufferDC() const { return buf_.DC(); }
   // Copy of the back buffer.
   Picture Snapshot();
 
  private:
-  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
   MouseHandlers& SelfHandlers() override { return *this; }
   HCURSOR SelfCursor() const override { return cursor_; }
   void OnBoundsChanged() override;
@@ -406,9 +450,7 @@ class PictureBox : public Control, public Container {
   void ReleaseBuffer();
   void PaintFrom(HDC src, int srcW, int srcH, double x, double y, double width, double height,
                  int sx, int sy, int sw, int sh);
-  HDC bufDC_ = nullptr;
-  HBITMAP bufBmp_ = nullptr;
-  HGDIOBJ oldBmp_ = nullptr;
+  MemoryCanvas buf_;
   int bufW_ = 0, bufH_ = 0;
   friend class Form;
 };
@@ -431,7 +473,7 @@ class Frame : public Control, public Container {
   void SetCaption(const std::string& text);
 
  private:
-  static LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
   MouseHandlers& SelfHandlers() override { return *this; }
   HCURSOR SelfCursor() const override { return cursor_; }
   std::string caption_;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 
@@ -18,13 +19,14 @@ std::wstring SectionPath(std::string_view app, std::string_view section) {
 
 std::string GetSetting(std::string_view app, std::string_view section, std::string_view key,
                        std::string_view defaultValue) {
-  HKEY h = nullptr;
+  UniqueKey owned;
   // Query rights only: a read must never create the key.
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath(app, section).c_str(), 0, KEY_QUERY_VALUE, &h) !=
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath(app, section).c_str(), 0, KEY_QUERY_VALUE, owned.Put()) !=
       ERROR_SUCCESS) {
     return std::string(defaultValue);
   }
   const std::wstring name = Widen1252(key);
+  const HKEY h = owned.Get();
   std::string result(defaultValue);
   DWORD type = 0, size = 0;
   if (RegQueryValueExW(h, name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
@@ -47,31 +49,28 @@ std::string GetSetting(std::string_view app, std::string_view section, std::stri
       break;
     }
   }
-  RegCloseKey(h);
   return result;
 }
 
 void SaveSetting(std::string_view app, std::string_view section, std::string_view key,
                  std::string_view value) {
-  HKEY h = nullptr;
+  UniqueKey h;
   if (RegCreateKeyExW(HKEY_CURRENT_USER, SectionPath(app, section).c_str(), 0, nullptr, 0,
-                      KEY_SET_VALUE, nullptr, &h, nullptr) != ERROR_SUCCESS) {
+                      KEY_SET_VALUE, nullptr, h.Put(), nullptr) != ERROR_SUCCESS) {
     return;
   }
   const std::wstring text = Widen1252(value);
-  RegSetValueExW(h, Widen1252(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+  RegSetValueExW(h.Get(), Widen1252(key).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                  static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-  RegCloseKey(h);
 }
 
 void DeleteSetting(std::string_view app, std::string_view section, std::string_view key) {
-  HKEY h = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath(app, section).c_str(), 0, KEY_SET_VALUE, &h) !=
+  UniqueKey h;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, SectionPath(app, section).c_str(), 0, KEY_SET_VALUE, h.Put()) !=
       ERROR_SUCCESS) {
     return;
   }
-  RegDeleteValueW(h, Widen1252(key).c_str());
-  RegCloseKey(h);
+  RegDeleteValueW(h.Get(), Widen1252(key).c_str());
 }
 
 }  // namespace ts

@@ -43,17 +43,15 @@ LRESULT CALLBACK Timer::SinkProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 namespace {
+struct TimerSinkHandler final : WindowHandler {
+  WNDPROC proc;
+  explicit TimerSinkHandler(WNDPROC p) : proc(p) {}
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override { return proc(w, msg, wp, lp); }
+};
+
 HWND TimerSink(WNDPROC proc) {
-  static HWND sink = nullptr;
-  if (!sink) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TsTimerSink";
-    RegisterClassW(&wc);
-    sink = CreateWindowExW(0, L"TsTimerSink", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
-  }
+  static TimerSinkHandler handler(proc);
+  static HWND sink = CreateHandledWindow({.parent = HWND_MESSAGE}, &handler);
   return sink;
 }
 }  // namespace
@@ -132,16 +130,16 @@ void PopupMenu::Show(HWND owner) {
     if (item && item->enabled && item->visible) chosen = item->onClick;
   } else {
     std::vector<MenuItem*> byId;
-    HMENU m = BuildMenu(items, byId);
+    UniqueMenu m(BuildMenu(items, byId));
     POINT p;
     GetCursorPos(&p);
     // Without the foreground the menu would not close when the user clicks
     // elsewhere (a menu of the tray icon, for one).
     SetForegroundWindow(owner);
-    const UINT cmd = static_cast<UINT>(TrackPopupMenu(m, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+    const UINT cmd = static_cast<UINT>(TrackPopupMenu(m.Get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                                       p.x, p.y, 0, owner, nullptr));
     PostMessageW(owner, WM_NULL, 0, 0);
-    DestroyMenu(m);
+    m.Reset();
     if (cmd >= 1 && cmd <= byId.size()) chosen = byId[cmd - 1]->onClick;
   }
   if (chosen) chosen();

@@ -2,29 +2,31 @@
 
 #include <windows.h>
 
+#include "platform/dib_win.h"
 #include "reading/simfonts.h"
 
 namespace ts {
 
 bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryImage& out, std::string* chosenFace) {
   std::wstring face(font.Face, font.Face + std::char_traits<char>::length(font.Face));
-  HFONT f = CreateFontW(-font.PixelHeight, 0, 0, 0, font.Weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                        face.c_str());
+  UniqueFont f(CreateFontW(-font.PixelHeight, 0, 0, 0, font.Weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, face.c_str()));
   if (!f) return false;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ oldFont = SelectObject(dc, f);
+  // The face GDI chose and the text's extent, measured before the surface is made.
+  UniqueDC measure = CreateMemoryDC();
+  SelectGuard measureFont(measure.Get(), f.Get());
   wchar_t chosen[LF_FACESIZE] = {};
-  GetTextFaceW(dc, LF_FACESIZE, chosen);
-  bool ok = lstrcmpiW(chosen, face.c_str()) == 0;
+  GetTextFaceW(measure.Get(), LF_FACESIZE, chosen);
+  const bool ok = lstrcmpiW(chosen, face.c_str()) == 0;
   if (chosenFace) {
     chosenFace->clear();
     for (const wchar_t* p = chosen; *p; ++p) *chosenFace += static_cast<char>(*p);
   }
   SIZE ext{};
-  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &ext);
+  GetTextExtentPoint32A(measure.Get(), text.c_str(), static_cast<int>(text.size()), &ext);
+  measureFont.Restore();
+  if (!ok) return false;
   int w, h, tx, ty;
   if (font.WholeCell) {
     w = kPacificRankCell.Width;
@@ -37,39 +39,22 @@ bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryI
     tx = 4;
     ty = 3;
   }
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;  // top-down
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bmp = ok ? CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-  if (bmp) {
-    HGDIOBJ oldBmp = SelectObject(dc, bmp);
-    RECT rc{0, 0, w, h};
-    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
-    TextOutA(dc, tx, ty, text.c_str(), static_cast<int>(text.size()));
-    GdiFlush();
-    out = MemoryImage(w, h, 0xFFFFFF);
-    const uint32_t* px = static_cast<const uint32_t*>(bits);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const uint32_t v = px[y * w + x];  // 0x00RRGGBB in a DIB section
-        out.Set(x, y, MakeRGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
-      }
-    SelectObject(dc, oldBmp);
-    DeleteObject(bmp);
-  } else {
-    ok = false;
-  }
-  SelectObject(dc, oldFont);
-  DeleteObject(f);
-  DeleteDC(dc);
-  return ok;
+  DibCanvas dib(w, h);
+  if (!dib) return false;
+  SelectGuard paintFont(dib.DC(), f.Get());
+  RECT rc{0, 0, w, h};
+  FillRect(dib.DC(), &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetBkMode(dib.DC(), TRANSPARENT);
+  SetTextColor(dib.DC(), RGB(0, 0, 0));
+  TextOutA(dib.DC(), tx, ty, text.c_str(), static_cast<int>(text.size()));
+  GdiFlush();
+  out = MemoryImage(w, h, 0xFFFFFF);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t v = dib.At(x, y);  // 0x00RRGGBB
+      out.Set(x, y, MakeRGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+    }
+  return true;
 }
 
 }  // namespace ts

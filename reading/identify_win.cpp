@@ -1,5 +1,6 @@
 #include "reading/identify_win.h"
 
+#include "platform/handles_win.h"
 #include "platform/text1252.h"
 #include "reading/reading_context.h"
 #include "reading/table_pixels.h"
@@ -11,21 +12,6 @@ namespace {
 
 HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
 
-
-struct TitleSearch {
-  std::string wanted;  // upper-cased
-  bool found = false;
-};
-
-BOOL CALLBACK MatchTitle(HWND w, LPARAM p) {
-  auto* s = reinterpret_cast<TitleSearch*>(p);
-  if (UCase(GetWindowTitle(reinterpret_cast<WindowHandle>(w))) == s->wanted) {
-    s->found = true;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 }  // namespace
 
 Win32IdentifyEnv::~Win32IdentifyEnv() {
@@ -34,16 +20,12 @@ Win32IdentifyEnv::~Win32IdentifyEnv() {
 }
 
 void Win32IdentifyEnv::ReleaseClientDC() {
-  if (clientDC_ != nullptr) ReleaseDC(clientWindow_, clientDC_);
-  clientDC_ = nullptr;
-  clientWindow_ = nullptr;
   source_.SetDC(nullptr);
+  clientDC_.Reset();
 }
 
 void Win32IdentifyEnv::ReleaseAdopted() {
-  if (adoptedDC_ != nullptr) ReleaseDC(adoptedWindow_, adoptedDC_);
-  adoptedDC_ = nullptr;
-  adoptedWindow_ = nullptr;
+  adoptedDC_.Reset();
 }
 
 std::string Win32IdentifyEnv::ExpandShortPath(const std::string& path) { return ts::ExpandShortPath(path); }
@@ -69,10 +51,9 @@ void Win32IdentifyEnv::TakeClientDC(WindowHandle w) {
   ReleaseClientDC();
   HWND window = H(w);
   if (window == nullptr || !IsWindow(window)) return;
-  clientDC_ = GetDC(window);
-  if (clientDC_ == nullptr) return;
-  clientWindow_ = window;
-  source_.SetDC(clientDC_, clientWindow_);
+  clientDC_ = WindowDC(window);
+  if (!clientDC_) return;
+  source_.SetDC(clientDC_.Get(), window);
 }
 
 Colour Win32IdentifyEnv::ClientPixel(int32_t x, int32_t y) {
@@ -83,25 +64,21 @@ void Win32IdentifyEnv::AdoptClientAsTable(WindowHandle w) {
   // The watcher only lists tables: the device context stays identification's
   // and is given back at the next take.
   if (watcher_) return;
-  if (clientDC_ == nullptr || clientWindow_ != H(w)) return;
+  if (!clientDC_ || clientDC_.Window() != H(w)) return;
   // The device context passes to the table: identification gives up its
   // claim so that it is not released under the overlay's feet.
-  ReleaseAdopted();
-  adoptedWindow_ = clientWindow_;
-  adoptedDC_ = clientDC_;
-  clientDC_ = nullptr;
-  clientWindow_ = nullptr;
   source_.SetDC(nullptr);
+  adoptedDC_ = std::move(clientDC_);
 }
 
 bool Win32IdentifyEnv::TakeAdoptedTable(HWND& window, HDC& dc) {
-  if (adoptedDC_ == nullptr) return false;
-  window = adoptedWindow_;
-  dc = adoptedDC_;
-  adoptedWindow_ = nullptr;
-  adoptedDC_ = nullptr;
+  if (!adoptedDC_) return false;
+  window = adoptedDC_.Window();
+  dc = adoptedDC_.Release();
   return true;
 }
+
+WindowDC Win32IdentifyEnv::TakeAdoptedTable() { return std::move(adoptedDC_); }
 
 int Win32IdentifyEnv::CountCarbonTables() {
   ClearCarbonTables(windows_);
@@ -126,9 +103,13 @@ void Win32IdentifyEnv::ReadFullTiltViewStyle() { ts::ReadFullTiltViewStyle(windo
 WindowHandle Win32IdentifyEnv::FindL1L1Lobby() { return ts::FindL1L1Lobby(); }
 
 bool Win32IdentifyEnv::TopLevelTitleExists(const std::string& title) {
-  TitleSearch s{UCase(title)};
-  EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&s));
-  return s.found;
+  const std::string wanted = UCase(title);
+  bool found = false;
+  ForEachWindow([&](HWND w) {
+    found = UCase(GetWindowTitle(reinterpret_cast<WindowHandle>(w))) == wanted;
+    return !found;
+  });
+  return found;
 }
 
 RoomRecord IdentifyPokerRoom(ReadingContext& ctx, Win32IdentifyEnv& env, WindowInfo& info) {

@@ -5,6 +5,7 @@
 // on the window-code state of the program's reading context.
 #include <windows.h>
 
+#include "platform/handles_win.h"
 #include "reading/identify.h"
 #include "reading/pixels_win.h"
 #include "reading/windows.h"
@@ -40,8 +41,8 @@ class Win32IdentifyEnv : public IdentifyEnv {
 
   // The Carbon client's window and the device context identification holds
   // of it (null when it holds none).
-  HWND ClientDCWindow() const { return clientWindow_; }
-  HDC ClientDC() const { return clientDC_; }
+  HWND ClientDCWindow() const { return clientDC_.Window(); }
+  HDC ClientDC() const { return clientDC_.Get(); }
 
   // The Carbon table that identification adopted last, with its device
   // context. The caller that takes it owns the device context from then on
@@ -49,17 +50,17 @@ class Win32IdentifyEnv : public IdentifyEnv {
   // nothing is waiting.
   bool TakeAdoptedTable(HWND& window, HDC& dc);
   bool ForWatcher() const { return watcher_; }
+  // The same, owned: empty when nothing is waiting.
+  WindowDC TakeAdoptedTable();
 
  private:
   void ReleaseClientDC();
   void ReleaseAdopted();
   WindowState& windows_;
   bool watcher_;
-  HWND clientWindow_ = nullptr;
-  HDC clientDC_ = nullptr;
+  WindowDC clientDC_;
   DcPixelSource source_;
-  HWND adoptedWindow_ = nullptr;
-  HDC adoptedDC_ = nullptr;
+  WindowDC adoptedDC_;
 };
 
 // Identification of a window snapshot over the program's environment (one

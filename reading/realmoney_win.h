@@ -4,6 +4,7 @@
 // window's edit controls.
 #include <windows.h>
 
+#include "platform/handles_win.h"
 #include "reading/pixels_win.h"
 #include "reading/realmoney.h"
 
@@ -21,14 +22,13 @@ class Win32RealMoneyEnv : public RealMoneyEnv {
   std::vector<std::string> PacificLoginEditTexts() override;
   bool ForWatcher() const override { return watcher_; }
 
-  HWND ProbeWindow() const { return probeWindow_; }
-  HDC ProbeDC() const { return probeDC_; }
+  HWND ProbeWindow() const { return probeDC_.Window(); }
+  HDC ProbeDC() const { return probeDC_.Get(); }
 
  private:
   void ReleaseProbe();
   bool watcher_;
-  HWND probeWindow_ = nullptr;
-  HDC probeDC_ = nullptr;
+  WindowDC probeDC_;
   DcPixelSource source_;
 };
 

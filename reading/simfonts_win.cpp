@@ -5,19 +5,20 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/handles_win.h"
+
 namespace ts {
 namespace {
 
 bool FaceAvailable(const wchar_t* face, std::wstring* got = nullptr) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HFONT f = CreateFontW(-12, 0, 0, 0, 400, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
-  HGDIOBJ old = SelectObject(dc, f);
+  UniqueDC dc = CreateMemoryDC();
+  UniqueFont f(CreateFontW(-12, 0, 0, 0, 400, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
   wchar_t chosen[LF_FACESIZE] = {};
-  GetTextFaceW(dc, LF_FACESIZE, chosen);
-  SelectObject(dc, old);
-  DeleteObject(f);
-  DeleteDC(dc);
+  {
+    SelectGuard select(dc.Get(), f.Get());
+    GetTextFaceW(dc.Get(), LF_FACESIZE, chosen);
+  }
   if (got) *got = chosen;
   return lstrcmpiW(chosen, face) == 0;
 }
@@ -46,46 +47,23 @@ bool AddSimFontFiles() {
   return all;
 }
 
-SimTextSurface::SimTextSurface(int width, int height) : width_(width), height_(height) {
-  dc_ = CreateCompatibleDC(nullptr);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;  // top-down
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* p = nullptr;
-  bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
-  bits_ = static_cast<const uint32_t*>(p);
-  oldBmp_ = SelectObject(dc_, bmp_);
-}
-
-SimTextSurface::~SimTextSurface() {
-  SelectObject(dc_, oldBmp_);
-  DeleteObject(bmp_);
-  DeleteDC(dc_);
-}
+SimTextSurface::SimTextSurface(int width, int height) : dib_(width, height) {}
 
 void SimTextSurface::Paint(const SimFont& f, const char* text, int x, int y) {
-  HBRUSH bg = CreateSolidBrush(f.Background);
-  RECT all{0, 0, width_, height_};
-  FillRect(dc_, &all, bg);
-  DeleteObject(bg);
+  HDC dc = dib_.DC();
+  FillSolid(dc, RECT{0, 0, Width(), Height()}, f.Background);
   LOGFONTA lf{};
   lf.lfHeight = -f.PixelHeight;
   lf.lfWeight = f.Weight;
   lf.lfCharSet = ANSI_CHARSET;
   lf.lfQuality = NONANTIALIASED_QUALITY;
   lstrcpynA(lf.lfFaceName, f.Face, LF_FACESIZE);
-  HFONT font = CreateFontIndirectA(&lf);
-  HGDIOBJ oldFont = SelectObject(dc_, font);
-  SetBkMode(dc_, TRANSPARENT);
-  SetTextColor(dc_, f.Ink);
-  TextOutA(dc_, x, y, text, lstrlenA(text));
+  UniqueFont font(CreateFontIndirectA(&lf));
+  SelectGuard select(dc, font.Get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, f.Ink);
+  TextOutA(dc, x, y, text, lstrlenA(text));
   GdiFlush();
-  SelectObject(dc_, oldFont);
-  DeleteObject(font);
 }
 
 }  // namespace ts

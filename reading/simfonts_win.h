@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/dib_win.h"
 #include "reading/simfonts.h"
 
 namespace ts {
@@ -24,7 +25,6 @@ bool AddSimFontFiles();
 class SimTextSurface {
  public:
   SimTextSurface(int width, int height);
-  ~SimTextSurface();
   SimTextSurface(const SimTextSurface&) = delete;
   SimTextSurface& operator=(const SimTextSurface&) = delete;
 
@@ -32,22 +32,18 @@ class SimTextSurface {
   // in its ink with its top-left at (x, y).
   void Paint(const SimFont& font, const char* text, int x = 4, int y = 4);
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  HDC DC() const { return dc_; }
+  int Width() const { return dib_.Width(); }
+  int Height() const { return dib_.Height(); }
+  HDC DC() const { return dib_.DC(); }
   // The pixel at (x, y) as 0x00RRGGBB (the DIB's byte order).
-  uint32_t At(int x, int y) const { return bits_[y * width_ + x] & 0xFFFFFF; }
+  uint32_t At(int x, int y) const { return dib_.At(x, y); }
   // A font colour (0x00BBGGRR) as At() returns it.
   static uint32_t DibColour(uint32_t colour) {
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
   }
 
  private:
-  int width_, height_;
-  HDC dc_ = nullptr;
-  HBITMAP bmp_ = nullptr;
-  HGDIOBJ oldBmp_ = nullptr;
-  const uint32_t* bits_ = nullptr;
+  DibCanvas dib_;
 };
 
 }  // namespace ts

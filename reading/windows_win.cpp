@@ -8,6 +8,7 @@
 #undef Process32First
 #undef Process32Next
 
+#include "platform/handles_win.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
 #include "services/registry_win.h"
@@ -208,29 +209,25 @@ bool IsWindowsNT() {
 
 namespace {
 
-HANDLE OpenProcessForQuery(uint32_t processId) {
-  return OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+UniqueProcess OpenProcessForQuery(uint32_t processId) {
+  return UniqueProcess(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
 }
 
 HMODULE GetFirstModuleHandle(uint32_t processId) {
-  HANDLE p = OpenProcessForQuery(processId);
+  UniqueProcess p = OpenProcessForQuery(processId);
   if (!p) return nullptr;
   HMODULE first = nullptr;
   DWORD needed = 0;
-  if (!EnumProcessModules(p, &first, sizeof first, &needed)) first = nullptr;
-  CloseHandle(p);
+  if (!EnumProcessModules(p.Get(), &first, sizeof first, &needed)) first = nullptr;
   return first;
 }
 
 class ToolhelpSnapshot : public ProcessSnapshot {
  public:
   ToolhelpSnapshot() : h_(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)) {}
-  ~ToolhelpSnapshot() override {
-    if (Valid()) CloseHandle(h_);
-  }
-  bool Valid() const override { return h_ != INVALID_HANDLE_VALUE; }
-  bool First(SnapshotProcess& e) override { return Take(Process32First(h_, Entry()), e); }
-  bool Next(SnapshotProcess& e) override { return Take(Process32Next(h_, Entry()), e); }
+  bool Valid() const override { return static_cast<bool>(h_); }
+  bool First(SnapshotProcess& e) override { return Take(Process32First(h_.Get(), Entry()), e); }
+  bool Next(SnapshotProcess& e) override { return Take(Process32Next(h_.Get(), Entry()), e); }
 
  private:
   PROCESSENTRY32* Entry() {
@@ -245,7 +242,7 @@ class ToolhelpSnapshot : public ProcessSnapshot {
     memcpy(e.exeFile, entry_.szExeFile, sizeof e.exeFile);
     return true;
   }
-  HANDLE h_;
+  UniqueFileHandle h_;
   PROCESSENTRY32 entry_{};
 };
 
@@ -253,12 +250,11 @@ class ToolhelpSnapshot : public ProcessSnapshot {
 
 std::string GetEXEPathByModules(uint32_t processId) {
   if (processId == 0) return "";
-  HANDLE p = OpenProcessForQuery(processId);
+  UniqueProcess p = OpenProcessForQuery(processId);
   if (!p) return "";
   HMODULE first = GetFirstModuleHandle(processId);
   char buf[1024];
-  const DWORD n = GetModuleFileNameExA(p, first, buf, 1023);
-  CloseHandle(p);
+  const DWORD n = GetModuleFileNameExA(p.Get(), first, buf, 1023);
   return n ? std::string(buf, n) : std::string();
 }
 
@@ -418,20 +414,12 @@ bool IsChatPaneSmall(WindowHandle w) {
 }
 
 WindowHandle FindL1L1Lobby() {
-  struct Search {
-    HWND found = nullptr;
-  } search;
-  EnumWindows(
-      [](HWND h, LPARAM lp) -> BOOL {
-        const std::string c = UCase(ClassOf(h));
-        if (LikeAny(c, {"L1L1.M*", "L1L1.O*", "L1L1.P*"})) {
-          reinterpret_cast<Search*>(lp)->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return W(search.found);
+  HWND found = nullptr;
+  ForEachWindow([&](HWND h) {
+    if (LikeAny(UCase(ClassOf(h)), {"L1L1.M*", "L1L1.O*", "L1L1.P*"})) found = h;
+    return found == nullptr;
+  });
+  return W(found);
 }
 
 void ReadFullTiltViewStyle(WindowState& state) {
@@ -445,16 +433,13 @@ void ReadFullTiltViewStyle(WindowState& state) {
 }
 
 void EnumCarbonTables(WindowState& state) {
-  EnumWindows(
-      [](HWND h, LPARAM lp) -> BOOL {
-        const int len = GetWindowTextLengthA(h);
-        std::string title(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
-        const int n = GetWindowTextA(h, title.data(), len + 1);
-        title.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        NoteCarbonTable(*reinterpret_cast<WindowState*>(lp), W(h), title);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&state));
+  ForEachWindow([&state](HWND h) {
+    const int len = GetWindowTextLengthA(h);
+    std::string title(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
+    const int n = GetWindowTextA(h, title.data(), len + 1);
+    title.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    NoteCarbonTable(state, W(h), title);
+  });
 }
 
 bool EnsureDefaultTableSize(WindowHandle w, const ResizeDialog& ui) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/app_win.h"
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 #include "services/files.h"
 
@@ -17,10 +18,10 @@ namespace {
 std::optional<std::wstring> FirstListedName(const std::wstring& pattern) {
   const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW(pattern.c_str(), &fd);
+  UniqueFindHandle h(FindFirstFileW(pattern.c_str(), &fd));
   SetErrorMode(oldMode);
-  if (h == INVALID_HANDLE_VALUE) return std::nullopt;
-  FindClose(h);
+  if (!h) return std::nullopt;
+  h.Reset();
   std::wstring name = fd.cFileName;
   if (name.empty()) return std::nullopt;
   return name;
@@ -43,14 +44,14 @@ std::string ReadAffiliateId() {
   if (folder.empty() || folder.back() != L'\\') folder += L'\\';
   const std::wstring file = folder + L"affil.txt";
   if (!FileExists(file)) return {};
-  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return {};
+  UniqueFileHandle h(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h) return {};
   // The first line is all we want; a few kilobytes hold it.
   std::vector<char> buf(4096);
   DWORD got = 0;
-  const BOOL ok = ReadFile(h, buf.data(), static_cast<DWORD>(buf.size()), &got, nullptr);
-  CloseHandle(h);
+  const BOOL ok = ReadFile(h.Get(), buf.data(), static_cast<DWORD>(buf.size()), &got, nullptr);
+  h.Reset();
   if (!ok) return {};
   const std::string_view text(buf.data(), got);
   // A first line that does not even end within the buffer is no id.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 #include "services/formhelpers.h"
 
@@ -28,10 +29,11 @@ void ApplyFormTransparency(Form& form) {
   const double t = H - b - ch;
   auto px = [](double v) { return static_cast<int>(std::lround(v)); };
 
-  HRGN region = CreateRectRgn(0, 0, px(W), px(H));
-  HRGN client = CreateRectRgn(px(b), px(t), px(W - b), px(H - b));
-  CombineRgn(region, region, client, RGN_DIFF);
-  DeleteObject(client);
+  UniqueRegion region(CreateRectRgn(0, 0, px(W), px(H)));
+  {
+    UniqueRegion client(CreateRectRgn(px(b), px(t), px(W - b), px(H - b)));
+    CombineRgn(region.Get(), region.Get(), client.Get(), RGN_DIFF);
+  }
   // Every measure with the horizontal conversion, as the overlay has always
   // been cut (pixels are square on the screens it runs on).
   const double perPixel = form.GetScaleMode() == ScaleMode::kTwips ? TwipsPerPixelX() : 1.0;
@@ -42,12 +44,11 @@ void ApplyFormTransparency(Form& form) {
       continue;
     }
     const double l = b + c->Left() / perPixel, tp = t + c->Top() / perPixel;
-    HRGN r = CreateRectRgn(px(l), px(tp), px(l + c->Width() / perPixel), px(tp + c->Height() / perPixel));
-    CombineRgn(region, region, r, RGN_OR);
-    DeleteObject(r);
+    UniqueRegion r(CreateRectRgn(px(l), px(tp), px(l + c->Width() / perPixel), px(tp + c->Height() / perPixel)));
+    CombineRgn(region.Get(), region.Get(), r.Get(), RGN_OR);
   }
   // On success the window owns the region; on failure it is still ours.
-  if (!SetWindowRgn(w, region, TRUE)) DeleteObject(region);
+  if (SetWindowRgn(w, region.Get(), TRUE)) (void)region.Release();
 }
 
 int16_t GetFontSmoothingType() {
@@ -72,13 +73,13 @@ bool IsFontInstalled(const std::string& fontName) {
   if (size == 0) return false;
   std::vector<wchar_t> printer(size);
   if (!GetDefaultPrinterW(printer.data(), &size)) return false;
-  HDC dc = CreateDCW(L"WINSPOOL", printer.data(), nullptr, nullptr);
+  UniqueDC dc(CreateDCW(L"WINSPOOL", printer.data(), nullptr, nullptr));
   if (!dc) return false;
   std::vector<std::string> fonts;
   LOGFONTW lf{};
   lf.lfCharSet = DEFAULT_CHARSET;
-  EnumFontFamiliesExW(dc, &lf, CollectFont, reinterpret_cast<LPARAM>(&fonts), 0);
-  DeleteDC(dc);
+  EnumFontFamiliesExW(dc.Get(), &lf, CollectFont, reinterpret_cast<LPARAM>(&fonts), 0);
+  dc.Reset();
   return FontListContains(fonts, fontName);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts {
@@ -36,12 +37,11 @@ int32_t RegReadValue(HKEY key, const std::string& valueName, RegValue& value) {
 }
 
 RegValue RegQueryKeyValue(HKEY root, const std::string& subKey, const std::string& valueName) {
-  HKEY h = nullptr;
+  UniqueKey h;
   // Other programs' keys are only ever read here: ask for no more than that.
-  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return RegValue();
+  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, h.Put()) != ERROR_SUCCESS) return RegValue();
   RegValue value;
-  RegReadValue(h, valueName, value);
-  RegCloseKey(h);
+  RegReadValue(h.Get(), valueName, value);
   return TrimAtNull(value);
 }
 
@@ -57,8 +57,9 @@ std::string ReadIniString(const std::string& section, const std::string& key,
 RegValue RegReadAnyValue(HKEY root, const std::string& subKey, const std::string& valueName,
                          const std::optional<RegValue>& defaultValue) {
   RegValue result = defaultValue.value_or(RegValue());
-  HKEY h = nullptr;
-  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return result;
+  UniqueKey key;
+  if (RegOpenKeyExA(root, subKey.c_str(), 0, KEY_READ, key.Put()) != ERROR_SUCCESS) return result;
+  const HKEY h = key.Get();
   std::vector<uint8_t> buf(1024, 0);
   DWORD type = 0;
   DWORD size = static_cast<DWORD>(buf.size());
@@ -70,12 +71,11 @@ RegValue RegReadAnyValue(HKEY root, const std::string& subKey, const std::string
   if (rc == ERROR_FILE_NOT_FOUND) type = REG_NONE;  // a missing value reads as type 0
   else if (rc != ERROR_SUCCESS) {
     // The value grew again or could not be read: nothing trustworthy in the buffer.
-    RegCloseKey(h);
     return result;
   }
   std::optional<RegValue> decoded =
       rc == ERROR_SUCCESS ? DecodeRegData(type, buf.data(), size) : std::nullopt;
-  RegCloseKey(h);
+  key.Reset();
   if (!decoded) throw RegistryError(kUnsupportedValueTypeError, "Unsupported value type");
   return *decoded;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 #include "services/files_win.h"
@@ -129,8 +130,8 @@ bool StartCompanionUpdater(const std::wstring& appFolder) {
   if (!CreateProcessW(wexe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &si, &pi))
     return false;
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
+  // Nothing waits for the updater: both handles go back at once.
+  UniqueKernelHandle thread(pi.hThread), process(pi.hProcess);
   return true;
 }
 

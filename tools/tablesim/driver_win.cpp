@@ -42,28 +42,17 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-struct ControlSearch {
-  DWORD pid;
-  HWND found;
-};
-
 HWND FindControl(DWORD pid) {
-  ControlSearch s{pid, nullptr};
-  EnumWindows(
-      [](HWND h, LPARAM lp) -> BOOL {
-        auto* s = reinterpret_cast<ControlSearch*>(lp);
-        char cls[64];
-        DWORD owner = 0;
-        GetWindowThreadProcessId(h, &owner);
-        if (owner == s->pid && GetClassNameA(h, cls, sizeof cls) &&
-            lstrcmpA(cls, "TablesimControl") == 0) {
-          s->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&s));
-  return s.found;
+  HWND found = nullptr;
+  ForEachWindow([&](HWND h) {
+    char cls[64];
+    DWORD owner = 0;
+    GetWindowThreadProcessId(h, &owner);
+    if (owner == pid && GetClassNameA(h, cls, sizeof cls) && lstrcmpA(cls, "TablesimControl") == 0)
+      found = h;
+    return found == nullptr;
+  });
+  return found;
 }
 
 }  // namespace
@@ -122,13 +111,13 @@ std::unique_ptr<SimClient> SimClient::Start(const std::string& profile, const Op
     g_lastError = "cannot start " + sim->exePath_;
     return nullptr;
   }
-  CloseHandle(pi.hThread);
-  sim->process_ = pi.hProcess;
+  UniqueKernelHandle thread(pi.hThread);
+  sim->process_.Reset(pi.hProcess);
   sim->pid_ = pi.dwProcessId;
   const bool up = WaitFor(
       [&] {
         sim->control_ = FindControl(sim->pid_);
-        return sim->control_ != nullptr || WaitForSingleObject(sim->process_, 0) == WAIT_OBJECT_0;
+        return sim->control_ != nullptr || WaitForSingleObject(sim->process_.Get(), 0) == WAIT_OBJECT_0;
       },
       20000);
   if (!up || !sim->control_) {
@@ -170,13 +159,12 @@ std::string SimClient::Log() const { return ReadAll(logPath_); }
 bool SimClient::Close() {
   if (!process_) return true;
   if (control_) PostMessageA(control_, WM_CLOSE, 0, 0);
-  bool clean = WaitForSingleObject(process_, 5000) == WAIT_OBJECT_0;
+  bool clean = WaitForSingleObject(process_.Get(), 5000) == WAIT_OBJECT_0;
   if (!clean) {
-    TerminateProcess(process_, 1);
-    WaitForSingleObject(process_, 5000);
+    TerminateProcess(process_.Get(), 1);
+    WaitForSingleObject(process_.Get(), 5000);
   }
-  CloseHandle(process_);
-  process_ = nullptr;
+  process_.Reset();
   control_ = nullptr;
   return clean;
 }

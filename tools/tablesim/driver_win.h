@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/handles_win.h"
+
 namespace ts::sim {
 
 class SimClient {
@@ -44,7 +46,7 @@ class SimClient {
 
  private:
   SimClient() = default;
-  HANDLE process_ = nullptr;
+  UniqueProcess process_;
   DWORD pid_ = 0;
   HWND control_ = nullptr;
   std::string exePath_, logPath_;

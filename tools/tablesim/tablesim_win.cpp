@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/handles_win.h"
 #include "reading/simfonts.h"
 #include "reading/simfonts_win.h"
 #include "tools/tablesim/profiles.h"
@@ -104,9 +105,8 @@ void DrawText(HDC dc, int x, int y, const std::string& text, const SimFont& font
 
 void FillBox(HDC dc, int x, int y, int w, int h, COLORREF color) {
   RECT r{x, y, x + w, y + h};
-  HBRUSH b = CreateSolidBrush(color);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
+  UniqueBrush b(CreateSolidBrush(color));
+  FillRect(dc, &r, b.Get());
 }
 
 // A card: white face with the rank in the suit's colour and a suit block, or
@@ -135,13 +135,10 @@ void Paint(SimWindow& sw, HDC dc) {
         break;
       case PaintOp::Card: DrawCard(dc, op, sw.room); break;
       case PaintOp::Button: {
-        HBRUSH b = CreateSolidBrush(op.color);
-        HGDIOBJ oldB = SelectObject(dc, b);
-        HGDIOBJ oldP = SelectObject(dc, GetStockObject(NULL_PEN));
+        UniqueBrush b(CreateSolidBrush(op.color));
+        SelectGuard brush(dc, b.Get());
+        SelectGuard pen(dc, GetStockObject(NULL_PEN));
         Ellipse(dc, op.x - op.w, op.y - op.w, op.x + op.w + 1, op.y + op.w + 1);
-        SelectObject(dc, oldP);
-        SelectObject(dc, oldB);
-        DeleteObject(b);
         break;
       }
     }
@@ -156,10 +153,8 @@ bool CommonMessage(HWND h, UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
   SimWindow& sw = *it->second;
   switch (msg) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(h, &ps);
-      Paint(sw, dc);
-      EndPaint(h, &ps);
+      PaintDC paint(h);
+      Paint(sw, paint.Get());
       result = 0;
       return true;
     }
@@ -340,18 +335,16 @@ bool CardAt(const Command& c, SimWindow& sw, const std::string& anchor, const st
 }
 
 bool WriteRegistry(const Command& c) {
-  HKEY key;
+  UniqueKey owned;
   if (RegCreateKeyExA(HKEY_CURRENT_USER, c.args[0].c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                      &key, nullptr) != ERROR_SUCCESS)
+                      owned.Put(), nullptr) != ERROR_SUCCESS)
     return Fail(c, "cannot create key " + c.args[0]);
+  const HKEY key = owned.Get();
   const std::string& type = c.args[2];
   LONG rc;
   if (type == "dword") {
     int v;
-    if (!ParseInt(c.args[3], v)) {
-      RegCloseKey(key);
-      return Fail(c, "bad number");
-    }
+    if (!ParseInt(c.args[3], v)) return Fail(c, "bad number");
     DWORD d = static_cast<DWORD>(v);
     rc = RegSetValueExA(key, c.args[1].c_str(), 0, REG_DWORD, reinterpret_cast<BYTE*>(&d), sizeof d);
   } else if (type == "sz") {
@@ -359,20 +352,18 @@ bool WriteRegistry(const Command& c) {
                         reinterpret_cast<const BYTE*>(c.args[3].c_str()),
                         static_cast<DWORD>(c.args[3].size() + 1));
   } else {
-    RegCloseKey(key);
     return Fail(c, "unknown value type " + type);
   }
-  RegCloseKey(key);
+  owned.Reset();
   return rc == ERROR_SUCCESS || Fail(c, "cannot write " + c.args[1]);
 }
 
 bool DeleteRegistry(const Command& c) {
   if (c.args.size() > 1) {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, c.args[0].c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+    UniqueKey key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, c.args[0].c_str(), 0, KEY_SET_VALUE, key.Put()) != ERROR_SUCCESS)
       return true;
-    RegDeleteValueA(key, c.args[1].c_str());
-    RegCloseKey(key);
+    RegDeleteValueA(key.Get(), c.args[1].c_str());
     return true;
   }
   RegDeleteTreeA(HKEY_CURRENT_USER, c.args[0].c_str());
