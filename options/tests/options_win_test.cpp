@@ -51,7 +51,7 @@ class OptionsWin : public ::testing::Test {
       asked_.push_back(r);
       return DialogReply{kOk, ""};
     });
-    return Main({kApp, folder.empty() ? folder_.Path() : folder}, *program_);
+    return Main({kApp, Widen1252(folder.empty() ? folder_.Path() : folder)}, *program_);
   }
   Form1& Window() { return program_->form; }
   void Stop() { program_.reset(); }
@@ -74,8 +74,8 @@ TEST_F(OptionsWin, StartsWithTheWatcherBesideIt) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(asked_.empty());
   const Module1& m = program_->state;
-  EXPECT_EQ(m.ProgramFolder, folder_.Path());
-  EXPECT_EQ(m.WatcherExePath, Watcher());
+  EXPECT_EQ(m.ProgramFolder, Widen1252(folder_.Path()));
+  EXPECT_EQ(m.WatcherExePath, Widen1252(Watcher()));
   EXPECT_EQ(m.StartupFolder, StartupFolderPath());
   EXPECT_EQ(m.LinkFileName, "Tablesage Auto Attacher.lnk");
   EXPECT_TRUE(Window().form.Visible());
@@ -85,8 +85,8 @@ TEST_F(OptionsWin, StartsWithTheWatcherBesideIt) {
 TEST_F(OptionsWin, ProgramFolderGetsItsBackslash) {
   const std::string bare = folder_.Path().substr(0, folder_.Path().size() - 1);
   ASSERT_TRUE(Start(bare + "  "));
-  EXPECT_EQ(program_->state.ProgramFolder, folder_.Path());
-  EXPECT_EQ(program_->state.WatcherExePath, Watcher());
+  EXPECT_EQ(program_->state.ProgramFolder, Widen1252(folder_.Path()));
+  EXPECT_EQ(program_->state.WatcherExePath, Widen1252(Watcher()));
 }
 
 TEST_F(OptionsWin, SecondCopyIsRefused) {
@@ -96,7 +96,7 @@ TEST_F(OptionsWin, SecondCopyIsRefused) {
     asked_.push_back(r);
     return DialogReply{kOk, ""};
   });
-  EXPECT_FALSE(Main({kApp, folder_.Path()}, second));
+  EXPECT_FALSE(Main({kApp, Widen1252(folder_.Path())}, second));
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].prompt, "This program is already running");
   EXPECT_EQ(asked_[0].title, "TS_Options");
