@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "reading/simfonts.h"
+#include "reading/simfonts_win.h"
 
 namespace ts {
 
@@ -16,13 +17,9 @@ bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryI
   HDC dc = CreateCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
   HGDIOBJ oldFont = SelectObject(dc, f);
-  wchar_t chosen[LF_FACESIZE] = {};
-  GetTextFaceW(dc, LF_FACESIZE, chosen);
-  bool ok = lstrcmpiW(chosen, face.c_str()) == 0;
-  if (chosenFace) {
-    chosenFace->clear();
-    for (const wchar_t* p = chosen; *p; ++p) *chosenFace += static_cast<char>(*p);
-  }
+  const std::string mismatch = SimFontMismatch(dc, font.Face, font.Weight);
+  bool ok = mismatch.empty();
+  if (chosenFace) *chosenFace = ok ? std::string(font.Face) : mismatch;
   SIZE ext{};
   GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &ext);
   int w, h, tx, ty;

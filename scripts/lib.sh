@@ -6,8 +6,10 @@ TS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TS_BUILD=${TS_BUILD:-$TS_ROOT/build}
 TS_JOBS=${TS_JOBS:-$(nproc)}
 
+# fonts-wine holds the fonts the simulated client paints with (Tahoma); it is
+# only a recommendation of Wine's packages, which are installed without them.
 TS_PACKAGES=(cmake ninja-build g++ make python3 googletest libgtest-dev libgmock-dev
-  libbenchmark-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb)
+  libbenchmark-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine xvfb)
 
 ts_install_packages() {
   local missing=()
@@ -54,6 +56,8 @@ ts_wine_start() {
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEARCH=win64
+  # Wine sees no font of the machine's, only its own (fonts-wine).
+  export FONTCONFIG_FILE=$TS_ROOT/scripts/fonts.conf
   local n=90
   while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
   Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
