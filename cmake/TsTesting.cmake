@@ -49,3 +49,19 @@ endfunction()
 function(ts_desktop_gtest name)
   ts_add_gtest(NAME ${name} DESKTOP ${ARGN})
 endfunction()
+
+# ts_add_regen_check(NAME name PROGRAM target FILE checked-in file [ARGS ...])
+# A data file generated from rendered text must come out of its generator
+# byte for byte on any machine: the check (label long) runs the generator
+# under Wine into the build folder and compares the result with the file in
+# the tree. ARGS go before the output file's name on the generator's command.
+function(ts_add_regen_check)
+  cmake_parse_arguments(T "" "NAME;PROGRAM;FILE" "ARGS" ${ARGN})
+  get_filename_component(out ${T_FILE} NAME)
+  add_test(NAME ${T_NAME}
+    COMMAND ${CMAKE_COMMAND} -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+      -DPROGRAM=$<TARGET_FILE:${T_PROGRAM}> "-DARGS=${T_ARGS}" -DOUT=regen-${out}
+      -DEXPECTED=${T_FILE} -P ${PROJECT_SOURCE_DIR}/cmake/TsRegenCheck.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(${T_NAME} PROPERTIES LABELS long)
+endfunction()
