@@ -182,14 +182,18 @@ ts_wine_start() {
   done
   for n in "${pids[@]}"; do wait "$n" || status=1; done
   [ $status -eq 0 ] || { cat "$TS_WINE_RUN"/d*.log >&2; ts_wine_stop; return 1; }
-  {
-    printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": ['
-    for n in $(seq 1 "$extra"); do
-      [ "$n" -gt 1 ] && printf ', '
-      printf '{"id": "%s", "slots": 1}' "$n"
-    done
-    printf ']}]}\n'
-  } >"$TS_WINE_RUN/resources.json"
+  # Without desktops of their own the DESKTOP tests take turns on desktop 0
+  # (scripts/wine-exec), and ctest gets no resource file.
+  if [ "$extra" -gt 0 ]; then
+    {
+      printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": ['
+      for n in $(seq 1 "$extra"); do
+        [ "$n" -gt 1 ] && printf ', '
+        printf '{"id": "%s", "slots": 1}' "$n"
+      done
+      printf ']}]}\n'
+    } >"$TS_WINE_RUN/resources.json"
+  fi
   # shellcheck disable=SC1091
   source "$TS_WINE_RUN/d0.env"
 }
@@ -216,5 +220,7 @@ ts_discover_windows_tests() {
 
 # ctest in the Windows build with the run's desktops (after ts_wine_start N).
 ts_ctest_windows() { # ctest arguments...
-  (cd "$TS_BUILD/win" && ctest --resource-spec-file "$TS_WINE_RUN/resources.json" "$@")
+  local spec=()
+  [ -f "$TS_WINE_RUN/resources.json" ] && spec=(--resource-spec-file "$TS_WINE_RUN/resources.json")
+  (cd "$TS_BUILD/win" && ctest "${spec[@]}" "$@")
 }
