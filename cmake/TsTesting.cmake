@@ -24,9 +24,14 @@ endif()
 # One test program; its cases are discovered at test time (through Wine in the
 # Windows build), so a program that cannot start fails the run instead of
 # silently contributing no tests.
-# DESKTOP: the cases show windows, take activation or read the screen. All
-# such cases share one desktop under Wine, so they take turns (lock
-# "ts_desktop") while the other tests run in parallel.
+# DESKTOP: the cases show windows, take activation or read the screen. Each
+# such case gets a desktop of the run to itself under Wine (an Xvfb, prefix
+# and wineserver of its own; ctest hands out the resource "desktops", see
+# scripts/lib.sh), while the other tests run side by side on desktop 0.
+# TS_DESKTOP_TEST_PROPERTIES: the test properties that make a test a DESKTOP
+# test, for test programs declared without ts_add_gtest.
+set(TS_DESKTOP_TEST_PROPERTIES RESOURCE_GROUPS desktops:1 ENVIRONMENT TS_DESKTOP_TEST=1)
+
 function(ts_add_gtest)
   cmake_parse_arguments(T "DESKTOP" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -36,7 +41,7 @@ function(ts_add_gtest)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
   if(T_DESKTOP)
-    list(APPEND props RESOURCE_LOCK ts_desktop)
+    list(APPEND props ${TS_DESKTOP_TEST_PROPERTIES})
   endif()
   if(props)
     set(props PROPERTIES ${props})
@@ -48,4 +53,20 @@ endfunction()
 # ts_desktop_gtest(name SOURCES ... LIBS ...): a DESKTOP test program.
 function(ts_desktop_gtest name)
   ts_add_gtest(NAME ${name} DESKTOP ${ARGN})
+endfunction()
+
+# ts_add_regen_check(NAME name PROGRAM target FILE checked-in file [ARGS ...])
+# A data file generated from rendered text must come out of its generator
+# byte for byte on any machine: the check (label long) runs the generator
+# under Wine into the build folder and compares the result with the file in
+# the tree. ARGS go before the output file's name on the generator's command.
+function(ts_add_regen_check)
+  cmake_parse_arguments(T "" "NAME;PROGRAM;FILE" "ARGS" ${ARGN})
+  get_filename_component(out ${T_FILE} NAME)
+  add_test(NAME ${T_NAME}
+    COMMAND ${CMAKE_COMMAND} -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}
+      -DPROGRAM=$<TARGET_FILE:${T_PROGRAM}> "-DARGS=${T_ARGS}" -DOUT=regen-${out}
+      -DEXPECTED=${T_FILE} -P ${PROJECT_SOURCE_DIR}/cmake/TsRegenCheck.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(${T_NAME} PROPERTIES LABELS long)
 endfunction()

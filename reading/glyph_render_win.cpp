@@ -4,6 +4,7 @@
 
 #include "platform/dib_win.h"
 #include "reading/simfonts.h"
+#include "reading/simfonts_win.h"
 
 namespace ts {
 
@@ -16,13 +17,9 @@ bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryI
   // The face GDI chose and the text's extent, measured before the surface is made.
   UniqueDC measure = CreateMemoryDC();
   SelectGuard measureFont(measure.Get(), f.Get());
-  wchar_t chosen[LF_FACESIZE] = {};
-  GetTextFaceW(measure.Get(), LF_FACESIZE, chosen);
-  const bool ok = lstrcmpiW(chosen, face.c_str()) == 0;
-  if (chosenFace) {
-    chosenFace->clear();
-    for (const wchar_t* p = chosen; *p; ++p) *chosenFace += static_cast<char>(*p);
-  }
+  const std::string mismatch = SimFontMismatch(measure.Get(), font.Face, font.Weight);
+  const bool ok = mismatch.empty();
+  if (chosenFace) *chosenFace = ok ? std::string(font.Face) : mismatch;
   SIZE ext{};
   GetTextExtentPoint32A(measure.Get(), text.c_str(), static_cast<int>(text.size()), &ext);
   measureFont.Restore();

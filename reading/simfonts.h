@@ -6,8 +6,9 @@
 // them is read back end to end.
 //
 // Rules for painting (both programs):
-//   - Every face is Tahoma (regular and bold), which Wine ships; call
-//     AddSimFontFiles() (simfonts_win.h) once at start so that GDI has it.
+//   - Every face is Tahoma (regular and bold), which Wine ships (package
+//     fonts-wine); call AddSimFontFiles() (simfonts_win.h) once at start so
+//     that GDI has it, and stop when it fails: no other font may stand in.
 //   - GDI text, never antialiased: LOGFONT lfHeight = -PixelHeight (the
 //     character height, not the cell height), lfWeight = Weight,
 //     lfQuality = NONANTIALIASED_QUALITY, lfCharSet = ANSI_CHARSET,
@@ -35,6 +36,14 @@ struct SimFont {
   uint32_t Ink;          // 0x00BBGGRR, text colour
   uint32_t Background;   // 0x00BBGGRR, fill behind the text
 };
+
+// Every face and weight the fonts below (and the generators' variants of
+// them) paint with; each must resolve to its own font file.
+struct SimFace {
+  const char* Face;
+  int16_t Weight;
+};
+inline constexpr SimFace kSimFaces[] = {{"Tahoma", 400}, {"Tahoma", 700}};
 
 // Amount fonts: light ink on the dark felt of the table.
 inline constexpr SimFont kGeneralAmount{"Tahoma", 11, 700, 0xFFFFFF, 0x204020};

@@ -10,20 +10,44 @@
 namespace ts {
 namespace {
 
-bool FaceAvailable(const wchar_t* face, std::wstring* got = nullptr) {
-  UniqueDC dc = CreateMemoryDC();
-  UniqueFont f(CreateFontW(-12, 0, 0, 0, 400, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face));
-  wchar_t chosen[LF_FACESIZE] = {};
-  {
-    SelectGuard select(dc.Get(), f.Get());
-    GetTextFaceW(dc.Get(), LF_FACESIZE, chosen);
-  }
-  if (got) *got = chosen;
-  return lstrcmpiW(chosen, face) == 0;
+std::string Narrow(const wchar_t* w) {
+  std::string s;
+  for (; *w; ++w) s += static_cast<char>(*w < 0x100 ? *w : '?');
+  return s;
+}
+
+UniqueFont CreateSimFont(const char* face, int pixelHeight, int weight) {
+  LOGFONTA lf{};
+  lf.lfHeight = -pixelHeight;
+  lf.lfWeight = weight;
+  lf.lfCharSet = ANSI_CHARSET;
+  lf.lfQuality = NONANTIALIASED_QUALITY;
+  lstrcpynA(lf.lfFaceName, face, LF_FACESIZE);
+  return UniqueFont(CreateFontIndirectA(&lf));
+}
+
+// The weight class the selected font's own file declares (its OS/2 table);
+// 0 when it has none.
+int FileWeightClass(HDC dc) {
+  constexpr DWORD kOs2 = 'O' | ('S' << 8) | ('/' << 16) | ('2' << 24);
+  unsigned char w[2] = {};
+  if (GetFontData(dc, kOs2, 4, w, 2) != 2) return 0;
+  return (w[0] << 8) | w[1];
 }
 
 }  // namespace
+
+std::string SimFontMismatch(HDC dc, const char* face, int weight) {
+  wchar_t chosen[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, chosen);
+  const std::string got = Narrow(chosen);
+  if (lstrcmpiA(got.c_str(), face) != 0) return got.empty() ? "no font" : got;
+  // A missing bold file is made up by emboldening the regular one: other
+  // pixels under the same name.
+  const bool boldFile = FileWeightClass(dc) >= 600;
+  if (boldFile != (weight >= 600)) return got + (boldFile ? " (bold file)" : " (emboldened)");
+  return "";
+}
 
 bool AddSimFontFiles() {
   static const wchar_t* const kFiles[] = {L"tahoma.ttf", L"tahomabd.ttf"};
@@ -37,10 +61,17 @@ bool AddSimFontFiles() {
         break;
     }
   bool all = true;
-  for (const wchar_t* face : {L"Tahoma"}) {
-    std::wstring got;
-    if (!FaceAvailable(face, &got)) {
-      fwprintf(stderr, L"font %ls is rendered as %ls\n", face, got.c_str());
+  UniqueDC dc = CreateMemoryDC();
+  for (const SimFace& f : kSimFaces) {
+    UniqueFont font = CreateSimFont(f.Face, 12, f.Weight);
+    std::string mismatch;
+    {
+      SelectGuard select(dc.Get(), font.Get());
+      mismatch = SimFontMismatch(dc.Get(), f.Face, f.Weight);
+    }
+    if (!mismatch.empty()) {
+      std::fprintf(stderr, "font %s weight %d is rendered as %s (is the package fonts-wine installed?)\n",
+                   f.Face, f.Weight, mismatch.c_str());
       all = false;
     }
   }
@@ -49,21 +80,22 @@ bool AddSimFontFiles() {
 
 SimTextSurface::SimTextSurface(int width, int height) : dib_(width, height) {}
 
-void SimTextSurface::Paint(const SimFont& f, const char* text, int x, int y) {
+bool SimTextSurface::Paint(const SimFont& f, const char* text, int x, int y) {
   HDC dc = dib_.DC();
   FillSolid(dc, RECT{0, 0, Width(), Height()}, f.Background);
-  LOGFONTA lf{};
-  lf.lfHeight = -f.PixelHeight;
-  lf.lfWeight = f.Weight;
-  lf.lfCharSet = ANSI_CHARSET;
-  lf.lfQuality = NONANTIALIASED_QUALITY;
-  lstrcpynA(lf.lfFaceName, f.Face, LF_FACESIZE);
-  UniqueFont font(CreateFontIndirectA(&lf));
+  UniqueFont font = CreateSimFont(f.Face, f.PixelHeight, f.Weight);
   SelectGuard select(dc, font.Get());
+  const std::string mismatch = SimFontMismatch(dc, f.Face, f.Weight);
+  if (!mismatch.empty()) {
+    std::fprintf(stderr, "font %s %d px weight %d is rendered as %s\n", f.Face, f.PixelHeight, f.Weight,
+                 mismatch.c_str());
+    return false;
+  }
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, f.Ink);
   TextOutA(dc, x, y, text, lstrlenA(text));
   GdiFlush();
+  return true;
 }
 
 }  // namespace ts

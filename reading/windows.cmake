@@ -19,5 +19,5 @@ if(WIN32 AND TS_TESTS)
   target_link_libraries(reading_windows_win_tests PRIVATE ts_reading_windows_win
     ts_tablesim_driver_win gdi32 ${TS_GTEST_LIBS})
   gtest_discover_tests(reading_windows_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES RESOURCE_LOCK ts_desktop)
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES ${TS_DESKTOP_TEST_PROPERTIES})
 endif()

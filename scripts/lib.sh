@@ -6,8 +6,10 @@ TS_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TS_BUILD=${TS_BUILD:-$TS_ROOT/build}
 TS_JOBS=${TS_JOBS:-$(nproc)}
 
+# fonts-wine holds the fonts the simulated client paints with (Tahoma); it is
+# only a recommendation of Wine's packages, which are installed without them.
 TS_PACKAGES=(cmake ninja-build g++ make python3 googletest libgtest-dev libgmock-dev
-  libbenchmark-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 xvfb)
+  libbenchmark-dev g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 fonts-wine xvfb)
 
 ts_install_packages() {
   local missing=()
@@ -44,47 +46,181 @@ ts_build_windows() {
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
-TS_XVFB_PID=""
-TS_WINESERVER_PID=""
+# --- Wine on Xvfb -----------------------------------------------------------
+# A run has desktop 0, where every Windows test that does not need the screen
+# to itself runs, and desktops 1..N for the DESKTOP tests, one such test at a
+# time each (ctest hands them out as the resource "desktops"). A desktop is an
+# Xvfb of its own, a Wine prefix of its own and that prefix's wineserver, so
+# nothing one desktop's test does (windows, focus, settings, a process left
+# behind) reaches another. Every prefix is a fresh copy of one prepared base.
+# The run's folder holds d<n>/ (prefix), d<n>.env (what a program on desktop
+# n needs), the Xvfb servers' pid files, and resources.json for ctest.
 
-# Xvfb on a free display, a private prefix under the build folder and a
-# wineserver of our own, so that we stop exactly what we started.
-ts_wine_start() {
-  export WINEPREFIX=${WINEPREFIX:-$TS_BUILD/wineprefix}
+# No Mono, no Gecko; and no debugger for a program that crashes: it ends at
+# once with its exception code, where Wine's automatic debugger would hold it
+# (and its windows) in the prefix, answering nothing, until the test's time
+# ran out and after.
+TS_WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+
+ts_wine_env() {
   export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEDLLOVERRIDES=$TS_WINEDLLOVERRIDES
   export WINEARCH=win64
-  local n=90
-  while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  TS_XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-  mkdir -p "$WINEPREFIX"
-  wineserver -f -p >/dev/null 2>&1 &
-  TS_WINESERVER_PID=$!
-  if [ ! -f "$WINEPREFIX/.ts-ready" ]; then
-    echo "== preparing the Wine prefix $WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
-    touch "$WINEPREFIX/.ts-ready"
-  fi
+  # Wine sees no font of the machine's, only its own (fonts-wine).
+  export FONTCONFIG_FILE=$TS_ROOT/scripts/fonts.conf
+}
+
+# Starts an Xvfb on the first free display; writes the display's number to
+# <file> and the server's pid to <file>.pid. The server picks the number
+# itself (-displayfd) under the X lock files, so checkouts that start their
+# servers at the same moment never collide.
+ts_xvfb_start() { # file
+  local out=$1 i
+  rm -f "$out"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out" >/dev/null 2>&1 &
+  echo $! >"$out.pid"
+  for i in $(seq 400); do
+    [ -s "$out" ] && break
+    sleep 0.05
+  done
+  [ -s "$out" ] || { echo "Xvfb did not start" >&2; return 1; }
+}
+
+# Ends a server this run started, by the pid in its file; a pid file left by
+# an earlier run is trusted only while its process is still an Xvfb or a
+# wineserver.
+ts_wine_end_pid() { # pid file
+  local pid
+  pid=$(cat "$1" 2>/dev/null) || return 0
+  rm -f "$1"
+  [ -n "$pid" ] && grep -qaE '^(Xvfb|/usr/lib/wine/wineserver|wineserver)' "/proc/$pid/cmdline" 2>/dev/null || return 0
+  kill "$pid" 2>/dev/null || true
+  # Our own child: reap it. An earlier run's: wait until it is gone.
+  wait "$pid" 2>/dev/null || true
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+}
+
+# The prepared prefix every desktop starts from, made once per build folder
+# (again when Wine or the font set-up changes).
+ts_wine_base() {
+  local base=$TS_BUILD/wine/base stamp
+  stamp="$(wine --version 2>/dev/null) $(cksum <"$FONTCONFIG_FILE")"
+  [ -f "$base/.ts-ready" ] && [ "$(cat "$base/.ts-ready")" = "$stamp" ] && return 0
+  echo "== preparing the Wine prefix"
+  rm -rf "$base"
+  mkdir -p "$base"
+  ts_xvfb_start "$TS_WINE_RUN/base.display" || return 1
+  DISPLAY=":$(cat "$TS_WINE_RUN/base.display")" WINEPREFIX=$base wineboot -i >/dev/null 2>&1 || true
+  # The prefix's own (passing) server writes the registry out when it ends.
+  WINEPREFIX=$base wineserver -w >/dev/null 2>&1 || true
+  ts_wine_end_pid "$TS_WINE_RUN/base.display.pid"
+  [ -f "$base/system.reg" ] || { echo "wineboot did not prepare $base" >&2; return 1; }
+  echo "$stamp" >"$base/.ts-ready"
+}
+
+# A desktop's prefix: the base's program files (hundreds of megabytes that
+# nothing writes) are hard links, every other file a copy of its own.
+ts_wine_copy_prefix() { # from to
+  rm -rf "$2"
+  cp -a --link "$1" "$2"
+  local f
+  find "$2" -type f ! \( -iname '*.dll' -o -iname '*.exe' -o -iname '*.nls' -o -iname '*.sys' \
+    -o -iname '*.drv' -o -iname '*.ocx' -o -iname '*.cpl' -o -iname '*.acm' -o -iname '*.tlb' \
+    -o -iname '*.ds' \) -print0 |
+    while IFS= read -r -d '' f; do cp -p "$f" "$f.ts-copy" && mv -f "$f.ts-copy" "$f"; done
+}
+
+ts_wine_desktop_start() { # number
+  local n=$1 dir=$TS_WINE_RUN/d$1
+  ts_xvfb_start "$TS_WINE_RUN/d$n.display" || return 1
+  ts_wine_copy_prefix "$TS_BUILD/wine/base" "$dir"
+  printf 'export DISPLAY=:%s WINEPREFIX=%q\n' "$(cat "$TS_WINE_RUN/d$n.display")" "$dir" >"$TS_WINE_RUN/d$n.env"
+  # shellcheck disable=SC1090
+  source "$TS_WINE_RUN/d$n.env"
+  # The prefix's server, kept running for the whole run. Without -f it
+  # returns once it listens, so no program of ours can start a second,
+  # passing one first (see scripts/wineserver-persistent).
+  wineserver -p || { echo "the wineserver of desktop $n did not start" >&2; return 1; }
   # Start the prefix's own services now: started by the first test program
   # instead, they would inherit ctest's output pipes and hold them open.
-  wine cmd.exe /c exit >/dev/null 2>&1 || true
+  wine cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+}
+
+# Stops whatever an earlier run in this build folder left running.
+ts_wine_clear_run() {
+  local f d
+  for d in "$TS_WINE_RUN"/d*/; do
+    [ -f "$d/system.reg" ] && WINEPREFIX=${d%/} wineserver -k >/dev/null 2>&1 || true
+  done
+  for f in "$TS_WINE_RUN"/*.pid; do
+    [ -e "$f" ] && ts_wine_end_pid "$f" || true
+  done
+  rm -rf "$TS_WINE_RUN"
+}
+
+# ts_wine_start [N]: desktop 0 and N more desktops for the DESKTOP tests
+# (default 0: they then take turns on desktop 0). Exports desktop 0 as this
+# shell's DISPLAY and WINEPREFIX, and TS_WINE_RUN for scripts/wine-exec.
+ts_wine_start() {
+  local extra=${1:-0} n status=0 pids=()
+  ts_wine_env
+  export TS_WINE_RUN=$TS_BUILD/wine/run
+  ts_wine_clear_run
+  mkdir -p "$TS_WINE_RUN"
   trap ts_wine_stop EXIT
+  ts_wine_base || return 1
+  # A Wine program that finds no server starts one; Debian's starts it passing
+  # (-p0: it ends as soon as no program is left), and every later program
+  # then starts the whole prefix anew (server, services, desktop process),
+  # which makes each one take many seconds. Any server a program starts here
+  # stays up instead, and is noted in the run's folder.
+  export WINESERVER=$TS_ROOT/scripts/wineserver-persistent
+  # The desktops start side by side.
+  for n in $(seq 0 "$extra"); do
+    (ts_wine_desktop_start "$n") >"$TS_WINE_RUN/d$n.log" 2>&1 &
+    pids+=($!)
+  done
+  for n in "${pids[@]}"; do wait "$n" || status=1; done
+  [ $status -eq 0 ] || { cat "$TS_WINE_RUN"/d*.log >&2; ts_wine_stop; return 1; }
+  # Without desktops of their own the DESKTOP tests take turns on desktop 0
+  # (scripts/wine-exec), and ctest gets no resource file.
+  if [ "$extra" -gt 0 ]; then
+    {
+      printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": ['
+      for n in $(seq 1 "$extra"); do
+        [ "$n" -gt 1 ] && printf ', '
+        printf '{"id": "%s", "slots": 1}' "$n"
+      done
+      printf ']}]}\n'
+    } >"$TS_WINE_RUN/resources.json"
+  fi
+  # shellcheck disable=SC1091
+  source "$TS_WINE_RUN/d0.env"
 }
 
 ts_wine_stop() {
-  if [ -n "$TS_WINESERVER_PID" ]; then
-    wineserver -k >/dev/null 2>&1 || true
-    kill "$TS_WINESERVER_PID" 2>/dev/null || true
-    wait "$TS_WINESERVER_PID" 2>/dev/null || true
-  fi
-  if [ -n "$TS_XVFB_PID" ]; then
-    kill "$TS_XVFB_PID" 2>/dev/null || true
-    wait "$TS_XVFB_PID" 2>/dev/null || true
-  fi
-  TS_WINESERVER_PID=""
-  TS_XVFB_PID=""
+  [ -n "${TS_WINE_RUN:-}" ] && [ -d "$TS_WINE_RUN" ] || return 0
+  local d f
+  # Each prefix's server with every Wine process in it, then the displays.
+  for d in "$TS_WINE_RUN"/d*/; do
+    [ -f "$d/system.reg" ] && WINEPREFIX=${d%/} wineserver -k >/dev/null 2>&1 || true
+  done
+  for f in "$TS_WINE_RUN"/*.pid; do
+    [ -e "$f" ] && ts_wine_end_pid "$f" || true
+  done
   return 0
+}
+
+# Lists the cases of every Windows test program, side by side on desktop 0
+# (ctest would list them one program after another when it starts).
+ts_discover_windows_tests() {
+  find "$TS_BUILD/win" -name '*_include.cmake' -print0 |
+    xargs -0 -r -P "$TS_JOBS" -I{} cmake -DINCLUDE={} -P "$TS_ROOT/cmake/TsDiscover.cmake" >/dev/null
+}
+
+# ctest in the Windows build with the run's desktops (after ts_wine_start N).
+ts_ctest_windows() { # ctest arguments...
+  local spec=()
+  [ -f "$TS_WINE_RUN/resources.json" ] && spec=(--resource-spec-file "$TS_WINE_RUN/resources.json")
+  (cd "$TS_BUILD/win" && ctest "${spec[@]}" "$@")
 }

@@ -45,19 +45,19 @@ if(WIN32)
 
   # The Windows tests run beside their own HTTP server and browser recorder
   # (the emulator below). Those that change the prefix's browser setting, the
-  # test's settings and the offer key, and show the offer window, take turns
-  # with the other desktop tests (lock "ts_desktop"); the fetch tests share
-  # nothing and run freely.
+  # test's settings and the offer key, and show the offer window, are DESKTOP
+  # tests (a desktop and prefix to themselves); the fetch tests share nothing
+  # and run freely.
   if(TS_TESTS)
     function(ts_web_fixture_gtest name)
-      cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
+      cmake_parse_arguments(T "DESKTOP" "" "SOURCES;LIBS" ${ARGN})
       add_executable(${name} ${T_SOURCES})
       target_link_libraries(${name} PRIVATE ${T_LIBS} ${TS_GTEST_LIBS})
       set_target_properties(${name} PROPERTIES
         CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/tests/with_web_fixtures)
       set(props TIMEOUT 120)
-      if(T_LOCK)
-        list(APPEND props RESOURCE_LOCK ${T_LOCK})
+      if(T_DESKTOP)
+        list(APPEND props ${TS_DESKTOP_TEST_PROPERTIES})
       endif()
       gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES ${props})
@@ -66,7 +66,7 @@ if(WIN32)
     ts_web_fixture_gtest(services_web_fetch_win_tests
       SOURCES tests/url_fetch_win_test.cpp tests/web_win_fixture.cpp
       LIBS ts_services_web_win)
-    ts_web_fixture_gtest(services_web_win_tests LOCK ts_desktop
+    ts_web_fixture_gtest(services_web_win_tests DESKTOP
       SOURCES tests/update_check_win_test.cpp tests/offer_win_test.cpp
               tests/web_win_fixture.cpp tests/test_version.rc
       LIBS ts_services_web_win)

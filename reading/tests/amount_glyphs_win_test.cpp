@@ -22,7 +22,11 @@ namespace {
 struct Surface : SimTextSurface {
   static constexpr int kW = 160, kH = 40;
 
-  Surface(const SimFont& f, const char* text) : SimTextSurface(kW, kH) { Paint(f, text); }
+  Surface(const SimFont& f, const char* text) : SimTextSurface(kW, kH) {
+    // Another font standing in would paint other glyphs than the client's.
+    painted = Paint(f, text);
+  }
+  bool painted = false;
 
   // The first run of columns that hold the ink colour, as a reader cuts it.
   GlyphColumns FirstGlyph(const SimFont& f) const {
@@ -43,6 +47,7 @@ struct Surface : SimTextSurface {
 // Every class of every generated table, painted in the room's amount font,
 // reads as the character the class stands for.
 TEST(AmountGlyphsWin, GeneratedTablesReadTheSimulatedClientsGlyphs) {
+  ASSERT_TRUE(AddSimFontFiles());
   struct Key {
     int16_t room;
     bool alt;
@@ -59,6 +64,7 @@ TEST(AmountGlyphsWin, GeneratedTablesReadTheSimulatedClientsGlyphs) {
       if (!(shape.classes & (1u << cls))) continue;
       const SimFont& font = SimAmountFont(k.room);
       Surface s(font, kText[cls]);
+      ASSERT_TRUE(s.painted) << font.Face;
       GlyphColumns g = s.FirstGlyph(font);
       std::string want = cls < 10 ? std::string(" ") + kText[cls] : cls == 11 ? "." : prefix ? "" : "Check";
       EXPECT_EQ(RecognizeAmountGlyphs(g, k.room, k.alt), want)
@@ -68,6 +74,7 @@ TEST(AmountGlyphsWin, GeneratedTablesReadTheSimulatedClientsGlyphs) {
 }
 
 TEST(AmountGlyphsWin, OcrReadTextReadsAnMpPokerAmountThroughTheClassifier) {
+  ASSERT_TRUE(AddSimFontFiles());
   GlyphSets noTemplates;
   struct Case {
     int16_t room;
@@ -83,6 +90,7 @@ TEST(AmountGlyphsWin, OcrReadTextReadsAnMpPokerAmountThroughTheClassifier) {
   for (const Case& c : cases) {
     const SimFont& font = SimAmountFont(c.room);
     Surface s(font, c.painted);
+    ASSERT_TRUE(s.painted) << font.Face;
     OcrEnv env;
     env.Sets = &noTemplates;
     env.RoomId = c.room;

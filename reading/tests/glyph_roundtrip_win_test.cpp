@@ -81,3 +81,46 @@ TEST(GlyphRoundTrip, AmountsInTheRoomsFonts) {
 
 }  // namespace
 }  // namespace ts
+
+namespace ts {
+namespace {
+
+// No font may quietly stand in for a simulated one: another face, or a bold
+// made up from a regular file, is named; the real faces are not.
+TEST(SimFonts, AnyStandInIsNamed) {
+  ASSERT_TRUE(AddSimFontFiles());
+  struct Case {
+    const char* face;
+    int weight;
+    bool resolves;
+  };
+  const Case cases[] = {
+      {"Tahoma", 400, true},
+      {"Tahoma", 700, true},
+      {"No Such Face", 400, false},
+      // Wine ships this face without a bold file.
+      {"MS Sans Serif", 700, false},
+      // Installed on many machines, but the scripts' Wine sees only its own fonts.
+      {"DejaVu Sans", 400, false},
+      {"Liberation Sans", 400, false},
+  };
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const Case& c : cases) {
+    LOGFONTA lf{};
+    lf.lfHeight = -12;
+    lf.lfWeight = c.weight;
+    lf.lfCharSet = ANSI_CHARSET;
+    lf.lfQuality = NONANTIALIASED_QUALITY;
+    lstrcpynA(lf.lfFaceName, c.face, LF_FACESIZE);
+    HFONT font = CreateFontIndirectA(&lf);
+    HGDIOBJ old = SelectObject(dc, font);
+    const std::string mismatch = SimFontMismatch(dc, c.face, c.weight);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    EXPECT_EQ(mismatch.empty(), c.resolves) << c.face << " " << c.weight << ": " << mismatch;
+  }
+  DeleteDC(dc);
+}
+
+}  // namespace
+}  // namespace ts

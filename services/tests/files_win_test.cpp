@@ -18,7 +18,8 @@ class Files : public ::testing::Test {
   void SetUp() override {
     char tmp[MAX_PATH];
     GetTempPathA(MAX_PATH, tmp);
-    root_ = std::string(tmp) + "ts files test";
+    // One folder per test process: the cases run side by side in one prefix.
+    root_ = std::string(tmp) + "ts files test " + std::to_string(GetCurrentProcessId());
     Clean();
     CreateDirectoryA(root_.c_str(), nullptr);
     CreateDirectoryA((root_ + "\\A Long Folder Name").c_str(), nullptr);

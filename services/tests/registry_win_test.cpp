@@ -14,19 +14,17 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr char kSub[] = "Software\\TsRegistryTest";
-
 class Registry : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegDeleteTreeA(HKEY_CURRENT_USER, kSub);
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSub, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+    RegDeleteTreeA(HKEY_CURRENT_USER, sub_.c_str());
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, sub_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
                               nullptr),
               ERROR_SUCCESS);
   }
   void TearDown() override {
     RegCloseKey(key_);
-    RegDeleteTreeA(HKEY_CURRENT_USER, kSub);
+    RegDeleteTreeA(HKEY_CURRENT_USER, sub_.c_str());
   }
   void Put(const char* name, DWORD type, const std::string& bytes) {
     ASSERT_EQ(RegSetValueExA(key_, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
@@ -34,6 +32,8 @@ class Registry : public ::testing::Test {
               ERROR_SUCCESS);
   }
   HKEY key_ = nullptr;
+  // One key per test process: the cases run side by side in one prefix.
+  const std::string sub_ = "Software\\TsRegistryTest" + std::to_string(GetCurrentProcessId());
 };
 
 TEST_F(Registry, WriteValueStoresFourByteNumber) {
@@ -65,9 +65,9 @@ TEST_F(Registry, ReadValueByType) {
 TEST_F(Registry, QueryKeyValue) {
   Put("REAL_USERNAME", REG_SZ, "player1\0"s);
   Put("count", REG_DWORD, "\x02\x00\x00\x00"s);
-  EXPECT_EQ(RegQueryKeyValue(HKEY_CURRENT_USER, kSub, "REAL_USERNAME"), RegValue("player1"));
-  EXPECT_EQ(RegQueryKeyValue(HKEY_CURRENT_USER, kSub, "count"), RegValue(int32_t{2}));
-  EXPECT_TRUE(RegQueryKeyValue(HKEY_CURRENT_USER, kSub, "missing").IsEmpty());
+  EXPECT_EQ(RegQueryKeyValue(HKEY_CURRENT_USER, sub_.c_str(), "REAL_USERNAME"), RegValue("player1"));
+  EXPECT_EQ(RegQueryKeyValue(HKEY_CURRENT_USER, sub_.c_str(), "count"), RegValue(int32_t{2}));
+  EXPECT_TRUE(RegQueryKeyValue(HKEY_CURRENT_USER, sub_.c_str(), "missing").IsEmpty());
   RegValue none = RegQueryKeyValue(HKEY_CURRENT_USER, "Software\\TsNoSuchKey", "x");
   EXPECT_TRUE(none.IsEmpty());
   EXPECT_EQ(none.AsText(), "");
@@ -84,15 +84,15 @@ TEST_F(Registry, ReadAnyValueByType) {
   Put("short_num", REG_DWORD, "\x07\x01"s);
   Put("long", REG_SZ, longText + '\0');
   Put("empty", REG_SZ, ""s);
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "sz"), RegValue("view"));
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "sz_no_nul"), RegValue("abc"));
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "expand"), RegValue("%TEMP%"));
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "multi"), RegValue("a\0b"s));
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "bin"), RegValue(std::vector<uint8_t>{0, 7, 255}));
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "num"), RegValue(int32_t{-2}));
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "short_num"), RegValue(int32_t{0x107}));
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "long"), RegValue(longText));
-  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, kSub, "empty"), RegValue(""));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "sz"), RegValue("view"));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "sz_no_nul"), RegValue("abc"));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "expand"), RegValue("%TEMP%"));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "multi"), RegValue("a\0b"s));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "bin"), RegValue(std::vector<uint8_t>{0, 7, 255}));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "num"), RegValue(int32_t{-2}));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "short_num"), RegValue(int32_t{0x107}));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "long"), RegValue(longText));
+  EXPECT_EQ(RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), "empty"), RegValue(""));
 }
 
 TEST_F(Registry, ReadAnyValueDefaultsAndFailures) {
@@ -102,7 +102,7 @@ TEST_F(Registry, ReadAnyValueDefaultsAndFailures) {
   Put("qword", 11 /* REG_QWORD */, "\x01\x00\x00\x00\x00\x00\x00\x00"s);
   for (const char* name : {"ViewStyle", "qword"}) {
     try {
-      RegReadAnyValue(HKEY_CURRENT_USER, kSub, name, RegValue(int32_t{4}));
+      RegReadAnyValue(HKEY_CURRENT_USER, sub_.c_str(), name, RegValue(int32_t{4}));
       ADD_FAILURE() << name << " did not fail";
     } catch (const RegistryError& e) {
       EXPECT_EQ(e.Number(), 1001) << name;

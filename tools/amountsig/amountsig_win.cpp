@@ -68,7 +68,10 @@ struct Renderer {
   // Column ink counts of the first glyph (run of ink columns) of the text;
   // empty with an error text on failure.
   std::vector<int> FirstGlyph(const SimFont& f, const char* text, std::string& error) {
-    surface.Paint(f, text);
+    if (!surface.Paint(f, text)) {
+      error = std::string("GDI would paint ") + f.Face + " in another font";
+      return {};
+    }
     const int kW = surface.Width(), kH = surface.Height();
     const uint32_t ink = SimTextSurface::DibColour(f.Ink), back = SimTextSurface::DibColour(f.Background);
     std::vector<int> counts(static_cast<size_t>(kW), 0);
@@ -106,6 +109,10 @@ std::string Signature(const std::vector<int>& columns) {
 }
 
 int Run(const char* outPath) {
+  if (!AddSimFontFiles()) {
+    std::fprintf(stderr, "amountsig: the simulated client's fonts are not available\n");
+    return 1;
+  }
   Renderer r;
   int faults = 0;
   std::string text =

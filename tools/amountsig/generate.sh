@@ -9,5 +9,5 @@ source scripts/lib.sh
 ts_build_windows
 ts_wine_start
 out=$(winepath -w "$PWD/reading/amount_signatures_generated.txt")
-wine "$TS_BUILD/win/bin/amountsig.exe" "$out"
+scripts/wine-exec "$TS_BUILD/win/bin/amountsig.exe" "$out"
 ts_wine_stop

@@ -6,6 +6,5 @@ cd "$(dirname "$0")/../.."
 source scripts/lib.sh
 ts_build_windows
 ts_wine_start
-wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 scripts/wine-exec "$TS_BUILD/win/bin/glyphgen.exe" "$(winepath -w reading/glyph_data.cpp)"
 ts_wine_stop

@@ -623,8 +623,12 @@ int main(int argc, char** argv) {
     if (a == "--log") g_logPath = argv[i + 1];
   }
   LoadLibraryA("riched32.dll");  // registers "RICHEDIT"
-  // The template fonts, so that GDI paints with them and not a substitute.
-  if (!ts::AddSimFontFiles()) Log("the simulated-client fonts are not all available");
+  // The template fonts, so that GDI paints with them and not a substitute:
+  // a table painted in another font would not read as the client's.
+  if (!ts::AddSimFontFiles()) {
+    Log("the simulated-client fonts are not all available (another font would stand in)");
+    return 4;
+  }
   if (!profile.empty()) {
     const Profile* p = FindProfile(profile);
     if (!p) {
