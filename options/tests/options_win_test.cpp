@@ -350,8 +350,8 @@ TEST_F(OptionsWin, UnknownStartupFolderCreatesAndDeletesNothing) {
   w.chkWinStart.SetValue(1);  // even when the box is set all the same
   w.chkWinStart.SetValue(0);
   w.chkWinStart.SetValue(1);
-  EXPECT_FALSE(CreateShortcut(kFolderStartUp, "Tablesage Auto Attacher", Watcher(), "", Watcher(),
-                              folder_.Path(), "", 1));
+  EXPECT_FALSE(CreateShortcut(kFolderStartUp, "Tablesage Auto Attacher", Widen1252(Watcher()), "",
+                              Widen1252(Watcher()), Widen1252(folder_.Path()), "", 1));
   for (const std::string& p : elsewhere) EXPECT_FALSE(PathExists(p)) << p;
   EXPECT_FALSE(PathExists(away.Folder()));
   for (const std::string& p : elsewhere) RemovePath(p);
@@ -467,8 +467,8 @@ TEST(OptionsHelpersWin, CreateShortcutMakesItsSubfolderAndTakesAHotKey) {
   } removed{folder};
   ASSERT_FALSE(PathExists(folder));
 
-  EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Hot", watcher, "Ctrl+Alt+T", watcher,
-                             target.Path(), sub, 1));
+  EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Hot", Widen1252(watcher), "Ctrl+Alt+T", Widen1252(watcher),
+                             Widen1252(target.Path()), sub, 1));
   EXPECT_TRUE(FolderExists(folder));
   const auto hot = ReadLink(folder + "\\Hot.lnk");
   ASSERT_TRUE(hot.has_value());
@@ -476,12 +476,13 @@ TEST(OptionsHelpersWin, CreateShortcutMakesItsSubfolderAndTakesAHotKey) {
   EXPECT_EQ(hot->description, "Hot");
 
   // A second link in the folder that is now there.
-  EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Plain", watcher, "", watcher, target.Path(), sub, 1));
+  EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Plain", Widen1252(watcher), "", Widen1252(watcher),
+                             Widen1252(target.Path()), sub, 1));
   EXPECT_EQ(ReadLink(folder + "\\Plain.lnk").value_or(LinkProperties{}).hotKey, 0);
   EXPECT_TRUE(PathExists(folder + "\\Hot.lnk"));
 
   // No folder for the index: nothing is made.
-  EXPECT_FALSE(CreateShortcut(9, "Nowhere", watcher, "", watcher, target.Path(), "", 1));
+  EXPECT_FALSE(CreateShortcut(9, "Nowhere", Widen1252(watcher), "", Widen1252(watcher), Widen1252(target.Path()), "", 1));
   EXPECT_FALSE(PathExists(CurrentDriveRoot() + "Nowhere.lnk"));
 }
 

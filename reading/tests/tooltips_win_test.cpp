@@ -288,8 +288,6 @@ TEST(TooltipReadersWin, FullTiltNineSeatsPotAndCall) {
                       "tool tips 520 300 40 20 \"$2\"\n"
                       "tool tips 601 100 40 20 \"$50\"\n");
   ASSERT_TRUE(sim);
-  CurrentRoom() = {};
-  CurrentRoom().RoomId = 10;
   ToolTipReaderState reader;
   Win32TooltipReaderEnv env(reader);
   TooltipReadState state;
@@ -297,23 +295,19 @@ TEST(TooltipReadersWin, FullTiltNineSeatsPotAndCall) {
   EXPECT_EQ(ReadFullTiltTooltips("IS9", 0, state, table, env), "Y");
   EXPECT_EQ(ReadFullTiltTooltips("POT", 1, state, table, env), " 16");
   EXPECT_EQ(ReadFullTiltTooltips("CALL", 1, state, table, env), " 0.5");
-  CurrentRoom() = {};
 }
 
 // --- Table-size detection against simulated tables ------------------------------
 
 struct DetectWin : ::testing::Test {
+  ReadingContext ctx;
   TooltipReaders readers;
   ToolTipReaderState reader;
   TableSeatsState state;
-  void SetUp() override {
-    LoadLanguage(0);
-    CurrentRoom() = {};
-  }
-  void TearDown() override { CurrentRoom() = {}; }
+  void SetUp() override { LoadLanguage(0); }
   TableSeatsResult Detect(int16_t room, HWND table) {
-    CurrentRoom().RoomId = room;
-    return DetectAttachedTableSeats(GetWindowInfo(Wh(table)), Wh(table), readers, reader, state);
+    ctx.Room.RoomId = room;
+    return DetectAttachedTableSeats(ctx, GetWindowInfo(Wh(table)), Wh(table), readers, reader, state);
   }
 };
 
@@ -321,14 +315,14 @@ TEST_F(DetectWin, SeatButtonClients) {
   auto bodog = StartSim("bodog-table");
   ASSERT_TRUE(bodog);
   TableSeatsResult r = Detect(69, bodog->Window("pane"));
-  EXPECT_EQ(CurrentRoom().SeatCount, 6);
+  EXPECT_EQ(ctx.Room.SeatCount, 6);
   EXPECT_TRUE(r.SetsMySeat);
   EXPECT_EQ(r.MySeat, 3);
   EXPECT_EQ(r.PotOverrideText, "");
   auto parbet = StartSim("parbet");
   ASSERT_TRUE(parbet);
   Detect(23, parbet->Window("table"));
-  EXPECT_EQ(CurrentRoom().SeatCount, 6);
+  EXPECT_EQ(ctx.Room.SeatCount, 6);
 }
 
 TEST_F(DetectWin, FullTiltNineSeatsFromItsTooltips) {
@@ -338,11 +332,11 @@ TEST_F(DetectWin, FullTiltNineSeatsFromItsTooltips) {
                       "tool tips 301 100 80 20 \"Main Pot: $3\"\n");
   ASSERT_TRUE(sim);
   Detect(10, sim->Window("table"));
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);
+  EXPECT_EQ(ctx.Room.SeatCount, 9);
   ASSERT_EQ(sim->Send("untool tips 0\ntool tips 300 100 80 20 \"Main Pot: $3\""), 1);
   readers = {};  // a new attach
   Detect(10, sim->Window("table"));
-  EXPECT_EQ(CurrentRoom().SeatCount, 6);
+  EXPECT_EQ(ctx.Room.SeatCount, 6);
 }
 
 // One pixel short of the full window: the small layout, whatever the smoothing.
@@ -359,11 +353,11 @@ TEST_F(DetectWin, MpPokerNarrowWindowAndClearType) {
   ASSERT_EQ(sim->Send("move table 40 40 518 600"), 1);
   ASSERT_EQ(GetWindowInfo(Wh(table)).Width, 519);
   TableSeatsResult r = Detect(5, table);
-  EXPECT_EQ(CurrentRoom().LayoutMode, 2);
+  EXPECT_EQ(ctx.Room.LayoutMode, 2);
   EXPECT_EQ(r.PotOverrideText, "Full Mode Only");
   ASSERT_EQ(sim->Send("move table 40 40 519 600"), 1);
   r = Detect(5, table);
-  EXPECT_EQ(CurrentRoom().LayoutMode, 1);
+  EXPECT_EQ(ctx.Room.LayoutMode, 1);
   EXPECT_EQ(r.PotOverrideText, "Clear Type");
   SystemParametersInfoW(SPI_SETFONTSMOOTHINGTYPE, 0, reinterpret_cast<void*>(static_cast<UINT_PTR>(wasType)), 0);
   SystemParametersInfoW(SPI_SETFONTSMOOTHING, wasOn, nullptr, 0);
