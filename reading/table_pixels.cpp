@@ -11,21 +11,25 @@ TablePixels& TableReader() {
   return reader;
 }
 
-void TablePixels::FrameOffset(int32_t& dx, int32_t& dy) const {
-  const RoomRecord& room = CurrentRoom();
-  if (IsOngameRoom(room.RoomId)) {
-    dx = SimulatorMode ? -3 : -5;
-    dy = SimulatorMode ? -29 : -31;
-  } else if ((IsMpPokerRoom(room.RoomId) && room.LayoutMode == 2) || IsGameClientRoom(room.RoomId)) {
+void FrameOffsetFor(int16_t roomId, int16_t layoutMode, bool simulatorMode, int32_t& dx, int32_t& dy) {
+  if (IsOngameRoom(roomId)) {
+    dx = simulatorMode ? -3 : -5;
+    dy = simulatorMode ? -29 : -31;
+  } else if ((IsMpPokerRoom(roomId) && layoutMode == 2) || IsGameClientRoom(roomId)) {
     dx = 0;
     dy = 0;
-  } else if (IsCarbonPokerRoom(room.RoomId) && SimulatorMode) {
+  } else if (IsCarbonPokerRoom(roomId) && simulatorMode) {
     dx = -3;
     dy = -1;
   } else {
     dx = -3;
     dy = -29;
   }
+}
+
+void TablePixels::FrameOffset(int32_t& dx, int32_t& dy) const {
+  const RoomRecord& room = CurrentRoom();
+  FrameOffsetFor(room.RoomId, room.LayoutMode, SimulatorMode, dx, dy);
 }
 
 Tick TablePixels::Now() const {

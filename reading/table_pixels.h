@@ -35,6 +35,12 @@ struct TablePixels {
   Tick Now() const;
 };
 
+// The frame offset of a room's family: what ReadTablePixel adds to a reading
+// point of the table window's frame to reach the table's device context. One
+// pure rule, shared by the readers and by the simulated client that paints
+// what they read.
+void FrameOffsetFor(int16_t roomId, int16_t layoutMode, bool simulatorMode, int32_t& dx, int32_t& dy);
+
 // The program's one table pixel reader (module-level state of the reader).
 TablePixels& TableReader();
 

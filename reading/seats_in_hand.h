@@ -1,0 +1,14 @@
+#pragma once
+// Seats in the hand: which seats of the attached table still show cards.
+#include <cstdint>
+
+#include "reading/table_pixels.h"
+
+namespace ts {
+
+// Whether a seat of the "CLIENT.EXE" family shows its cards face up, as at a
+// showdown: the seat's fixed probe point is white. False for a seat outside
+// 1..9. It does not look at the family itself (its callers do).
+bool SeatShowsCards(TablePixels& pixels, int16_t roomId, int16_t seat);
+
+}  // namespace ts
