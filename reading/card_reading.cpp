@@ -140,20 +140,17 @@ int16_t BottomSeat(int16_t seatCount) { return BottomSeatIndexFor(seatCount); }
 CardCode ReadRoom69Seat(CardReadContext& ctx, const CardPixels& cp, int16_t s, int16_t c) {
   CardCode& cache = ctx.State.CardCache[s][c];
   const TablePoint button = ctx.Env.BodogSeatButtonOffset(s, false);
-  int32_t ox = button.X, oy = button.Y;
+  const int32_t ox = button.X, oy = button.Y;
   if (ox <= 0 || oy <= 0) return cache = 0;
   const int16_t b = BottomSeat(ctx.Room.SeatCount);
   if (s == b && ctx.Pixels.ReadTablePixel(ox + 162, oy + 8) == 0 && ctx.Pixels.ReadTablePixel(ox + 162, oy + 7) != 0)
     return cache;
-  if (s == b) {
-    ox += 98, oy += 10;
-    if (!ctx.Env.IsFullSizeBodogTable()) ox += 1;
-    if (ctx.Pixels.ReadTablePixel(ox + 38, oy + 19) == kWhite) return cache = 0;
-  } else {
-    ox += 11, oy += 17;
-  }
-  if (c == 2) ox += 39;
-  const std::string t = IdentifyCardBodog(cp, ox, oy, true);
+  const bool bottom = s == b;
+  const bool fullSize = !bottom || ctx.Env.IsFullSizeBodogTable();
+  const TablePoint first = BodogSeatCardPoint(button, bottom, fullSize, 1);
+  if (bottom && ctx.Pixels.ReadTablePixel(first.X + 38, first.Y + 19) == kWhite) return cache = 0;
+  const TablePoint at = BodogSeatCardPoint(button, bottom, fullSize, c);
+  const std::string t = IdentifyCardBodog(cp, at.X, at.Y, true);
   if (t == "GR") return cache;
   return cache = ParseCardText(t);
 }
@@ -220,6 +217,13 @@ TablePoint CardAnchorMove(int16_t roomId, int16_t seatCount, int16_t seat, int16
     return {-1, seat >= 1 && (seatCount == 6 || seatCount == 9) ? 1 : 0};
   }
   return {};
+}
+
+TablePoint BodogSeatCardPoint(TablePoint button, bool bottomSeat, bool fullSize, int16_t card) {
+  TablePoint p = bottomSeat ? TablePoint{button.X + 98 + (fullSize ? 0 : 1), button.Y + 10}
+                            : TablePoint{button.X + 11, button.Y + 17};
+  if (card == 2) p.X += 39;
+  return p;
 }
 
 void CardReadState::ClearCardCache() {

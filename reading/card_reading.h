@@ -81,6 +81,11 @@ struct HoleCardMemory {
 // cards where they are read.
 TablePoint CardAnchorMove(int16_t roomId, int16_t seatCount, int16_t seat, int16_t card, bool carbonHeight573);
 
+// Room 69 reads a seat's cards beside the seat's button (its corner relative
+// to the table window): the bottom seat's cards lie right of its wide button,
+// another seat's below its button; card 2 lies 39 pixels right of card 1.
+TablePoint BodogSeatCardPoint(TablePoint button, bool bottomSeat, bool fullSize, int16_t card);
+
 // The card at the place, 1..52, or 0 (no card, unreadable, no reader, or a
 // seat outside 0..10 or a card outside 1..5).
 CardCode ReadCard(CardReadContext& ctx, int16_t seat, int16_t card, const HoleCardMemory& hole);

@@ -5,6 +5,7 @@
 
 #include "reading/card_reading.h"
 #include "reading/rooms.h"
+#include "reading/seats_in_hand.h"
 #include "reading/table_layout.h"
 #include "reading/table_pixels.h"
 
@@ -92,12 +93,8 @@ std::vector<TablePoint> FixedPoints(int16_t roomId) {
   if (roomId == 79) return {{430, 193}};
   if (IsL1L1Room(roomId)) return {{425, 200}, {426, 200}};
   if (IsClientExeRoom(roomId)) {
-    std::vector<TablePoint> v = {{517, 62},  {719, 129}, {750, 430}, {612, 419}, {389, 500},
-                                 {181, 494}, {42, 338},  {42, 130},  {214, 59}};
-    if (roomId == 202 || roomId == 252) {
-      static constexpr TablePoint kMove[9] = {{1, 0}, {0, 1}, {0, -1}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 0}};
-      for (int i = 0; i < 9; ++i) v[i] = {v[i].X + kMove[i].X, v[i].Y + kMove[i].Y};
-    }
+    std::vector<TablePoint> v;
+    for (int16_t s = 1; s <= 9; ++s) v.push_back(FaceUpProbePoint(roomId, s));
     return v;
   }
   return {};

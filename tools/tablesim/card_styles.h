@@ -11,7 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include <utility>
+
 #include "reading/colour.h"
+#include "reading/windows.h"
 
 namespace ts::sim {
 
@@ -37,6 +40,17 @@ struct CardStyle {
 // Every style, by name ("ongame", "paradise-board", "bodog-seat", ...).
 const std::vector<CardStyle>& AllCardStyles();
 const CardStyle* FindCardStyle(std::string_view name);
+
+// The style a room draws a card place in: seat 0 the board, 1..10 a seat;
+// card 1 or 2 at a seat (the "CLIENT.EXE" family draws them apart). Null for
+// a room without a card reader.
+const CardStyle* CardStyleForRoom(int16_t roomId, int16_t seat, int16_t card);
+
+// Pixels a room's table shows besides the cards, in the reading frame: the
+// board gates its readers look at while a flop lies (boardCards >= 3), and
+// the face-up mark of a seat whose cards are shown (faceUpSeat 1..9, 0 none).
+std::vector<std::pair<TablePoint, Colour>> TableMarks(int16_t roomId, const TableLayout& layout, int boardCards,
+                                                      int16_t faceUpSeat);
 
 // Sets the pixels of a card face up: the face, the pattern and the suit's
 // pixels (suitIndex 0..3). The rank is the caller's to paint.

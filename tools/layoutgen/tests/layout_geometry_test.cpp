@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "reading/table_layout.h"
+#include "tools/tablesim/sim_layout.h"
 
 namespace ts::sim {
 namespace {
@@ -22,6 +23,21 @@ TEST(LayoutGenerator, CheckedInFileIsCurrent) {
   TableLayoutSet set;
   ASSERT_TRUE(ParseTableLayoutFile(text, "generated", set, error)) << error;
   EXPECT_EQ(set.Texts.size(), SimulatedTables().size());
+}
+
+// The simulated client paints from the same file the readers load.
+TEST(LayoutGenerator, TablesimEmbedsTheFile) {
+  std::ifstream f(TS_TABLE_LAYOUTS_FILE, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_EQ(std::string(EmbeddedTableLayouts()), s.str());
+  TableLayout l;
+  std::string error;
+  ASSERT_TRUE(LoadSimLayout(12, 6, 1, 600, l, error)) << error;
+  TableLayout generated;
+  ASSERT_TRUE(SimulatedLayout({12, 6, 1, 784, 558}, generated, error)) << error;
+  EXPECT_EQ(l.CardPos[0][1], generated.CardPos[0][1]);  // the skin shift applied on loading
+  EXPECT_FALSE(LoadSimLayout(12, 10, 1, 600, l, error));
 }
 
 // Every table a profile can be: one line per room, seat count and mode.
