@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/rooms.h"
 #include "reading/simfonts.h"
 
 namespace ts::sim {
@@ -97,13 +98,33 @@ bool PaintStyledCard(HDC dc, const CardStyle& style, int x, int y, char rank, in
   if (suitIndex >= 0 && suitIndex < 4)
     for (const CardMark& m : style.suit[suitIndex]) SetPixelV(dc, x + m.dx, y + m.dy, m.colour);
   const std::string text = rank == 'T' ? "10" : std::string(1, rank);
-  const Ink ink = RenderInk(text, SimRankFont(roomId));
+  const int roomW = style.rank.right - style.rank.left - 1, roomH = style.rank.bottom - style.rank.top - 1;
+  const SimFont& roomFont = SimRankFont(roomId);
+  Ink ink = RenderInk(text, roomFont);
+  if (IsPacificRoom(roomId)) {
+    // The family reads its thin rank slice as one glyph: the rank is painted
+    // so that the slice crosses the middle of its ink.
+    const int left = x + style.rank.left + 1;
+    const int top = y + (style.rank.top + style.rank.bottom) / 2 - ink.height / 2;
+    for (int j = 0; j < ink.height; ++j)
+      for (int i = 0; i < ink.width; ++i)
+        if (ink.bits[static_cast<size_t>(j) * ink.width + i]) SetPixelV(dc, left + i, top + j, RGB(0, 0, 0));
+    return ink.width > 0;
+  }
+  // A rank that the room's font would draw beyond the rectangle is drawn in
+  // the same face a size smaller until it fits (and reported): a rank cut by
+  // its rectangle would read as another rank.
+  const bool fits = ink.width <= roomW && ink.height <= roomH;
+  for (int16_t h = roomFont.PixelHeight - 1; h >= 6 && (ink.width > roomW || ink.height > roomH); --h) {
+    SimFont smaller = roomFont;
+    smaller.PixelHeight = h;
+    ink = RenderInk(text, smaller);
+  }
   const int left = x + style.rank.left + 1, top = y + style.rank.top + 1;
-  for (int j = 0; j < ink.height; ++j)
-    for (int i = 0; i < ink.width; ++i)
+  for (int j = 0; j < ink.height && j < roomH; ++j)
+    for (int i = 0; i < ink.width && i < roomW; ++i)
       if (ink.bits[static_cast<size_t>(j) * ink.width + i]) SetPixelV(dc, left + i, top + j, RGB(0, 0, 0));
-  return ink.width > 0 && ink.width <= style.rank.right - style.rank.left - 1 &&
-         ink.height <= style.rank.bottom - style.rank.top - 1;
+  return ink.width > 0 && fits;
 }
 
 }  // namespace ts::sim

@@ -178,6 +178,7 @@ bool CommonMessage(HWND h, UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(h, &ps);
       Paint(sw, dc);
+      GdiFlush();  // what a command painted is on the screen before it returns
       EndPaint(h, &ps);
       result = 0;
       return true;
