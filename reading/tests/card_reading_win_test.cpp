@@ -227,3 +227,38 @@ TEST(CardReadingWin, LayoutPointsLieInsideTheirTables) {
 
 }  // namespace
 }  // namespace ts
+
+namespace ts {
+namespace {
+
+// Room 69's greyed card and room 8's covered card answer the card read there
+// before, until a new hand empties the card memory.
+TEST(CardReadingWin, GreyedAndCoveredCardsAnswerTheCardReadBefore) {
+  struct Case {
+    const char* family;
+    const char* before;
+    const char* hidden;
+  } cases[] = {{"seat buttons", "board cards AS KD QC JH", "board cards AS KD QC GR"},
+               {"ultimatebet", "board cards AS KD QC JH", "board cards AS KD QC CV"}};
+  for (const Case& c : cases) {
+    const Family* f = nullptr;
+    for (const Family& x : kFamilies)
+      if (std::string(x.name) == c.family) f = &x;
+    ASSERT_NE(f, nullptr);
+    AttachedTable t;
+    std::string error;
+    ASSERT_TRUE(t.Attach(*f, error)) << c.family << ": " << error;
+    ASSERT_TRUE(t.LearnRanks(1, error)) << c.family << ": " << error;
+    ASSERT_EQ(t.sim->Send(c.before), 1) << t.sim->Log();
+    Sleep(30);
+    EXPECT_EQ(CardText(t.Read(0, 4)), "JH") << c.family;
+    ASSERT_EQ(t.sim->Send(c.hidden), 1) << t.sim->Log();
+    Sleep(30);
+    EXPECT_EQ(CardText(t.Read(0, 4)), "JH") << c.family;
+    t.state.ClearCardCache();
+    EXPECT_EQ(t.Read(0, 4), 0) << c.family;
+  }
+}
+
+}  // namespace
+}  // namespace ts
