@@ -257,7 +257,7 @@ CardCode ReadCard(CardReadContext& ctx, int16_t s, int16_t c, const HoleCardMemo
     if (room == 69 && !ctx.Env.IsFullSizeBodogTable()) X -= 109;
     if (IsUnreadable(ctx.Pixels.ReadTablePixel(X + 5, Y + 5))) return 0;
   }
-  if (ctx.State.TableWindow == 0 || room <= 0) return 0;
+  if (ctx.Pixels.TableWindow == 0 || room <= 0) return 0;
   // The remembered hole card stands in for an unreadable window at the
   // player's own seat only: any other seat would show the player's cards.
   const CardCode fallback = s >= 1 && s == hole.MySeat && c <= 2 ? hole.RememberedHoleCards[c - 1] : 0;

@@ -16,13 +16,11 @@
 
 namespace ts {
 
-// The card-reading state of the attached table: its layout, its window and
-// the card memory of rooms 69 and 8.
+// The card-reading state of the attached table: its layout and the card
+// memory of rooms 69 and 8 (the table window is kept beside its surface, in
+// TablePixels).
 struct CardReadState {
   TableLayout Layout;
-  // The attached table window (the pane for room 69 and the Flash client);
-  // 0 while none is attached.
-  WindowHandle TableWindow = 0;
   // The last code read at each place (seats 0..10, cards 1..5), rooms 69 and 8.
   CardCode CardCache[11][6]{};
 

@@ -4,10 +4,10 @@
 
 namespace ts {
 
-bool Win32CardReadEnv::IsFullSizeBodogTable() { return ts::IsFullSizeBodogTable(state_.TableWindow); }
+bool Win32CardReadEnv::IsFullSizeBodogTable() { return ts::IsFullSizeBodogTable(table_.TableWindow); }
 
 TablePoint Win32CardReadEnv::BodogSeatButtonOffset(int16_t seat, bool narrowIsAbsent) {
-  return ts::BodogSeatButtonOffset(state_.TableWindow, room_.RoomId, room_.SeatCount, seat, narrowIsAbsent);
+  return ts::BodogSeatButtonOffset(table_.TableWindow, room_.RoomId, room_.SeatCount, seat, narrowIsAbsent);
 }
 
 int16_t Win32CardReadEnv::ReadFullTiltViewStyle() {

@@ -8,13 +8,13 @@ namespace ts {
 // table size as card reading sees them at the time of the call).
 class Win32CardReadEnv : public CardReadEnv {
  public:
-  Win32CardReadEnv(const CardReadState& state, const RoomRecord& room) : state_(state), room_(room) {}
+  Win32CardReadEnv(const TablePixels& table, const RoomRecord& room) : table_(table), room_(room) {}
   bool IsFullSizeBodogTable() override;
   TablePoint BodogSeatButtonOffset(int16_t seat, bool narrowIsAbsent) override;
   int16_t ReadFullTiltViewStyle() override;
 
  private:
-  const CardReadState& state_;
+  const TablePixels& table_;
   const RoomRecord& room_;
 };
 

@@ -14,6 +14,10 @@ namespace ts {
 struct TablePixels {
   // The attached table's surface (TableDC); null reads as unreadable.
   const PixelSource* TableDC = nullptr;
+  // The attached table window (for room 69 and the Flash client the pane
+  // whose surface TableDC is), as a window handle value; 0 while none is
+  // attached.
+  std::uintptr_t TableWindow = 0;
   // Room identification sets it while the table belongs to a table simulator.
   bool SimulatorMode = false;
   // True from a failed read until a successful read more than 500 ms later.

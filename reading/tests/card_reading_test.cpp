@@ -41,7 +41,7 @@ struct Reader {
 
   explicit Reader(int16_t room, int16_t seats = 10, bool simulator = false, bool tall = false)
       : t(room, 1, simulator, seats), ctx{t.pixels, CurrentRoom(), t.glyphs, state, env, tall, viewStyle} {
-    state.TableWindow = 0x1234;
+    t.pixels.TableWindow = 0x1234;
     for (int s = 0; s <= 10; ++s)
       for (int c = 1; c <= 5; ++c) state.Layout.CardPos[s][c] = {450 + 50 * c, 350 + 20 * s};
   }
@@ -66,7 +66,7 @@ TEST(ReadCard, NothingWithoutWindowRoomOrValidPlace) {
   EXPECT_EQ(r.Read(11, 1), 0);
   EXPECT_EQ(r.Read(0, 0), 0);
   EXPECT_EQ(r.Read(0, 6), 0);
-  r.state.TableWindow = 0;
+  r.t.pixels.TableWindow = 0;
   EXPECT_EQ(r.Read(0, 1), 0);
 }
 

@@ -103,8 +103,8 @@ struct AttachedTable {
     int16_t skin = 0;
     if (!InstallTableLayout(layouts, f.room, f.seats, f.mode, info, false, state, skin))
       return error = "no layout line", false;
-    state.TableWindow = reinterpret_cast<WindowHandle>(window);
-    env = std::make_unique<Win32CardReadEnv>(state, CurrentRoom());
+    pixels.TableWindow = reinterpret_cast<WindowHandle>(window);
+    env = std::make_unique<Win32CardReadEnv>(pixels, CurrentRoom());
     return true;
   }
 
