@@ -54,15 +54,16 @@ class CardReadEnv {
 // Everything a card read reads and writes besides its arguments.
 struct CardReadContext {
   TablePixels& Pixels;
-  // CurrentRoom: RoomId and SeatCount are read; rooms 9 and 79 set SeatCount
-  // to 6 in simulator mode.
+  // The attached table's record (the reading context's Room): RoomId and
+  // SeatCount are read; rooms 9 and 79 set SeatCount to 6 in simulator mode.
   RoomRecord& Room;
   const GlyphSets& Glyphs;
   CardReadState& State;
   CardReadEnv& Env;
   // The Carbon client's 573-pixel-high table (room identification).
   bool CarbonHeight573 = false;
-  // The room-10 client's view style; a failed read may refresh it.
+  // The room-10 client's view style (the window state's FullTiltViewStyle);
+  // a failed read may refresh it.
   int16_t& FullTiltViewStyle;
 };
 

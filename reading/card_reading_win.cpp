@@ -11,8 +11,8 @@ TablePoint Win32CardReadEnv::BodogSeatButtonOffset(int16_t seat, bool narrowIsAb
 }
 
 int16_t Win32CardReadEnv::ReadFullTiltViewStyle() {
-  ts::ReadFullTiltViewStyle();
-  return FullTiltViewStyle;
+  ts::ReadFullTiltViewStyle(windows_);
+  return windows_.FullTiltViewStyle;
 }
 
 }  // namespace ts

@@ -40,7 +40,7 @@ struct Reader {
   HoleCardMemory hole;
 
   explicit Reader(int16_t room, int16_t seats = 10, bool simulator = false, bool tall = false)
-      : t(room, 1, simulator, seats), ctx{t.pixels, CurrentRoom(), t.glyphs, state, env, tall, viewStyle} {
+      : t(room, 1, simulator, seats), ctx{t.pixels, t.room, t.glyphs, state, env, tall, viewStyle} {
     t.pixels.TableWindow = 0x1234;
     for (int s = 0; s <= 10; ++s)
       for (int c = 1; c <= 5; ++c) state.Layout.CardPos[s][c] = {450 + 50 * c, 350 + 20 * s};
@@ -303,7 +303,7 @@ TEST(ReadCard, MainClientSimulatorSetsSixSeats) {
   for (int16_t room : {9, 79}) {
     Reader r(room, 9, true);
     r.Read(3, 1);
-    EXPECT_EQ(CurrentRoom().SeatCount, 6) << room;
+    EXPECT_EQ(r.t.room.SeatCount, 6) << room;
   }
 }
 

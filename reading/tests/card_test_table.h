@@ -36,21 +36,23 @@ class CountingImage : public MemoryImage {
 
 struct MemoryTable {
   CountingImage image{1100, 900, kFelt};
+  // The attached table's record, which the pixel reader points at.
+  RoomRecord room;
   TablePixels pixels;
   GlyphSets glyphs;
 
-  explicit MemoryTable(int16_t room, int16_t layoutMode = 1, bool simulator = false, int16_t seats = 10) {
-    CurrentRoom() = {};
-    CurrentRoom().RoomId = room;
-    CurrentRoom().LayoutMode = layoutMode;
-    CurrentRoom().SeatCount = seats;
+  explicit MemoryTable(int16_t roomId, int16_t layoutMode = 1, bool simulator = false, int16_t seats = 10) {
+    room.RoomId = roomId;
+    room.LayoutMode = layoutMode;
+    room.SeatCount = seats;
+    pixels.Room = &room;
     pixels.TableDC = &image;
     pixels.SimulatorMode = simulator;
     pixels.Clock = [] { return Tick{1000}; };
     for (int rank = 1; rank <= 13; ++rank) {
       std::vector<uint8_t> ink;
       int w, h;
-      if (IsPacificRoom(room)) {
+      if (IsPacificRoom(roomId)) {
         w = 10, h = 3;
         ink.assign(30, 0);
         sim::ForEachPacificGlyphPixel(rank, [&](int x, int y) { ink[static_cast<size_t>(y) * w + x] = 1; });
@@ -66,7 +68,9 @@ struct MemoryTable {
       glyphs.RankGlyphs.push_back(t);
     }
   }
-  ~MemoryTable() { CurrentRoom() = {}; }
+  // pixels points at room and image: a copy would read the original's.
+  MemoryTable(const MemoryTable&) = delete;
+  MemoryTable& operator=(const MemoryTable&) = delete;
 
   // A pixel at a reading point.
   void Set(int32_t x, int32_t y, Colour c) {
@@ -81,10 +85,10 @@ struct MemoryTable {
     if (!style) return;
     sim::PaintCardFace(*style, CardSuit(card) - 1, [&](int dx, int dy, Colour c) { Set(x + dx, y + dy, c); });
     const int rank = CardRank(card);
-    const int gx = x + style->rank.left + (IsPacificRoom(CurrentRoom().RoomId) ? 0 : 1);
-    const int gy = y + style->rank.top + (IsPacificRoom(CurrentRoom().RoomId) ? 0 : 1);
+    const int gx = x + style->rank.left + (IsPacificRoom(room.RoomId) ? 0 : 1);
+    const int gy = y + style->rank.top + (IsPacificRoom(room.RoomId) ? 0 : 1);
     auto ink = [&](int dx, int dy) { Set(gx + dx, gy + dy, 0); };
-    if (IsPacificRoom(CurrentRoom().RoomId))
+    if (IsPacificRoom(room.RoomId))
       sim::ForEachPacificGlyphPixel(rank, ink);
     else
       sim::ForEachTestGlyphPixel(rank, ink);

@@ -66,7 +66,9 @@ TEST(LoadTableLayout, Cases) {
     ASSERT_TRUE(LoadTableLayout(TextWith({}), l, false));
     EXPECT_EQ(LoadTableLayout(c.text, l, c.simulator), c.loaded) << c.name;
     if (c.check) c.check(l);
-    if (!c.loaded) EXPECT_EQ(l.SeatPos[3], (TablePoint{})) << c.name;
+    if (!c.loaded) {
+      EXPECT_EQ(l.SeatPos[3], (TablePoint{})) << c.name;
+    }
     for (int s = 1; s <= 10; ++s)
       for (int k = 3; k <= 5; ++k) EXPECT_EQ(l.CardPos[s][k], (TablePoint{})) << c.name;
     EXPECT_EQ(l.SeatPos[0], (TablePoint{})) << c.name;
