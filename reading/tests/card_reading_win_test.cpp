@@ -11,6 +11,7 @@
 #include "reading/card_reading_win.h"
 #include "reading/ocr_scan.h"
 #include "reading/pixels_win.h"
+#include "reading/reading_context.h"
 #include "reading/table_layout.h"
 #include "tools/tablesim/card_styles.h"
 #include "tools/tablesim/driver_win.h"
@@ -68,15 +69,14 @@ struct AttachedTable {
   HWND window = nullptr;
   HDC dc = nullptr;
   DcPixelSource source;
-  TablePixels pixels;
+  // The room, the pixel reader (ctx.Reader) and the window state.
+  ReadingContext ctx;
   GlyphSets glyphs;
   CardReadState state;
-  int16_t viewStyle = 0;
   std::unique_ptr<Win32CardReadEnv> env;
 
   ~AttachedTable() {
     if (dc) ReleaseDC(window, dc);
-    CurrentRoom() = {};
   }
 
   bool Attach(const Family& f, std::string& error) {
@@ -88,11 +88,10 @@ struct AttachedTable {
     if (!window) return error = "no table window: " + sim->Log(), false;
     dc = GetDC(window);
     source.SetDC(dc, GetParent(window) ? window : nullptr);
-    pixels.TableDC = &source;
-    CurrentRoom() = {};
-    CurrentRoom().RoomId = f.room;
-    CurrentRoom().SeatCount = f.seats;
-    CurrentRoom().LayoutMode = f.mode;
+    ctx.Reader.TableDC = &source;
+    ctx.Room.RoomId = f.room;
+    ctx.Room.SeatCount = f.seats;
+    ctx.Room.LayoutMode = f.mode;
     LoadRoomGlyphs(glyphs, f.room, f.mode);
     TableLayoutSet layouts;
     if (!LoadTableLayoutFile(kTableLayoutFileName, layouts, error)) return false;
@@ -100,21 +99,20 @@ struct AttachedTable {
     GetWindowRect(window, &r);
     WindowInfo info;
     info.Height = r.bottom - r.top;
-    int16_t skin = 0;
-    if (!InstallTableLayout(layouts, f.room, f.seats, f.mode, info, false, state, skin))
+    if (!InstallTableLayout(layouts, f.room, f.seats, f.mode, info, false, state, ctx.Windows.SkinYOffset))
       return error = "no layout line", false;
-    pixels.TableWindow = reinterpret_cast<WindowHandle>(window);
-    env = std::make_unique<Win32CardReadEnv>(pixels, CurrentRoom());
+    ctx.Reader.TableWindow = reinterpret_cast<WindowHandle>(window);
+    env = std::make_unique<Win32CardReadEnv>(ctx.Reader, ctx.Room, ctx.Windows);
     return true;
   }
 
   // Where a place's card is read (its card point in the reading frame).
   TablePoint ReadPoint(int16_t seat, int16_t card) {
-    if (CurrentRoom().RoomId == 69 && seat >= 1)
+    if (ctx.Room.RoomId == 69 && seat >= 1)
       return BodogSeatCardPoint(env->BodogSeatButtonOffset(seat, false),
-                                seat == BottomSeatIndexFor(CurrentRoom().SeatCount), env->IsFullSizeBodogTable(), card);
+                                seat == BottomSeatIndexFor(ctx.Room.SeatCount), env->IsFullSizeBodogTable(), card);
     const TablePoint a = state.Layout.CardPos[seat][card];
-    const TablePoint m = CardAnchorMove(CurrentRoom().RoomId, CurrentRoom().SeatCount, seat, card, false);
+    const TablePoint m = CardAnchorMove(ctx.Room.RoomId, ctx.Room.SeatCount, seat, card, false);
     return {a.X + m.X, a.Y + m.Y};
   }
 
@@ -124,18 +122,18 @@ struct AttachedTable {
   bool LearnRanks(int16_t seat, std::string& error) {
     glyphs.RankGlyphs.clear();
     int32_t dx, dy;
-    pixels.FrameOffset(dx, dy);
+    ctx.Reader.FrameOffset(dx, dy);
     for (int rank = 1; rank <= 13; ++rank) {
       const std::string card = RankText(rank) + "S";
       if (sim->Send("board cards " + card + "\ndeal cards " + std::to_string(seat) + " " + card + " " + card) != 1)
         return error = sim->Log(), false;
       Sleep(30);  // the window system shows the painting a moment later
       for (const auto& [s, c] : {std::pair<int16_t, int16_t>{0, 1}, {seat, 1}, {seat, 2}}) {
-        const sim::CardStyle* style = sim::CardStyleForRoom(CurrentRoom().RoomId, s, c);
+        const sim::CardStyle* style = sim::CardStyleForRoom(ctx.Room.RoomId, s, c);
         const TablePoint p = ReadPoint(s, c);
         const auto codes = OcrGlyphCodes(source, p.X + style->rank.left + dx, p.Y + style->rank.top + dy,
                                          p.X + style->rank.right + dx, p.Y + style->rank.bottom + dy, 1,
-                                         style->mode, style->threshold, CurrentRoom().RoomId);
+                                         style->mode, style->threshold, ctx.Room.RoomId);
         if (codes.empty()) return error = "no rank glyph at " + std::string(style->name), false;
         GlyphTemplate t;
         t.Char = RankText(rank);
@@ -147,8 +145,8 @@ struct AttachedTable {
   }
 
   CardCode Read(int16_t seat, int16_t card, const HoleCardMemory& hole = {}) {
-    CardReadContext ctx{pixels, CurrentRoom(), glyphs, state, *env, false, viewStyle};
-    return ReadCard(ctx, seat, card, hole);
+    CardReadContext cards{ctx.Reader, ctx.Room, glyphs, state, *env, false, ctx.Windows.FullTiltViewStyle};
+    return ReadCard(cards, seat, card, hole);
   }
 };
 
@@ -205,7 +203,7 @@ TEST(CardReadingWin, LayoutPointsLieInsideTheirTables) {
     RECT client{};
     ASSERT_TRUE(GetClientRect(t.window, &client));
     int32_t dx, dy;
-    t.pixels.FrameOffset(dx, dy);
+    t.ctx.Reader.FrameOffset(dx, dy);
     auto inside = [&](TablePoint p) {
       return p.X + dx >= 0 && p.Y + dy >= 0 && p.X + dx < client.right && p.Y + dy < client.bottom;
     };
