@@ -58,7 +58,7 @@ struct TableSeatsResult {
   bool Ended = false;  // the user gave no seat count; the program ends
 };
 
-// Sets room.SeatCount and room.LayoutMode (room is CurrentRoom in the
+// Sets room.SeatCount and room.LayoutMode (room is the context's Room in the
 // program); reads pixels through pixels.ReadTablePixel.
 TableSeatsResult DetectTableSeats(const WindowInfo& info, RoomRecord& room, const SeatDetectTable& table,
                                   TablePixels& pixels, TableSeatsState& state, TableSeatsEnv& env);

@@ -25,14 +25,14 @@ void Win32TableSeatsEnv::DoEvents() { ts::DoEvents(); }
 
 void Win32TableSeatsEnv::EndProgram() { ts::EndProgram(0); }
 
-TableSeatsResult DetectAttachedTableSeats(const WindowInfo& info, WindowHandle tableWindow,
+TableSeatsResult DetectAttachedTableSeats(ReadingContext& ctx, const WindowInfo& info, WindowHandle tableWindow,
                                           TooltipReaders& readers, ToolTipReaderState& reader,
                                           TableSeatsState& state) {
-  RoomRecord& room = CurrentRoom();
-  TablePixels& pixels = TableReader();
-  const TooltipTable tooltipTable{tableWindow, room.SeatCount, FullTiltViewStyle, &pixels};
+  RoomRecord& room = ctx.Room;
+  TablePixels& pixels = ctx.Reader;
+  const TooltipTable tooltipTable{tableWindow, room.SeatCount, ctx.Windows.FullTiltViewStyle, &pixels};
   Win32TableSeatsEnv env(readers.FullTilt, tooltipTable, reader);
-  const SeatDetectTable table{tableWindow, IdentifyShared().SimulatorMode, FullTiltViewStyle};
+  const SeatDetectTable table{tableWindow, ctx.Identify.SimulatorMode, ctx.Windows.FullTiltViewStyle};
   return DetectTableSeats(info, room, table, pixels, state, env);
 }
 

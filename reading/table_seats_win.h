@@ -2,6 +2,7 @@
 // Table size and layout detection on Windows: its environment over the font
 // smoothing setting, the room 10 tooltip reader, the seat-button finders, the
 // message loop and the program's end.
+#include "reading/reading_context.h"
 #include "reading/table_seats.h"
 #include "reading/tooltip_readers_win.h"
 
@@ -26,9 +27,9 @@ class Win32TableSeatsEnv : public TableSeatsEnv {
   Win32TooltipReaderEnv tooltips_;
 };
 
-// The attach's call: detection for the program's attached table (CurrentRoom,
-// TableReader, identification's simulator flag and the room 10 view style).
-TableSeatsResult DetectAttachedTableSeats(const WindowInfo& info, WindowHandle tableWindow,
+// The attach's call: detection for the program's attached table (ctx.Room,
+// ctx.Reader, identification's simulator flag and the room 10 view style).
+TableSeatsResult DetectAttachedTableSeats(ReadingContext& ctx, const WindowInfo& info, WindowHandle tableWindow,
                                           TooltipReaders& readers, ToolTipReaderState& reader,
                                           TableSeatsState& state);
 

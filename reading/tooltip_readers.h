@@ -46,7 +46,7 @@ struct TooltipReaders {
 // What the readers read of the attached table.
 struct TooltipTable {
   WindowHandle TableWindow = 0;
-  int16_t SeatCount = 0;   // CurrentRoom's
+  int16_t SeatCount = 0;   // the attached room's
   int16_t ViewStyle = 0;   // FullTiltViewStyle
   TablePixels* Pixels = nullptr;  // ReadTablePixel, and TableDC read directly
 };

@@ -29,7 +29,7 @@ BOOL CALLBACK EnumTableWindowsProc(HWND hwnd, LPARAM lParam) {
   if (Like(UCase(info.ExePath), "*\\POKER.COR")) {
     // The Brimvale frame holds the table as a pane.
     if (Like(UCase(info.Title), "BRIMVALE *") && GetTopLevelWindow(info.hWnd) == info.hWnd) {
-      h = FindFlashTablePane(h, false, 0);
+      h = FindFlashTablePane(scan.ctx.Windows, h, false, 0);
       info = GetWindowInfo(h);
     } else {
       info.ExePath.clear();
@@ -44,7 +44,7 @@ BOOL CALLBACK EnumTableWindowsProc(HWND hwnd, LPARAM lParam) {
   w.Width = info.Width;
   w.Height = info.Height;
   w.ExePath = info.ExePath;
-  const RoomRecord room = IdentifyPokerRoom(w, scan.env, scan.state);
+  const RoomRecord room = IdentifyPokerRoom(w, scan.env, scan.ctx);
   if (room.RoomId <= 0) return TRUE;
 
   FoundTable t;

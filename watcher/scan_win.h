@@ -7,15 +7,18 @@
 
 #include "reading/identify.h"
 #include "reading/identify_win.h"
+#include "reading/reading_context.h"
 #include "watcher/startup.h"
 
 namespace ts {
 
-// Identification as the watcher runs it: its own environment (watcher mode:
-// only rooms 96 and 70 are resized) and its own shared state.
+// Identification as the watcher runs it: its own reading context (the
+// identification state and the window code's state) and its own environment
+// over that context's windows (watcher mode: only rooms 96 and 70 are
+// resized). The watcher's app object owns it.
 struct TableScan {
-  Win32IdentifyEnv env{true};
-  IdentifyState state;
+  ReadingContext ctx;
+  Win32IdentifyEnv env{ctx.Windows, true};
   std::vector<FoundTable> found;  // filled by one enumeration
 };
 

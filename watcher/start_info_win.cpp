@@ -31,7 +31,7 @@ StartInfoForm::~StartInfoForm() {
   if (form.Created()) form.Unload();
 }
 
-void StartInfoForm::Open(HICON icon, const std::string& settingsApp, const std::string& appFolder,
+void StartInfoForm::Open(HICON icon, const std::string& settingsApp, const std::wstring& appFolder,
                          std::function<void()> onClosed) {
   settingsApp_ = settingsApp;
   appFolder_ = appFolder;
@@ -99,7 +99,7 @@ void StartInfoForm::Open(HICON icon, const std::string& settingsApp, const std::
   };
   Timer1.SetInterval(500);
   Timer1.onTimer = [this] {
-    if (FileExists(appFolder_ + "die.now")) Command1_Click();
+    if (FileExists(appFolder_ + L"die.now")) Command1_Click();
   };
   Timer1.SetEnabled(true);
   form.Show();

@@ -20,7 +20,7 @@ class StartInfoForm {
   // Loads and shows the window (not modal) centred on the screen, with the
   // icon; settingsApp is where "NoShowStartInfo" is written; the quit file
   // is appFolder + "die.now". onClosed runs when the window unloads.
-  void Open(HICON icon, const std::string& settingsApp, const std::string& appFolder,
+  void Open(HICON icon, const std::string& settingsApp, const std::wstring& appFolder,
             std::function<void()> onClosed);
   bool IsOpen() const { return form.Created(); }
   // "Close": unloads the window.
@@ -36,7 +36,8 @@ class StartInfoForm {
   Timer Timer1;
 
  private:
-  std::string settingsApp_, appFolder_;
+  std::string settingsApp_;
+  std::wstring appFolder_;
   std::function<void()> onClosed_;
 };
 

@@ -22,16 +22,16 @@ std::string CommandArgFrom(std::string_view arguments) {
 }
 
 void SetUpModule(WatcherModule& m, std::string_view siteAddress, std::string_view affiliateId,
-                 std::string_view programFolder) {
+                 std::wstring_view programFolder) {
   m.AffiliateId = std::string(affiliateId);
   const WebAddresses web = BuildWebAddresses(siteAddress, affiliateId);
   m.DownloadUrl = web.DownloadUrl;
   m.ManualUrl = web.ManualUrl;
   m.VersionFileUrl = web.VersionFileUrl;
-  m.AppFolder = std::string(programFolder);
-  if (m.AppFolder.empty() || m.AppFolder.back() != '\\') m.AppFolder += '\\';
-  m.MainExePath = m.AppFolder + "Tablesage.exe";
-  m.MainExeCommand = "\"" + m.MainExePath + "\"";
+  m.AppFolder = std::wstring(programFolder);
+  if (m.AppFolder.empty() || m.AppFolder.back() != L'\\') m.AppFolder += L'\\';
+  m.MainExePath = m.AppFolder + L"Tablesage.exe";
+  m.MainExeCommand = L"\"" + m.MainExePath + L"\"";
 }
 
 bool ShowStartInfoWanted(int32_t noShowStartInfo, std::string_view commandArg) {

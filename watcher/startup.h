@@ -41,9 +41,11 @@ struct WatcherModule {
   std::string DownloadUrl;
   std::string ManualUrl;
   std::string VersionFileUrl;
-  std::string AppFolder;       // ends in "\"
-  std::string MainExePath;     // AppFolder + "Tablesage.exe"
-  std::string MainExeCommand;  // MainExePath in double quotes
+  // Paths stay UTF-16 from the system call that found them to the one that
+  // uses them.
+  std::wstring AppFolder;       // ends in "\"
+  std::wstring MainExePath;     // AppFolder + "Tablesage.exe"
+  std::wstring MainExeCommand;  // MainExePath in double quotes
   std::string MainExeVersion;  // six digits, or "" without a version resource
   bool AutoAttachOn = false;
   AttachedTables Attached;
@@ -61,7 +63,7 @@ std::string CommandArgFrom(std::string_view arguments);
 // Fills the addresses, folder and main program's path and command from the
 // site, the affiliate id and the watcher's folder.
 void SetUpModule(WatcherModule& m, std::string_view siteAddress, std::string_view affiliateId,
-                 std::string_view programFolder);
+                 std::wstring_view programFolder);
 
 // "NoAutoAttach" read as a number: 0 (also absent, empty or not a number)
 // means auto-attach on.

@@ -89,7 +89,7 @@ void WatcherApp::ShowStartInfo() {
 
 void WatcherApp::SetScanTimer(bool on) { timer1_.SetEnabled(on); }
 
-bool WatcherApp::QuitFileExists() { return FileExists(module_.AppFolder + "die.now"); }
+bool WatcherApp::QuitFileExists() { return FileExists(module_.AppFolder + L"die.now"); }
 
 std::vector<FoundTable> WatcherApp::ScanTables() { return ScanTopLevelWindows(scan_); }
 

@@ -20,7 +20,7 @@ namespace ts {
 // What a test may set; the program takes the defaults.
 struct WatcherSetup {
   std::string siteAddress{kSiteAddress};
-  std::string programFolder;  // "" for the folder of the running executable
+  std::wstring programFolder;  // "" for the folder of the running executable
   std::string settingsApp = "Tablesage";
   // The named mutex whose existence marks a running first copy.
   std::wstring firstCopyMutex = L"Local\\TS_Watcher.FirstCopy";

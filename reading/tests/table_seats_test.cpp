@@ -69,6 +69,7 @@ constexpr WindowHandle kTable = 0x3030;
 
 struct SeatsTest : ::testing::Test {
   MemoryImage img{800, 600, 0};
+  RoomRecord room;
   TablePixels pixels;
   FakeSeatsEnv env;
   TableSeatsState state;
@@ -87,16 +88,15 @@ struct SeatsTest : ::testing::Test {
 
   void SetUp() override {
     LoadLanguage(0);
+    pixels.Room = &room;
     pixels.TableDC = &img;
     pixels.Clock = [] { return Tick{1}; };
     info.Width = 800;
     info.Height = 600;
   }
-  void TearDown() override { CurrentRoom() = {}; }
-
   void Room(int16_t id, std::string title = "Oak Lane - $1/$2") {
-    CurrentRoom() = {};
-    CurrentRoom().RoomId = id;
+    room = {};
+    room.RoomId = id;
     info.Title = std::move(title);
   }
   // Paints at a reading point (the room's frame offset applied).
@@ -105,7 +105,7 @@ struct SeatsTest : ::testing::Test {
     pixels.FrameOffset(dx, dy);
     img.Set(x + dx, y + dy, c);
   }
-  TableSeatsResult Detect() { return DetectTableSeats(info, CurrentRoom(), table, pixels, state, env); }
+  TableSeatsResult Detect() { return DetectTableSeats(info, room, table, pixels, state, env); }
   std::vector<std::string> Messages() const {
     std::vector<std::string> m;
     for (const auto& d : dialogs)
@@ -157,12 +157,12 @@ TEST_F(SeatsTest, TitleAndSizeRules) {
   };
   for (const Case& c : cases) {
     Room(c.room, c.title);
-    CurrentRoom().LayoutMode = 4;
+    room.LayoutMode = 4;
     info.Width = c.width;
     env.smoothing = c.clearType ? 2 : 1;
     const TableSeatsResult r = Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, c.seats) << c.room << " " << c.title;
-    EXPECT_EQ(CurrentRoom().LayoutMode, c.layout) << c.room << " " << c.title;
+    EXPECT_EQ(room.SeatCount, c.seats) << c.room << " " << c.title;
+    EXPECT_EQ(room.LayoutMode, c.layout) << c.room << " " << c.title;
     EXPECT_EQ(r.PotOverrideText, c.text) << c.room << " " << c.title;
     EXPECT_EQ(r.CallOverrideText, c.text) << c.room << " " << c.title;
     EXPECT_FALSE(r.SetsMySeat) << c.room;
@@ -174,42 +174,42 @@ TEST_F(SeatsTest, Room10AsksTheTooltipsThenProbes) {
   Room(10, "Oak - $1/$2");
   table.TableWindow = 0;
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);
+  EXPECT_EQ(room.SeatCount, 9);
   EXPECT_EQ(env.is9Calls, 0);
   table.TableWindow = kTable;
   env.is9 = "Y";
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);
+  EXPECT_EQ(room.SeatCount, 9);
   env.is9 = "N";
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 6);
+  EXPECT_EQ(room.SeatCount, 6);
   EXPECT_EQ(env.is9Calls, 2);
 
   // "U": the lines of the view style decide.
   env.is9 = "U";
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);  // style 0, no line
+  EXPECT_EQ(room.SeatCount, 9);  // style 0, no line
   const Colour style0 = MakeRGB(77, 77, 77);
   for (int k = 0; k <= 8; ++k) Paint(83 + 10 * k, 174, style0);
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 6);
+  EXPECT_EQ(room.SeatCount, 6);
   Paint(83 + 80, 174, MakeRGB(78, 77, 77));  // one sample differs: no line
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);
+  EXPECT_EQ(room.SeatCount, 9);
 
   table.ViewStyle = 2;
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);
+  EXPECT_EQ(room.SeatCount, 9);
   for (int k = 0; k <= 12; ++k) Paint(656 + 10 * k, 291, MakeRGB(125, 125, 125));
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 2);  // side line, no bottom line
+  EXPECT_EQ(room.SeatCount, 2);  // side line, no bottom line
   for (int k = 0; k <= 12; ++k) Paint(201 + 10 * k, 486, MakeRGB(230, 230, 230));
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 6);
+  EXPECT_EQ(room.SeatCount, 6);
   // A side line that breaks is no line.
   Paint(656, 291, MakeRGB(0, 0, 0));
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);
+  EXPECT_EQ(room.SeatCount, 9);
 }
 
 TEST_F(SeatsTest, Room8SmallWindowCountsByItsTopRow) {
@@ -224,15 +224,15 @@ TEST_F(SeatsTest, Room8SmallWindowCountsByItsTopRow) {
     img = MemoryImage(800, 600, 0);
     for (int32_t x : c.lit) Paint(x, 80, MakeRGB(0, 0, 1));
     const TableSeatsResult r = Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, c.seats) << c.lit.size();
-    EXPECT_EQ(CurrentRoom().LayoutMode, 2);
+    EXPECT_EQ(room.SeatCount, c.seats) << c.lit.size();
+    EXPECT_EQ(room.LayoutMode, 2);
     EXPECT_TRUE(r.SetsMySeat);
     EXPECT_EQ(r.MySeat, 1);
   }
   // Unreadable pixels count as found.
   pixels.TableDC = nullptr;
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 10);
+  EXPECT_EQ(room.SeatCount, 10);
 }
 
 TEST_F(SeatsTest, Room8FullWindowByTwoColours) {
@@ -251,8 +251,8 @@ TEST_F(SeatsTest, Room8FullWindowByTwoColours) {
     Paint(605, 334, c.at605);
     Paint(741, 214, c.at741);
     const TableSeatsResult r = Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, c.seats);
-    EXPECT_EQ(CurrentRoom().LayoutMode, 1);
+    EXPECT_EQ(room.SeatCount, c.seats);
+    EXPECT_EQ(room.LayoutMode, 1);
     EXPECT_EQ(r.MySeat, c.mySeat);
     EXPECT_EQ(r.PotOverrideText, "");
   }
@@ -305,8 +305,8 @@ TEST_F(Room4Test, ProbesAndTitle) {
     img = MemoryImage(800, 600, kFelt);
     c.paint(*this);
     const TableSeatsResult r = Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, c.seats) << c.name;
-    EXPECT_EQ(CurrentRoom().LayoutMode, c.layout) << c.name;
+    EXPECT_EQ(room.SeatCount, c.seats) << c.name;
+    EXPECT_EQ(room.LayoutMode, c.layout) << c.name;
     EXPECT_EQ(r.PotOverrideText, "") << c.name;
   }
 }
@@ -334,7 +334,7 @@ TEST_F(SeatsTest, PokerExeReadsTwiceAndAThirdTimeOnDisagreement) {
     env.smoothing = 2;
     c.before();
     const TableSeatsResult r = Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, c.seats) << c.name;
+    EXPECT_EQ(room.SeatCount, c.seats) << c.name;
     EXPECT_EQ(env.yields, c.yields) << c.name;
     EXPECT_EQ(r.PotOverrideText, "Clear Type") << c.name;
   }
@@ -364,7 +364,7 @@ TEST_F(SeatsTest, BrightnessRule) {
     row(41, 48, 311 + dy, c.first);
     row(23, 30, 276 + dy, c.second);
     const TableSeatsResult r = Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, c.seats) << c.room << " " << c.first << "/" << c.second;
+    EXPECT_EQ(room.SeatCount, c.seats) << c.room << " " << c.first << "/" << c.second;
     EXPECT_EQ(r.PotOverrideText, "");
   }
 }
@@ -381,7 +381,7 @@ TEST_F(SeatsTest, BrightnessMeanSkipsUnreadablePixels) {
   for (int32_t x = 23; x <= 30; ++x) narrow.Set(x + dx, 276 + dy, MakeRGB(161, 161, 161));
   Detect();
   // Sums of -1 + 161 x n: means just below 161 round up to 161.
-  EXPECT_EQ(CurrentRoom().SeatCount, 2);
+  EXPECT_EQ(room.SeatCount, 2);
 }
 
 TEST_F(SeatsTest, ParadiseThreePoints) {
@@ -409,7 +409,7 @@ TEST_F(SeatsTest, ParadiseThreePoints) {
     surface.Script(340 + dx, 180 + dy, c.p2);
     surface.Script(337 + dx, 173 + dy, c.p3);
     const TableSeatsResult r = Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, c.seats) << c.name;
+    EXPECT_EQ(room.SeatCount, c.seats) << c.name;
     EXPECT_EQ(r.PotOverrideText, "Clear Type") << c.name;
   }
   EXPECT_TRUE(dialogs.empty());
@@ -420,7 +420,7 @@ TEST_F(SeatsTest, ParadiseAsksOnceWhenItCannotRead) {
   pixels.TableDC = nullptr;
   answers = {"6", "5"};
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 5);
+  EXPECT_EQ(room.SeatCount, 5);
   EXPECT_TRUE(state.AskedOnce);
   ASSERT_GE(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].prompt,
@@ -431,7 +431,7 @@ TEST_F(SeatsTest, ParadiseAsksOnceWhenItCannotRead) {
   // Answered once: the next such table keeps ten seats without a question.
   dialogs.clear();
   Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 10);
+  EXPECT_EQ(room.SeatCount, 10);
   EXPECT_TRUE(dialogs.empty());
 }
 
@@ -440,7 +440,7 @@ TEST_F(SeatsTest, CarbonQuestionUntilAValidSize) {
   env.smoothing = 2;
   answers = {"abc", "09", "7", " 9 "};
   const TableSeatsResult r = Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 9);
+  EXPECT_EQ(room.SeatCount, 9);
   EXPECT_EQ(r.PotOverrideText, "Clear Type");
   EXPECT_EQ(Messages(), (std::vector<std::string>{"<09> Unknown", "<7> Unknown"}));
   ASSERT_FALSE(dialogs.empty());
@@ -467,7 +467,7 @@ TEST_F(SeatsTest, Room69SeatButtonsOrTheSimulatorQuestion) {
   for (const Case& c : {Case{6, 6, 3}, Case{2, 2, 1}, Case{9, 9, 5}, Case{1, 10, 5}, Case{0, 10, 5}}) {
     env.bodogButtons = c.buttons;
     const TableSeatsResult r = Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, c.seats) << c.buttons;
+    EXPECT_EQ(room.SeatCount, c.seats) << c.buttons;
     EXPECT_TRUE(r.SetsMySeat);
     EXPECT_EQ(r.MySeat, c.mySeat) << c.buttons;
     EXPECT_EQ(r.PotOverrideText, "");
@@ -476,7 +476,7 @@ TEST_F(SeatsTest, Room69SeatButtonsOrTheSimulatorQuestion) {
   table.SimulatorMode = true;
   answers = {"", "x", "12", "11", "5"};
   const TableSeatsResult r = Detect();
-  EXPECT_EQ(CurrentRoom().SeatCount, 5);
+  EXPECT_EQ(room.SeatCount, 5);
   EXPECT_EQ(r.MySeat, 3);
   EXPECT_EQ(Messages(), (std::vector<std::string>{"<12> Unknown", "<11> Unknown"}));
   EXPECT_EQ(dialogs[0].prompt, "Enter size of Bodog table!");
@@ -486,23 +486,24 @@ TEST_F(SeatsTest, Room69SeatButtonsOrTheSimulatorQuestion) {
 }
 
 TEST_F(SeatsTest, GameClientSeatButtons) {
-  for (int16_t room : {23, 72}) {
-    Room(room);
+  for (int16_t id : {23, 72}) {
+    Room(id);
     env.seatButtons = 6;
     Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, 6);
-    EXPECT_EQ(env.seatButtonsRoom, room);
+    EXPECT_EQ(room.SeatCount, 6);
+    EXPECT_EQ(env.seatButtonsRoom, id);
     env.seatButtons = 1;
     Detect();
-    EXPECT_EQ(CurrentRoom().SeatCount, 10);
+    EXPECT_EQ(room.SeatCount, 10);
   }
 }
 
 TEST(TableProbeTest, UniformRunAndGreyBox) {
-  CurrentRoom() = {};
-  CurrentRoom().RoomId = 23;  // no frame offset
+  RoomRecord room;
+  room.RoomId = 23;  // no frame offset
   MemoryImage img(100, 100, kFelt);
   TablePixels p;
+  p.Room = &room;
   p.TableDC = &img;
   p.Clock = [] { return Tick{1}; };
   for (int x = 10; x <= 30; x += 10) img.Set(x, 5, MakeRGB(70, 70, 70));
@@ -513,7 +514,6 @@ TEST(TableProbeTest, UniformRunAndGreyBox) {
   EXPECT_FALSE(IsLineAt(p, 10, 5, 20, 10, 1));  // brightness 70 is no class of style 1
   EXPECT_FALSE(IsUniformRun(p, 95, 5, 10, 10));  // the run leaves the surface
   EXPECT_FALSE(IsGreyBox(p, 0, 0));              // felt has colour
-  CurrentRoom() = {};
 }
 
 }  // namespace

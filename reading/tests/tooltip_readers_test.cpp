@@ -49,8 +49,6 @@ struct UltimateBetTest : ::testing::Test {
   TooltipReadState state;
   TooltipTable table{kTable, 6, 0, nullptr};
   std::string Read(const char* key) { return ReadUltimateBetTooltips(key, state, table, env); }
-  void SetUp() override { CurrentRoom().RoomId = 8; }
-  void TearDown() override { CurrentRoom() = {}; }
 };
 
 TEST_F(UltimateBetTest, ToolCountNamesTheTableSize) {
@@ -145,14 +143,15 @@ struct FullTiltTest : ::testing::Test {
   FakeTooltips env;
   TooltipReadState state;
   MemoryImage dc{800, 600, MakeRGB(0, 0, 0)};
+  RoomRecord room;
   TablePixels pixels;
   TooltipTable table{kTable, 9, 0, &pixels};
   void SetUp() override {
-    CurrentRoom().RoomId = 10;
+    room.RoomId = 10;
+    pixels.Room = &room;
     pixels.TableDC = &dc;
     pixels.Clock = [] { return Tick{1}; };
   }
-  void TearDown() override { CurrentRoom() = {}; }
   std::string Read(const char* key, int16_t seat = 0) {
     state = {};
     return ReadFullTiltTooltips(key, seat, state, table, env);

@@ -30,19 +30,19 @@ TEST(WatcherStartup, CommandArgIsTheFirstWordAfterTheProgramName) {
 
 TEST(WatcherStartup, ModuleAddressesAndPaths) {
   WatcherModule m;
-  SetUpModule(m, "http://site.example", "", "C:\\Apps\\TS");
+  SetUpModule(m, "http://site.example", "", L"C:\\Apps\\TS");
   EXPECT_EQ(m.DownloadUrl, "http://site.example/download/TablesageSetup.exe?dltype=u");
   EXPECT_EQ(m.ManualUrl, "http://site.example/user_manual.html");
   EXPECT_EQ(m.VersionFileUrl, "http://site.example/download/currver.ts.txt");
-  EXPECT_EQ(m.AppFolder, "C:\\Apps\\TS\\");
-  EXPECT_EQ(m.MainExePath, "C:\\Apps\\TS\\Tablesage.exe");
-  EXPECT_EQ(m.MainExeCommand, "\"C:\\Apps\\TS\\Tablesage.exe\"");
+  EXPECT_EQ(m.AppFolder, L"C:\\Apps\\TS\\");
+  EXPECT_EQ(m.MainExePath, L"C:\\Apps\\TS\\Tablesage.exe");
+  EXPECT_EQ(m.MainExeCommand, L"\"C:\\Apps\\TS\\Tablesage.exe\"");
 
-  SetUpModule(m, "http://site.example", "a1", "C:\\");
+  SetUpModule(m, "http://site.example", "a1", L"C:\\");
   EXPECT_EQ(m.DownloadUrl, "http://site.example/download/TablesageSetup.exe?dltype=u&affil=a1");
   EXPECT_EQ(m.ManualUrl, "http://site.example/user_manual.html?affil=a1");
-  EXPECT_EQ(m.AppFolder, "C:\\");
-  EXPECT_EQ(m.MainExePath, "C:\\Tablesage.exe");
+  EXPECT_EQ(m.AppFolder, L"C:\\");
+  EXPECT_EQ(m.MainExePath, L"C:\\Tablesage.exe");
 }
 
 TEST(WatcherStartup, WelcomeWindowDecision) {

@@ -79,7 +79,7 @@ class WatcherCore : public ::testing::Test {
     LoadLanguage(0);
     for (const char* key : {"NoAutoAttach", "NoShowStartInfo"}) DeleteSetting(kApp, "Settings", key);
     module_.SettingsApp = kApp;
-    SetUpModule(module_, "http://site.example", "", "C:\\TS");
+    SetUpModule(module_, "http://site.example", "", L"C:\\TS");
   }
   void Load(const std::string& commandArg = "NOSHOWSTARTINFO") {
     module_.CommandArg = commandArg;

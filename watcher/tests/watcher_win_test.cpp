@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms_win.h"
 #include "platform/settings.h"
+#include "platform/text1252_win.h"
 #include "services/tests/web_win_fixture.h"
 #include "tools/tablesim/driver_win.h"
 #include "watcher/file_version_win.h"
@@ -62,7 +63,7 @@ class WatcherWin : public ::testing::Test {
   WatcherApp& Start(const std::string& arguments = "NOSHOWSTARTINFO", const std::string& reply = "010300") {
     WatcherSetup s;
     s.siteAddress = webtest::Site() + "/reply/" + reply;
-    s.programFolder = folder_;
+    s.programFolder = Widen1252(folder_);
     s.settingsApp = kApp;
     s.firstCopyMutex = L"Local\\TsWatcherWinTest-" + std::to_wstring(GetCurrentProcessId());
     s.arguments = arguments;
@@ -122,11 +123,11 @@ class WatcherWin : public ::testing::Test {
 
 TEST_F(WatcherWin, FileVersionOfTheMainProgram) {
   const std::string without = MakeProgramFolder("nov", kStandInWithoutVersion);
-  EXPECT_EQ(GetFileVersionText(folder_ + "Tablesage.exe"), "1.2.0.85");
-  EXPECT_EQ(GetFileVersionKey(folder_ + "Tablesage.exe"), "010285");
-  EXPECT_EQ(GetFileVersionText(without + "Tablesage.exe"), "");
-  EXPECT_EQ(GetFileVersionKey(without + "Tablesage.exe"), "");
-  EXPECT_EQ(GetFileVersionKey(folder_ + "Missing.exe"), "");
+  EXPECT_EQ(GetFileVersionText(Widen1252(folder_ + "Tablesage.exe")), "1.2.0.85");
+  EXPECT_EQ(GetFileVersionKey(Widen1252(folder_ + "Tablesage.exe")), "010285");
+  EXPECT_EQ(GetFileVersionText(Widen1252(without + "Tablesage.exe")), "");
+  EXPECT_EQ(GetFileVersionKey(Widen1252(without + "Tablesage.exe")), "");
+  EXPECT_EQ(GetFileVersionKey(Widen1252(folder_ + "Missing.exe")), "");
 }
 
 // ---------------------------------------------------------------- start-up
@@ -152,7 +153,7 @@ TEST_F(WatcherWin, SecondCopyStartsTheMainProgramWithoutATableAndEnds) {
   ASSERT_EQ(started_, WatcherStart::Running);
   WatcherSetup s;
   s.siteAddress = webtest::Site() + "/reply/010300";
-  s.programFolder = folder_;
+  s.programFolder = Widen1252(folder_);
   s.settingsApp = kApp;
   s.firstCopyMutex = L"Local\\TsWatcherWinTest-" + std::to_wstring(GetCurrentProcessId());
   SaveSetting(kApp, "Settings", "CheckVer", "Y");
