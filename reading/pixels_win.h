@@ -18,7 +18,8 @@ class DcPixelSource : public PixelSource {
   explicit DcPixelSource(HDC dc = nullptr) : dc_(dc) {}
   // The device context, and optionally the child window it belongs to: a
   // point that such a device context cannot read is then read through the
-  // window's top-level window (see Pixel).
+  // window's top-level window (see Pixel); a capture that the device context
+  // cannot make takes the same road.
   void SetDC(HDC dc, HWND childWindow = nullptr) {
     dc_ = dc;
     childWindow_ = childWindow;

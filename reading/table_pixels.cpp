@@ -6,22 +6,27 @@
 
 namespace ts {
 
-void TablePixels::FrameOffset(int32_t& dx, int32_t& dy) const {
-  const int16_t roomId = Room ? Room->RoomId : 0;
-  const int16_t layoutMode = Room ? Room->LayoutMode : 1;
+void FrameOffsetFor(int16_t roomId, int16_t layoutMode, bool simulatorMode, int32_t& dx, int32_t& dy) {
   if (IsOngameRoom(roomId)) {
-    dx = SimulatorMode ? -3 : -5;
-    dy = SimulatorMode ? -29 : -31;
+    dx = simulatorMode ? -3 : -5;
+    dy = simulatorMode ? -29 : -31;
   } else if ((IsMpPokerRoom(roomId) && layoutMode == 2) || IsGameClientRoom(roomId)) {
     dx = 0;
     dy = 0;
-  } else if (IsCarbonPokerRoom(roomId) && SimulatorMode) {
+  } else if (IsCarbonPokerRoom(roomId) && simulatorMode) {
     dx = -3;
     dy = -1;
   } else {
     dx = -3;
     dy = -29;
   }
+}
+
+void TablePixels::FrameOffset(int32_t& dx, int32_t& dy) const {
+  // No room: the default family's offset.
+  const int16_t roomId = Room ? Room->RoomId : 0;
+  const int16_t layoutMode = Room ? Room->LayoutMode : 1;
+  FrameOffsetFor(roomId, layoutMode, SimulatorMode, dx, dy);
 }
 
 Tick TablePixels::Now() const {

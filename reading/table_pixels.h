@@ -19,6 +19,10 @@ struct TablePixels {
   const RoomRecord* Room = nullptr;
   // The attached table's surface (TableDC); null reads as unreadable.
   const PixelSource* TableDC = nullptr;
+  // The attached table window (for room 69 and the Flash client the pane
+  // whose surface TableDC is), as a window handle value; 0 while none is
+  // attached.
+  std::uintptr_t TableWindow = 0;
   // Room identification sets it while the table belongs to a table simulator.
   bool SimulatorMode = false;
   // True from a failed read until a successful read more than 500 ms later.
@@ -39,5 +43,11 @@ struct TablePixels {
  private:
   Tick Now() const;
 };
+
+// The frame offset of a room's family: what ReadTablePixel adds to a reading
+// point of the table window's frame to reach the table's device context. One
+// pure rule, shared by the readers and by the simulated client that paints
+// what they read.
+void FrameOffsetFor(int16_t roomId, int16_t layoutMode, bool simulatorMode, int32_t& dx, int32_t& dy);
 
 }  // namespace ts

@@ -7,7 +7,10 @@ namespace {
 // unless -client), parent= (a child window), owner=, -dialog (a real "#32770"
 // dialog), -hidden, -disabled, -topmost, -popup (no frame), maxw= maxh= (the
 // size a maximise gives), felt= (background colour RRGGBB), room= (the room
-// whose fonts amounts and card ranks are painted with).
+// whose fonts amounts and card ranks are painted with), seats= and mode= (with
+// room=: the line of the layout file the table is drawn by; deal, board and
+// fold then paint each card in the room's card style where its reader reads
+// it).
 
 // Room 69's client: a lobby dialog holding the table as a dialog pane with
 // "Seat N" buttons 99 pixels wide; the player sits at the client's seat 3.

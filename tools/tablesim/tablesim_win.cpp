@@ -18,8 +18,13 @@
 #include <vector>
 
 #include "platform/handles_win.h"
+#include "reading/card_reading.h"
+#include "reading/rooms.h"
 #include "reading/simfonts.h"
 #include "reading/simfonts_win.h"
+#include "tools/tablesim/card_paint_win.h"
+#include "tools/tablesim/card_styles.h"
+#include "tools/tablesim/sim_layout.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
 
@@ -32,12 +37,16 @@ constexpr UINT kHangMessage = WM_APP + 1;
 // What a window shows, in paint order: keyed so that a later command with
 // the same key replaces the earlier drawing.
 struct PaintOp {
-  enum Kind { Fill, Pixel, Text, Card, Button } kind = Fill;
+  enum Kind { Fill, Pixel, Text, Card, Button, StyledCard } kind = Fill;
   int x = 0, y = 0, w = 0, h = 0;
   COLORREF color = 0;
   std::string text;
   char rank = 0, suit = 0;
   bool background = false;  // text over the font's background box
+  // StyledCard: the room's card style, how the card shows and its suit.
+  const CardStyle* style = nullptr;
+  CardLook look = CardLook::FaceUp;
+  int suitIndex = 0;
 };
 
 struct SimWindow {
@@ -48,6 +57,11 @@ struct SimWindow {
   int16_t room = 0;  // whose fonts the window paints with (0: the general ones)
   std::vector<std::pair<std::string, PaintOp>> ops;
   std::map<std::string, POINT> anchors;
+  // seats= (with mode=): the table layout of the room's line in the layout
+  // file; deal and board then paint where the readers read.
+  int16_t seats = 0;
+  int16_t mode = 1;
+  TableLayout layout;
 };
 
 std::map<std::string, std::unique_ptr<SimWindow>> g_windows;
@@ -134,6 +148,11 @@ void Paint(SimWindow& sw, HDC dc) {
         DrawText(dc, op.x, op.y, op.text, SimAmountFont(sw.room), op.color, op.background);
         break;
       case PaintOp::Card: DrawCard(dc, op, sw.room); break;
+      case PaintOp::StyledCard:
+        if (!PaintStyledCard(dc, *op.style, op.x, op.y, op.rank, op.suitIndex, op.look, sw.room))
+          Log("the rank " + std::string(1, op.rank) + " does not fit the rank rectangle of " +
+              std::string(op.style->name));
+        break;
       case PaintOp::Button: {
         UniqueBrush b(CreateSolidBrush(op.color));
         SelectGuard brush(dc, b.Get());
@@ -155,6 +174,7 @@ bool CommonMessage(HWND h, UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
     case WM_PAINT: {
       PaintDC paint(h);
       Paint(sw, paint.Get());
+      GdiFlush();  // what a command painted is on the screen before it returns
       result = 0;
       return true;
     }
@@ -283,6 +303,17 @@ bool MakeWindow(const Command& c) {
   sw->maxW = c.IntOpt("maxw", 0);
   sw->maxH = c.IntOpt("maxh", 0);
   sw->room = static_cast<int16_t>(c.IntOpt("room", 0));
+  if (c.Has("seats")) {
+    sw->seats = static_cast<int16_t>(c.IntOpt("seats", 0));
+    sw->mode = static_cast<int16_t>(c.IntOpt("mode", 1));
+    RECT wr{};
+    GetWindowRect(hwnd, &wr);
+    std::string error;
+    if (!LoadSimLayout(sw->room, sw->seats, sw->mode, wr.bottom - wr.top, sw->layout, error)) {
+      DestroyWindow(hwnd);
+      return Fail(c, error);
+    }
+  }
   g_byHandle[hwnd] = sw.get();
   // A window of the client's own class paints through us; system controls
   // paint themselves unless a felt is given (then they are subclassed).
@@ -425,6 +456,91 @@ bool RemoveTool(const Command& c) {
   return true;
 }
 
+// Room 69's seats: the point beside the seat's "Seat N" button where its
+// reader looks (as BodogSeatButtonOffset finds the button), in the pane.
+bool BodogSeatPoint(const SimWindow& sw, int16_t seat, int16_t card, TablePoint& out) {
+  auto button = [&](int n, RECT& r) {
+    HWND b = FindWindowExA(sw.hwnd, nullptr, "Button", SeatButtonCaption(n).c_str());
+    return b && IsWindowVisible(b) && GetWindowRect(b, &r);
+  };
+  int16_t sitting = 0;
+  for (int n = 1; n <= 10 && !sitting; ++n) {
+    RECT r;
+    if (button(n, r) && r.right - r.left > 200) sitting = static_cast<int16_t>(n);
+  }
+  RECT pane, r;
+  if (!GetWindowRect(sw.hwnd, &pane) ||
+      !button(BodogSeatToScreenSeatFor(sw.room, seat, sw.seats, sitting), r))
+    return false;
+  const bool bottom = seat == BottomSeatIndexFor(sw.seats);
+  out = BodogSeatCardPoint({r.left - pane.left, r.top - pane.top}, bottom,
+                           IsFullSizeBodogWidth(pane.right - pane.left), card);
+  return true;
+}
+
+// deal N C1 C2 / board C1..C5 / fold N at a window with a layout: each card in
+// the room's style where its reader reads it. "XX" is a card's back, "GR" room
+// 69's greyed card and "CV" room 8's covered card. The table's marks follow:
+// the board gates while a flop lies, the face-up mark of a seat dealt with
+// faceup.
+LRESULT DealAtLayout(const Command& c, SimWindow& sw) {
+  auto place = [&](int16_t seat, int16_t card, const std::string& text, const std::string& key) {
+    PaintOp op;
+    op.kind = PaintOp::StyledCard;
+    op.style = CardStyleForRoom(sw.room, seat, card);
+    if (!op.style) return Fail(c, "room " + std::to_string(sw.room) + " has no card style");
+    char suit = 0;
+    if (text == "GR") op.look = CardLook::Greyed;
+    else if (text == "CV") op.look = CardLook::Covered;
+    else if (!ParseSimCard(text, op.rank, suit)) return Fail(c, "bad card " + text);
+    else if (op.rank == 'X') op.look = CardLook::Back;
+    op.suitIndex = suit == 'S' ? 0 : suit == 'D' ? 1 : suit == 'C' ? 2 : 3;
+    TablePoint at;
+    if (sw.room == 69 && seat >= 1) {
+      if (!BodogSeatPoint(sw, seat, card, at)) return Fail(c, "no seat button for seat " + std::to_string(seat));
+    } else {
+      at = CardSurfacePoint(sw.room, sw.seats, sw.mode, sw.layout, seat, card);
+    }
+    op.x = at.X, op.y = at.Y;
+    SetOp(sw, key, op);
+    return true;
+  };
+  auto mark = [&](const std::string& key, TablePoint p, Colour colour) {
+    PaintOp op;
+    op.kind = PaintOp::Pixel;
+    const TablePoint at = SurfacePoint(sw.room, sw.mode, p);
+    op.x = at.X, op.y = at.Y, op.color = colour;
+    SetOp(sw, key, op);
+  };
+  int seat = 0;
+  if (c.verb != "board" && (!Int(c, 1, seat) || seat < 1 || seat > 10)) return Fail(c, "bad seat");
+  const std::string prefix = "seat" + std::to_string(seat);
+  if (c.verb == "fold") {
+    ClearOp(sw, prefix + ".card1");
+    ClearOp(sw, prefix + ".card2");
+    ClearOp(sw, prefix + ".faceup");
+  } else if (c.verb == "deal") {
+    if (c.args.size() < 4) return Fail(c, "deal needs two cards");
+    if (!place(static_cast<int16_t>(seat), 1, c.args[2], prefix + ".card1") ||
+        !place(static_cast<int16_t>(seat), 2, c.args[3], prefix + ".card2"))
+      return 0;
+    ClearOp(sw, prefix + ".faceup");
+    for (const auto& [p, colour] : TableMarks(sw.room, sw.layout, 0, c.Has("faceup") ? static_cast<int16_t>(seat) : 0))
+      mark(prefix + ".faceup", p, colour);
+  } else {
+    int cards = 0;
+    for (int i = 1; i <= 5; ++i) ClearOp(sw, "board." + std::to_string(i));
+    for (int i = 1; i <= 5; ++i) ClearOp(sw, "board.gate" + std::to_string(i));
+    for (size_t i = 1; i < c.args.size() && i <= 5; ++i, ++cards)
+      if (!place(0, static_cast<int16_t>(i), c.args[i], "board." + std::to_string(i))) return 0;
+    int n = 0;
+    for (const auto& [p, colour] : TableMarks(sw.room, sw.layout, cards, 0))
+      mark("board.gate" + std::to_string(++n), p, colour);
+  }
+  Repaint(sw);
+  return 1;
+}
+
 // Runs one command; the result is what the control message returns.
 LRESULT Run(const Command& c) {
   const std::string& v = c.verb;
@@ -520,6 +636,7 @@ LRESULT Run(const Command& c) {
   }
   // Table-level commands over the profile's anchors: seatN.card1/2,
   // seatN.button, seatN.bet, board.1..5, pot.
+  if ((v == "deal" || v == "board" || v == "fold") && sw->seats > 0) return DealAtLayout(c, *sw);
   if (v == "deal") {
     const std::string s = "seat" + c.args[1];
     if (!CardAt(c, *sw, s + ".card1", s + ".card1", c.args[2]) ||

@@ -1,0 +1,130 @@
+#include "tools/tablesim/card_paint_win.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "reading/rooms.h"
+#include "reading/simfonts.h"
+
+namespace ts::sim {
+namespace {
+
+void Fill(HDC dc, int x, int y, int w, int h, COLORREF c) {
+  RECT r{x, y, x + w, y + h};
+  HBRUSH b = CreateSolidBrush(c);
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+}
+
+// The ink of a text in a font: rendered black on white off screen, then
+// cropped to its ink box.
+struct Ink {
+  int width = 0, height = 0;
+  std::vector<uint8_t> bits;
+};
+
+Ink RenderInk(const std::string& text, const SimFont& font) {
+  constexpr int kSize = 96;
+  Ink ink;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = kSize;
+  bi.bmiHeader.biHeight = -kSize;  // top-down
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (!mem || !bmp) {
+    if (bmp) DeleteObject(bmp);
+    if (mem) DeleteDC(mem);
+    return ink;
+  }
+  HGDIOBJ oldBmp = SelectObject(mem, bmp);
+  HFONT f = CreateFontA(-font.PixelHeight, 0, 0, 0, font.Weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                        NONANTIALIASED_QUALITY, 0, font.Face);
+  HGDIOBJ oldFont = SelectObject(mem, f);
+  Fill(mem, 0, 0, kSize, kSize, RGB(255, 255, 255));
+  SetBkMode(mem, TRANSPARENT);
+  SetTextColor(mem, RGB(0, 0, 0));
+  TextOutA(mem, 8, 8, text.data(), static_cast<int>(text.size()));
+  GdiFlush();
+  const auto* px = static_cast<const uint32_t*>(bits);
+  int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      if ((px[y * kSize + x] & 0xFFFFFF) != 0xFFFFFF) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+  if (x1 >= 0) {
+    ink.width = x1 - x0 + 1;
+    ink.height = y1 - y0 + 1;
+    ink.bits.assign(static_cast<size_t>(ink.width) * ink.height, 0);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        ink.bits[static_cast<size_t>(y - y0) * ink.width + (x - x0)] = (px[y * kSize + x] & 0xFFFFFF) != 0xFFFFFF;
+  }
+  SelectObject(mem, oldFont);
+  DeleteObject(f);
+  SelectObject(mem, oldBmp);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  return ink;
+}
+
+}  // namespace
+
+bool PaintStyledCard(HDC dc, const CardStyle& style, int x, int y, char rank, int suitIndex, CardLook look,
+                     int16_t roomId) {
+  const CardRect& f = style.face;
+  const int fw = f.right - f.left + 1, fh = f.bottom - f.top + 1;
+  if (look == CardLook::Back) {
+    Fill(dc, x + f.left, y + f.top, fw, fh, RGB(40, 60, 160));
+    return true;
+  }
+  const COLORREF face = look == CardLook::Greyed ? RGB(200, 200, 200) : RGB(255, 255, 255);
+  Fill(dc, x + f.left, y + f.top, fw, fh, face);
+  for (const CardMark& m : style.pattern)
+    if (!(look == CardLook::Greyed && m.colour == 0xFFFFFF)) SetPixelV(dc, x + m.dx, y + m.dy, m.colour);
+  if (look == CardLook::Covered) {
+    // Both probe pixels of the covered-card test in one flat grey.
+    Fill(dc, x + 1, y + 1, 32, 1, RGB(180, 180, 180));
+    return true;
+  }
+  if (look == CardLook::Greyed) return true;
+  if (suitIndex >= 0 && suitIndex < 4)
+    for (const CardMark& m : style.suit[suitIndex]) SetPixelV(dc, x + m.dx, y + m.dy, m.colour);
+  const std::string text = rank == 'T' ? "10" : std::string(1, rank);
+  const int roomW = style.rank.right - style.rank.left - 1, roomH = style.rank.bottom - style.rank.top - 1;
+  const SimFont& roomFont = SimRankFont(roomId);
+  Ink ink = RenderInk(text, roomFont);
+  if (IsPacificRoom(roomId)) {
+    // The family reads its thin rank slice as one glyph: the rank is painted
+    // so that the slice crosses the middle of its ink.
+    const int left = x + style.rank.left + 1;
+    const int top = y + (style.rank.top + style.rank.bottom) / 2 - ink.height / 2;
+    for (int j = 0; j < ink.height; ++j)
+      for (int i = 0; i < ink.width; ++i)
+        if (ink.bits[static_cast<size_t>(j) * ink.width + i]) SetPixelV(dc, left + i, top + j, RGB(0, 0, 0));
+    return ink.width > 0;
+  }
+  // A rank that the room's font would draw beyond the rectangle is drawn in
+  // the same face a size smaller until it fits (and reported): a rank cut by
+  // its rectangle would read as another rank.
+  const bool fits = ink.width <= roomW && ink.height <= roomH;
+  for (int16_t h = roomFont.PixelHeight - 1; h >= 6 && (ink.width > roomW || ink.height > roomH); --h) {
+    SimFont smaller = roomFont;
+    smaller.PixelHeight = h;
+    ink = RenderInk(text, smaller);
+  }
+  const int left = x + style.rank.left + 1, top = y + style.rank.top + 1;
+  for (int j = 0; j < ink.height && j < roomH; ++j)
+    for (int i = 0; i < ink.width && i < roomW; ++i)
+      if (ink.bits[static_cast<size_t>(j) * ink.width + i]) SetPixelV(dc, left + i, top + j, RGB(0, 0, 0));
+  return ink.width > 0 && fits;
+}
+
+}  // namespace ts::sim
