@@ -27,6 +27,7 @@
 #include "tools/tablesim/sim_layout.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
+#include "tools/tablesim/seat_marks.h"
 
 namespace ts::sim {
 namespace {
@@ -456,9 +457,10 @@ bool RemoveTool(const Command& c) {
   return true;
 }
 
-// Room 69's seats: the point beside the seat's "Seat N" button where its
-// reader looks (as BodogSeatButtonOffset finds the button), in the pane.
-bool BodogSeatPoint(const SimWindow& sw, int16_t seat, int16_t card, TablePoint& out) {
+// Room 69's seats: the corner of the seat's "Seat N" button relative to the
+// pane (as BodogSeatButtonOffset finds it; narrowIsAbsent: a button under
+// 100 wide counts as absent).
+bool BodogButtonCorner(const SimWindow& sw, int16_t seat, bool narrowIsAbsent, TablePoint& out) {
   auto button = [&](int n, RECT& r) {
     HWND b = FindWindowExA(sw.hwnd, nullptr, "Button", SeatButtonCaption(n).c_str());
     return b && IsWindowVisible(b) && GetWindowRect(b, &r);
@@ -469,12 +471,21 @@ bool BodogSeatPoint(const SimWindow& sw, int16_t seat, int16_t card, TablePoint&
     if (button(n, r) && r.right - r.left > 200) sitting = static_cast<int16_t>(n);
   }
   RECT pane, r;
-  if (!GetWindowRect(sw.hwnd, &pane) ||
-      !button(BodogSeatToScreenSeatFor(sw.room, seat, sw.seats, sitting), r))
+  if (!GetWindowRect(sw.hwnd, &pane) || !button(BodogSeatToScreenSeatFor(sw.room, seat, sw.seats, sitting), r) ||
+      (narrowIsAbsent && r.right - r.left < 100))
     return false;
+  out = {r.left - pane.left, r.top - pane.top};
+  return true;
+}
+
+// Room 69's seats: the point beside the seat's "Seat N" button where its
+// reader looks (as BodogSeatButtonOffset finds the button), in the pane.
+bool BodogSeatPoint(const SimWindow& sw, int16_t seat, int16_t card, TablePoint& out) {
+  TablePoint corner;
+  RECT pane;
+  if (!BodogButtonCorner(sw, seat, false, corner) || !GetWindowRect(sw.hwnd, &pane)) return false;
   const bool bottom = seat == BottomSeatIndexFor(sw.seats);
-  out = BodogSeatCardPoint({r.left - pane.left, r.top - pane.top}, bottom,
-                           IsFullSizeBodogWidth(pane.right - pane.left), card);
+  out = BodogSeatCardPoint(corner, bottom, IsFullSizeBodogWidth(pane.right - pane.left), card);
   return true;
 }
 
@@ -536,6 +547,88 @@ LRESULT DealAtLayout(const Command& c, SimWindow& sw) {
     int n = 0;
     for (const auto& [p, colour] : TableMarks(sw.room, sw.layout, cards, 0))
       mark("board.gate" + std::to_string(++n), p, colour);
+  }
+  Repaint(sw);
+  return 1;
+}
+
+// seat N holds|empty|shows / dealer N / call TEXT at a window with a layout:
+// exactly the pixels the room's reader tests (seat_marks.h). "seat N empty"
+// takes the seat's marks away; "dealer N" takes the button from every other
+// seat; "call" with an empty text takes the amount away. Options: view= (room
+// 10's view style), tall (the Carbon client's 573-pixel table), dollar (room
+// 11's dollar amounts).
+LRESULT SeatAtLayout(const Command& c, SimWindow& sw) {
+  SeatScene scene;
+  scene.RoomId = sw.room;
+  scene.SeatCount = sw.seats;
+  scene.LayoutMode = sw.mode;
+  scene.CarbonHeight573 = c.Has("tall");
+  scene.FullTiltViewStyle = static_cast<int16_t>(c.IntOpt("view", 0));
+  RECT pane{};
+  GetWindowRect(sw.hwnd, &pane);
+  scene.BodogFullSize = IsFullSizeBodogWidth(pane.right - pane.left);
+  if (sw.room == 69)
+    for (int16_t s = 1; s <= sw.seats; ++s) BodogButtonCorner(sw, s, true, scene.BodogButtons[s]);
+  auto clear = [&](const std::string& prefix) {
+    std::erase_if(sw.ops, [&](const auto& e) { return e.first.rfind(prefix, 0) == 0; });
+  };
+  auto add = [&](const std::string& prefix, const Marks& marks, bool reading) {
+    int n = 0;
+    for (const auto& [p, colour] : marks) {
+      PaintOp op;
+      op.kind = PaintOp::Pixel;
+      const TablePoint at = reading ? SurfacePoint(sw.room, sw.mode, p) : p;
+      op.x = at.X, op.y = at.Y, op.color = colour;
+      SetOp(sw, prefix + std::to_string(++n), op);
+    }
+  };
+  if (c.verb == "call") {
+    clear("call.");
+    const std::string text = c.args.size() > 1 ? c.args[1] : "";
+    if (!text.empty()) {
+      CallMarks marks;
+      if (!CallBandMarks(sw.room, false, scene.CarbonHeight573, c.Has("dollar"), marks))
+        return Fail(c, "room " + std::to_string(sw.room) + " has no band row");
+      PaintOp op;
+      op.kind = PaintOp::Text;
+      op.x = marks.Text.left, op.y = marks.Text.top, op.text = text;
+      op.color = RGB(255, 255, 255);
+      SetOp(sw, "call.text", op);
+      // The row itself shows felt but for the two runs, whatever the text's
+      // glyphs reach.
+      const TablePoint first = marks.Ink.front().first;
+      PaintOp row;
+      row.kind = PaintOp::Fill;
+      row.x = first.X - 16, row.y = first.Y, row.w = 100, row.h = 1, row.color = sw.felt;
+      SetOp(sw, "call.row", row);
+      add("call.ink", marks.Ink, false);
+    }
+    Repaint(sw);
+    return 1;
+  }
+  int seat = 0;
+  if (!Int(c, 1, seat) || seat < 1 || seat > sw.seats) return Fail(c, "bad seat");
+  const std::string prefix = "seat" + std::to_string(seat);
+  if (c.verb == "dealer") {
+    clear("dealer.");
+    add("dealer." + std::to_string(seat) + ".", DealerMarks(scene, sw.layout, static_cast<int16_t>(seat)), true);
+  } else {
+    const std::string what = c.args.size() > 2 ? c.args[2] : "";
+    if (what == "holds") {
+      clear(prefix + ".holds.");
+      const Marks marks = SeatHoldsMarks(scene, sw.layout, static_cast<int16_t>(seat));
+      if (marks.empty()) return Fail(c, "room " + std::to_string(sw.room) + " has no seat rule");
+      add(prefix + ".holds.", marks, true);
+    } else if (what == "empty") {
+      clear(prefix + ".holds.");
+      clear(prefix + ".shows.");
+    } else if (what == "shows") {
+      clear(prefix + ".shows.");
+      add(prefix + ".shows.", SeatShowsMarks(scene, static_cast<int16_t>(seat)), true);
+    } else {
+      return Fail(c, "holds, empty or shows");
+    }
   }
   Repaint(sw);
   return 1;
@@ -637,6 +730,7 @@ LRESULT Run(const Command& c) {
   // Table-level commands over the profile's anchors: seatN.card1/2,
   // seatN.button, seatN.bet, board.1..5, pot.
   if ((v == "deal" || v == "board" || v == "fold") && sw->seats > 0) return DealAtLayout(c, *sw);
+  if ((v == "seat" || v == "dealer" || v == "call") && sw->seats > 0) return SeatAtLayout(c, *sw);
   if (v == "deal") {
     const std::string s = "seat" + c.args[1];
     if (!CardAt(c, *sw, s + ".card1", s + ".card1", c.args[2]) ||
