@@ -56,3 +56,9 @@ if(WIN32 AND TS_TESTS)
   gtest_discover_tests(overlay_exe_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES TIMEOUT 120 RESOURCE_LOCK ts_desktop)
 endif()
+
+if(WIN32)
+  ts_add_gtest(NAME overlay_win_tests DESKTOP
+    SOURCES tests/overlay_attach_win_test.cpp
+    LIBS ts_overlay_win ts_tablesim_driver_win)
+endif()
