@@ -196,7 +196,8 @@ TEST_F(OverlayAttach, FollowsMovesMinimisingAndDetachesOnWidthOrClose) {
   // Satellites at known places, one of them shown.
   int i = 0;
   for (Form* f : app_->Sats.All()) f->Move(900 + 10 * i, 100 + 20 * i), ++i;
-  app_->Sats.Chart.Show();
+  // Shown as the follow step shows it, without taking the activation.
+  ShowWindow(app_->Sats.Chart.Hwnd(), SW_SHOWNOACTIVATE);
   const RECT t = RectOf(table);
   sim->Send("move table " + std::to_string(t.left + 15) + " " + std::to_string(t.top - 8));
   EXPECT_TRUE(WaitFor([&] { return Overlay().Left() == t.left + 15; }, 3000));
