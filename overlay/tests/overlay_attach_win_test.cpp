@@ -236,3 +236,101 @@ TEST_F(OverlayAttach, FollowsMovesMinimisingAndDetachesOnWidthOrClose) {
 
 }  // namespace
 }  // namespace ts
+
+namespace ts {
+namespace {
+
+class AttachWindow : public OverlayAttach {
+ protected:
+  void SetUp() override {
+    OverlayAttach::SetUp();
+    app_->Drop.Load();
+    app_->Drop.CheckTimer().SetEnabled(false);  // the tests tick it themselves
+    ShowWindow(app_->Drop.Window().Hwnd(), SW_SHOWNOACTIVATE);
+  }
+  // Puts the attach window's top-left corner at (x, y) and runs one tick.
+  void ProbeAt(int x, int y) {
+    app_->Drop.Window().Move(x, y);
+    app_->Drop.CheckUnder();
+  }
+  DropForm& Drop() { return app_->Drop; }
+};
+
+TEST_F(AttachWindow, InsideATableTheFirstProbeFindsIt) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  sim->Send("title table \"R&D - Hold'em $1/$2\"");
+  const RECT t = RectOf(table);
+  ProbeAt(t.left + 200, t.top + 100);
+  EXPECT_EQ(Drop().FoundWindow(), table);
+  EXPECT_TRUE(Drop().AttachButton().Visible());
+  EXPECT_TRUE(Drop().AttachButton().GetPicture() == Drop().AttachPicture(0));
+  EXPECT_EQ(Drop().Prompt().Caption(), TableDescription("R&D", RoomName(8)));
+  EXPECT_NE(Drop().Prompt().Caption().find("\"R&&D\"\r\nCarrier: "), std::string::npos);
+  // The probe only looked: nothing is held.
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC, nullptr);
+  // Off the table the prompt comes back and the button hides.
+  ProbeAt(t.right + 300, t.bottom + 100);
+  EXPECT_FALSE(Drop().AttachButton().Visible());
+  EXPECT_EQ(Drop().Prompt().Caption(), "Drag me over game window and click \"Attach\"");
+}
+
+TEST_F(AttachWindow, Room8IsOfferedFrom501PixelsHigh) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  for (int height : {500, 501}) {
+    // The snapshot's Height counts both edges.
+    sim->Send("move table 30 30 800 " + std::to_string(height - 1));
+    ASSERT_TRUE(WaitFor([&] { return RectOf(table).bottom - RectOf(table).top == height - 1; }));
+    Drop().AttachButton().SetVisible(false);
+    ProbeAt(100, 100);
+    EXPECT_EQ(Drop().AttachButton().Visible(), height == 501) << height;
+  }
+}
+
+TEST_F(AttachWindow, AServedTableIsPassedForAnUnservedOne) {
+  auto served = SimClient::Start("ultimatebet");
+  auto free = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(served && free) << SimClient::LastError();
+  served->Send("move table 0 100 400 600");
+  free->Send("move table 420 100 400 600");
+  HWND a = served->Window("table"), b = free->Window("table");
+  ASSERT_TRUE(WaitFor([&] { return RectOf(a).left == 0 && RectOf(b).left == 420; }));
+  const std::string title = "Tablesage [" + std::to_string(reinterpret_cast<uintptr_t>(a)) + "]";
+  HWND other = CreateWindowA("STATIC", title.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  // Bottom left over the served table, bottom right over the free one.
+  ProbeAt(300, 200);
+  DestroyWindow(other);
+  EXPECT_EQ(Drop().FoundWindow(), b);
+  EXPECT_TRUE(Drop().AttachButton().Visible());
+}
+
+TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  const RECT t = RectOf(table);
+  ProbeAt(t.left + 200, t.top + 100);
+  ASSERT_EQ(Drop().FoundWindow(), table);
+  app_->Model.MySeat = 3;
+  app_->Model.BoardCards[1] = 7;
+  Drop().imgAttach_Click();
+  EXPECT_FALSE(Drop().Window().Visible());
+  EXPECT_FALSE(Drop().AttachButton().Visible());
+  EXPECT_EQ(Held(), table);
+  EXPECT_EQ(app_->Model.MySeat, 0);
+  EXPECT_EQ(app_->Model.BoardCards[1], 0);
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+}
+
+TEST_F(AttachWindow, ClosingWithoutTheOfferKeyEndsAtOnce) {
+  EXPECT_THROW(Drop().lblExit_Click(), ProgramEnded);
+  EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(Drop().Window().Visible());
+}
+
+}  // namespace
+}  // namespace ts
