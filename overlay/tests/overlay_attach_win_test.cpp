@@ -334,3 +334,66 @@ TEST_F(AttachWindow, ClosingWithoutTheOfferKeyEndsAtOnce) {
 
 }  // namespace
 }  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST_F(OverlayAttach, TheActiveWindowStepWaitsForTheAttachToFinish) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  const RECT before = RectOf(table);
+  // As inside an attach after a room-70 table: the new table is set, the
+  // room is still the old one's, and following has not started.
+  CurrentRoom().RoomId = 70;
+  app_->Skin.Table().TableWindow = table;
+  ASSERT_FALSE(app_->Skin.SyncTimer().Enabled());
+  app_->Skin.WatchActiveWindow();
+  sim::WaitFor([] { return false; }, 300);
+  const RECT after = RectOf(table);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.right, before.right);
+  EXPECT_EQ(after.bottom, before.bottom);
+  app_->Skin.Table().TableWindow = nullptr;
+}
+
+TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  Attach(table);
+  ASSERT_EQ(Held(), table);
+  // The test runs the active-window step itself; following goes on.
+  app_->Skin.WatchTimer().SetEnabled(false);
+  ASSERT_TRUE(app_->Skin.State().PlacedOnce);
+  SetForegroundWindow(table);
+  WaitFor([&] { return GetForegroundWindow() == table; }, 2000);
+  app_->Skin.WatchActiveWindow();
+  EXPECT_TRUE(app_->Skin.State().TopmostApplied);
+  EXPECT_FALSE(app_->Skin.State().TopmostDropped);
+
+  // Another program's window over the table.
+  const RECT t = RectOf(table);
+  // (A static control is transparent to point queries; a button is not.)
+  HWND other = CreateWindowA("BUTTON", "another program", WS_POPUP | WS_VISIBLE, t.left - 10, t.top - 40,
+                             t.right - t.left + 20, t.bottom - t.top + 50, nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(other);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }, 2000));
+  app_->Skin.WatchActiveWindow();
+  EXPECT_TRUE(app_->Skin.State().TopmostDropped);
+  EXPECT_FALSE(app_->Skin.State().TopmostApplied);
+  EXPECT_FALSE(GetWindowLongW(Overlay().Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  // Once: the next step changes nothing.
+  app_->Skin.WatchActiveWindow();
+  EXPECT_TRUE(app_->Skin.State().TopmostDropped);
+  // While it is dropped the follow step leaves the overlay where it is.
+  const int left = Overlay().Left();
+  sim->Send("move table " + std::to_string(RectOf(table).left + 30) + " " + std::to_string(RectOf(table).top));
+  WaitFor([] { return false; }, 400);
+  EXPECT_EQ(Overlay().Left(), left);
+  DestroyWindow(other);
+}
+
+}  // namespace
+}  // namespace ts
