@@ -49,7 +49,7 @@ if(WIN32 AND TS_TESTS)
   add_executable(overlay_exe_win_tests tests/tablesage_exe_win_test.cpp
     ${PROJECT_SOURCE_DIR}/services/tests/web_win_fixture.cpp)
   target_include_directories(overlay_exe_win_tests PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(overlay_exe_win_tests PRIVATE ts_services_web_win ${TS_GTEST_LIBS})
+  target_link_libraries(overlay_exe_win_tests PRIVATE ts_services_web_win ts_tablesim_driver_win ${TS_GTEST_LIBS})
   set_target_properties(overlay_exe_win_tests PROPERTIES
     CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/services/tests/with_web_fixtures)
   add_dependencies(overlay_exe_win_tests Tablesage Corvlib)

@@ -8,6 +8,7 @@
 
 #include "platform/settings.h"
 #include "services/tests/web_win_fixture.h"
+#include "tools/tablesim/driver_win.h"
 
 namespace ts {
 namespace {
@@ -118,6 +119,19 @@ TEST(TablesageExe, AWordShowsTheAttachWindow) {
   EXPECT_EQ(WaitForSingleObject(run.pi.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
   for (const ProcessWindow& w : windows) EXPECT_NE(w.title, "Tablesage []");
   DeleteSetting("Tablesage", "Settings", "CheckVer");
+}
+
+TEST(TablesageExe, WithATableHandleItServesTheTableUntilItCloses) {
+  auto sim = sim::SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << sim::SimClient::LastError();
+  HWND table = sim->Window("table");
+  const std::string handle = std::to_string(reinterpret_cast<uintptr_t>(table));
+  ChildRun run;
+  Start(run, handle);
+  const std::string title = "Tablesage [" + handle + "]";
+  EXPECT_TRUE(sim::WaitFor([&] { return FindWindowA(nullptr, title.c_str()) != nullptr; }, 20000));
+  sim->Send("destroy table");
+  EXPECT_EQ(WaitForSingleObject(run.pi.hProcess, 20000), static_cast<DWORD>(WAIT_OBJECT_0));
 }
 
 }  // namespace
