@@ -397,3 +397,32 @@ TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
 
 }  // namespace
 }  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST_F(AttachWindow, ACarbonClientUnderACornerAfterADetachIsNotTaken) {
+  auto ub = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(ub) << SimClient::LastError();
+  Attach(ub->Window("table"));
+  ASSERT_NE(Held(), nullptr);
+  app_->Skin.lblDetach_Click();
+  ASSERT_EQ(Held(), nullptr);
+  ub->Send("move table 900 500");
+  auto carbon = SimClient::Start("carbon");
+  ASSERT_TRUE(carbon) << SimClient::LastError();
+  // The synchronisation timer stays on after a detach; it must find nothing.
+  const RECT t = RectOf(carbon->Window("table"));
+  ShowWindow(app_->Drop.Window().Hwnd(), SW_SHOWNOACTIVATE);
+  ProbeAt(t.left + 200, t.top + 150);
+  ProbeAt(t.left + 220, t.top + 150);
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC, nullptr);
+  EXPECT_EQ(TableReader().TableDC, nullptr);
+  sim::WaitFor([] { return false; }, 300);
+  EXPECT_FALSE(Overlay().Visible());
+  EXPECT_EQ(Overlay().Title(), "Tablesage []");
+}
+
+}  // namespace
+}  // namespace ts
