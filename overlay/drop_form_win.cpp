@@ -151,24 +151,22 @@ void DropForm::CheckUnder() {
   }};
   std::array<WindowHandle, 4> seen{};
   for (size_t i = 0; i < probes.size(); ++i) {
-    const WindowHandle w = WindowOrParentFromPoint(probes[i].x, probes[i].y);
+    const WindowHandle w = WindowOrParentFromPoint(app_.Reading.Windows, probes[i].x, probes[i].y);
     seen[i] = w;
     bool repeat = false;
     for (size_t j = 0; j < i; ++j) repeat = repeat || seen[j] == w;
     if (repeat) continue;
     WindowInfo info = GetWindowInfo(w);
-    const RoomRecord room = IdentifyPokerRoom(info);
+    const RoomRecord room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
     // A probe only looks: a Carbon table that identification adopted is let
     // go at once (only the overlay's attach takes a table and its context).
-    HWND adopted = nullptr;
-    HDC adoptedDC = nullptr;
-    if (IdentifyEnvironment().TakeAdoptedTable(adopted, adoptedDC) && adoptedDC) ReleaseDC(adopted, adoptedDC);
+    app_.IdentifyEnv.TakeAdoptedTable();
     if (IsUltimateBetRoom(room.RoomId) && info.Height <= 500) continue;
     if (room.RoomId <= 0) continue;
-    if (IsOverlayAttached(H(info.hWnd), room.RoomId)) continue;
+    if (IsOverlayAttached(app_.IdentifyEnv, H(info.hWnd), room.RoomId)) continue;
     foundWindow_ = H(info.hWnd);
     ShowAttachButton();
-    lblDropForm_.SetCaption(TableDescription(ExtractTableName(info.Title, room.RoomId, false), RoomName(room.RoomId)));
+    lblDropForm_.SetCaption(TableDescription(ExtractTableName(info.Title, room.RoomId, false, app_.Reading.Windows.CarbonTableName), RoomName(room.RoomId)));
     return;
   }
   imgAttach_.SetVisible(false);

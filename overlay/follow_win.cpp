@@ -23,7 +23,7 @@ void SkinForm::SyncWithWindow() {
   // 1.
   HWND followed = FollowedWindow();
   if (!followed) return;
-  const int16_t room = CurrentRoom().RoomId;
+  const int16_t room = app_.Reading.Room.RoomId;
   // 2.
   ResizeTableWindow(room, W(table_.TableWindow));
   // 3.
@@ -76,7 +76,7 @@ void SkinForm::WatchActiveWindow() {
   // Nothing acts on a table that is not attached yet: from the start of an
   // attach until it follows the table, and after a refusal.
   if (!table_.TableWindow || !tmrSyncWithWindow_.Enabled()) return;
-  const int16_t room = CurrentRoom().RoomId;
+  const int16_t room = app_.Reading.Room.RoomId;
   HWND fg = GetForegroundWindow();
   ResizeTableWindow(room, W(table_.TableWindow));
   HWND tableWin = table_.TableWindow;
@@ -134,7 +134,7 @@ void SkinForm::BringPokerWindowToFront() {
 }
 
 HWND SkinForm::WindowAtPoint(int32_t x, int32_t y) {
-  const int16_t room = CurrentRoom().RoomId;
+  const int16_t room = app_.Reading.Room.RoomId;
   if (room == 69 || room == 10) return H(TopLevelWindowFromPoint(x, y));
   return H(WindowFromXY(x, y));
 }
@@ -148,7 +148,7 @@ bool SkinForm::IsFormCovered(Form& f) {
 
 void SkinForm::MoveFormOffTable(Form& f) {
   if (!table_.TableWindow) return;
-  HWND table = CurrentRoom().RoomId == 69 ? H(GetTopLevelWindow(W(table_.TableWindow))) : table_.TableWindow;
+  HWND table = app_.Reading.Room.RoomId == 69 ? H(GetTopLevelWindow(W(table_.TableWindow))) : table_.TableWindow;
   const WindowInfo info = GetWindowInfo(W(table));
   const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};
   const auto moved =

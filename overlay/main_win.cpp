@@ -132,7 +132,7 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   app.Engine->Steps = AnalysisSteps();
   app.Engine->DecimalSeparator = SystemDecimalSeparator();
   InitRefreshState(*app.Engine);
-  UseAmountGlyphClassifier();
+  app.Reading.ColumnClassifier = kAmountGlyphClassifier;
   SetScorerFailureNotice([](const std::string& text) { MsgBox(text, kCritical); });
   app.tmrCheckRefresh.SetInterval(100);
   app.tmrCheckRefresh.onTimer = [&app] { CheckRefresh(*app.Engine); };
@@ -142,7 +142,7 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   if (app.Startup.StartedWithHandle) {
     WindowHandle table = app.Startup.HandleArg;
     const WindowInfo info = GetWindowInfo(table);
-    if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(table);
+    if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
     app.PendingTable = reinterpret_cast<HWND>(table);
     app.Skin.Load();
     app.Skin.State().OverlayReady = 0;

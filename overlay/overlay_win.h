@@ -11,12 +11,18 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/engine_seams.h"
+#include "engine/system_seams.h"
 #include "engine/hole_tables.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
+#include "platform/handles_win.h"
 #include "platform/random.h"
+#include "reading/identify_win.h"
 #include "reading/pixels_win.h"
+#include "reading/reading_context.h"
+#include "reading/table_seats.h"
+#include "reading/tooltip_readers.h"
+#include "reading/tooltips.h"
 #include "reading/windows.h"
 
 namespace ts {
@@ -24,22 +30,23 @@ namespace ts {
 struct OverlayProgram;
 
 // What the room reader's seat detection gives besides the seat count and
-// layout it writes into CurrentRoom: the status texts that replace the pot
-// and call readings.
+// layout it writes into the reading context's Room: the status texts that
+// replace the pot and call readings.
 struct SeatDetection {
   std::string PotOverrideText;
   std::string CallOverrideText;
 };
-// The seat detection of a freshly identified table (info, override text).
+// The seat detection of a freshly identified table (info, override text);
+// tests put their own in place of the real detection.
 using DetectSeatsFn = std::function<SeatDetection(WindowInfo& info, const std::string& text)>;
-// Keeps the seat count that room identification put into CurrentRoom.
+// Keeps the seat count that room identification put into the Room.
 SeatDetection KeepIdentifiedSeats(WindowInfo& info, const std::string& text);
 
 // The table the overlay holds: its window and the one device context of it,
 // which the table readers read through the reading context.
 struct HeldTable {
   HWND TableWindow = nullptr;
-  HDC TableDC = nullptr;
+  WindowDC TableDC;
   DcPixelSource Surface;
 };
 
@@ -201,7 +208,18 @@ struct OverlayProgram {
   std::string SiteAddress;     // kSiteAddress; tests point it elsewhere
   // Yields of the attach's settling step (10 000 in the program).
   int AttachSettleYields = 10000;
-  DetectSeatsFn DetectSeats = KeepIdentifiedSeats;
+  // Empty: the attach detects the table's size and layout
+  // (DetectAttachedTableSeats).
+  DetectSeatsFn DetectSeats;
+
+  // The reading state of the table held, and room identification's
+  // environment over its window state.
+  ReadingContext Reading;
+  Win32IdentifyEnv IdentifyEnv{Reading.Windows};
+  // What table-size detection keeps between attaches.
+  TooltipReaders Tooltips;
+  ToolTipReaderState TooltipReader;
+  TableSeatsState SeatsState;
 
   // The engine and its state.
   TableModel Model;

@@ -1,6 +1,7 @@
 // The overlay frmSkin: attaching, refusing, detaching and closing.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "overlay/follow.h"
 #include "overlay/overlay_win.h"
@@ -15,6 +16,7 @@
 #include "reading/realmoney_win.h"
 #include "reading/rooms.h"
 #include "reading/table_pixels.h"
+#include "reading/table_seats_win.h"
 #include "reading/windows_win.h"
 #include "services/formhelpers_win.h"
 #include "services/language.h"
@@ -170,14 +172,14 @@ void SkinForm::FormActivate() {
 
 HWND SkinForm::FollowedWindow() const {
   if (!table_.TableWindow) return nullptr;
-  if (FollowsTopLevelWindow(CurrentRoom().RoomId)) return H(GetTopLevelWindow(W(table_.TableWindow)));
+  if (FollowsTopLevelWindow(app_.Reading.Room.RoomId)) return H(GetTopLevelWindow(W(table_.TableWindow)));
   return table_.TableWindow;
 }
 
 std::string SkinForm::TitleHandleText() const {
   WindowHandle h = W(table_.TableWindow);
-  const int16_t room = CurrentRoom().RoomId;
-  if (room == 69) h = BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
+  const int16_t room = app_.Reading.Room.RoomId;
+  if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
   else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
   return OverlayTitleFor(h);
 }
@@ -185,11 +187,10 @@ std::string SkinForm::TitleHandleText() const {
 void SkinForm::ReleaseTable() {
   // The engine stops writing before the surface it may still read goes.
   app_.Refresh.ShuttingDown = true;
-  TableReader().TableDC = nullptr;
-  if (table_.TableWindow && table_.TableDC) ReleaseDC(table_.TableWindow, table_.TableDC);
+  app_.Reading.Reader.TableDC = nullptr;
   table_.Surface.SetDC(nullptr);
+  table_.TableDC.Reset();
   table_.TableWindow = nullptr;
-  table_.TableDC = nullptr;
 }
 
 void SkinForm::AttachToTable() {
@@ -223,20 +224,18 @@ void SkinForm::AttachToTable() {
   auto identify = [&] {
     info = GetWindowInfo(W(table_.TableWindow));
     st_.AttachWidth = info.Width;
-    CurrentRoom() = IdentifyPokerRoom(info);
-    CurrentRoom().TableTitle = info.Title;
+    app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
+    app_.Reading.Room.TableTitle = info.Title;
     // A Carbon client's table adopted by identification becomes the table,
     // with the device context identification took of it.
-    HWND adopted = nullptr;
-    HDC adoptedDC = nullptr;
-    if (IdentifyEnvironment().TakeAdoptedTable(adopted, adoptedDC)) {
-      if (table_.TableDC) ReleaseDC(table_.TableWindow, table_.TableDC);
-      table_.TableWindow = adopted;
-      table_.TableDC = adoptedDC;
+    if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) {
+      table_.TableWindow = adopted.Window();
+      table_.Surface.SetDC(nullptr);
+      table_.TableDC = std::move(adopted);
     }
   };
   identify();
-  const int16_t room = CurrentRoom().RoomId;
+  const int16_t room = app_.Reading.Room.RoomId;
   // 4.
   if (IsPartyGamingRoom(room)) {
     if (sv.ScreenDpi != 96) return ShowCannotReadTable(3);
@@ -252,7 +251,7 @@ void SkinForm::AttachToTable() {
     identify();
   }
   // 6.
-  if (IsCarbonPokerRoom(CurrentRoom().RoomId)) {
+  if (IsCarbonPokerRoom(app_.Reading.Room.RoomId)) {
     RECT r{};
     if (GetWindowRect(H(GetTopLevelWindow(W(table_.TableWindow))), &r)) {
       info.Left = r.left;
@@ -260,10 +259,10 @@ void SkinForm::AttachToTable() {
     }
   }
   // 7.
-  if (CurrentRoom().RoomId == 0 || IsOverlayAttached(table_.TableWindow, CurrentRoom().RoomId))
+  if (app_.Reading.Room.RoomId == 0 || IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
     return ShowCannotReadTable(0);
   // 8.
-  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(CurrentRoom().RoomId)) return ShowCannotReadTable(2);
+  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId)) return ShowCannotReadTable(2);
   // 9.
   POINT origin{0, 0};
   ClientToScreen(table_.TableWindow, &origin);
@@ -271,35 +270,45 @@ void SkinForm::AttachToTable() {
   st_.TableOriginX = origin.x - info.Left;
   // 10. The one device context of the table.
   if (!table_.TableDC)
-    table_.TableDC = GetDC(H(TableReadWindow(W(table_.TableWindow), CurrentRoom().RoomId)));
-  table_.Surface.SetDC(table_.TableDC);
-  TableReader().TableDC = &table_.Surface;
+    table_.TableDC = WindowDC(H(TableReadWindow(W(table_.TableWindow), app_.Reading.Room.RoomId)));
+  table_.Surface.SetDC(table_.TableDC.Get());
+  app_.Reading.Reader.TableDC = &table_.Surface;
   // 11.
-  SeatDetection seats = app_.DetectSeats(info, "");
+  SeatDetection seats;
+  if (app_.DetectSeats) {
+    seats = app_.DetectSeats(info, "");
+  } else {
+    const TableSeatsResult r = DetectAttachedTableSeats(app_.Reading, info, W(table_.TableWindow), app_.Tooltips,
+                                                        app_.TooltipReader, app_.SeatsState);
+    if (r.Ended) return;
+    if (r.SetsMySeat) app_.Model.MySeat = r.MySeat;
+    seats.PotOverrideText = r.PotOverrideText;
+    seats.CallOverrideText = r.CallOverrideText;
+  }
   st_.PotOverrideText = seats.PotOverrideText;
   st_.CallOverrideText = seats.CallOverrideText;
   // 12.
   if (sv.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
   // 13.
-  const int16_t money = IsRealMoneyTable(info.Title, CurrentRoom().RoomId, table_.TableWindow);
-  CurrentRoom().RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
+  const int16_t money = IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, table_.TableWindow, &app_.Reading.Reader);
+  app_.Reading.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
   // 14.
-  PlacementFacts facts{CurrentRoom().RoomId, CurrentRoom().LayoutMode, CurrentRoom().SeatCount,
-                       IdentifyShared().SimulatorMode, info.Height};
+  PlacementFacts facts{app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode, app_.Reading.Room.SeatCount,
+                       app_.Reading.Identify.SimulatorMode, info.Height};
   if (auto pos = PlaceDataBarFor(facts, st_.TableOriginX, st_.TableOriginY,
                                  static_cast<int32_t>(picDataBar_.Width())))
     picDataBar_.Move(pos->Left, pos->Top);
   // 15.
-  if (CurrentRoom().SeatCount < 1 || CurrentRoom().RoomId < 1) return ShowCannotReadTable(0);
+  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1) return ShowCannotReadTable(0);
   // 16.
   st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
   st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
   // 17.
-  LoadRoomGlyphs(CurrentRoom().RoomId, CurrentRoom().LayoutMode);
+  LoadRoomGlyphs(app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
   DoEvents();
   // 18. A table too high for the top bar goes down; its size stays.
   if (table_.TableWindow && 0.75 * picTopBarHeight_ > info.Top) {
-    HWND moved = IsCarbonPokerRoom(CurrentRoom().RoomId) ? H(GetTopLevelWindow(W(table_.TableWindow)))
+    HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId) ? H(GetTopLevelWindow(W(table_.TableWindow)))
                                                          : table_.TableWindow;
     SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -321,7 +330,7 @@ void SkinForm::AttachToTable() {
 
 void SkinForm::ShowCannotReadTable(int16_t reason) {
   lastRefusal_ = reason;
-  const std::string room = RoomName(CurrentRoom().RoomId);
+  const std::string room = RoomName(app_.Reading.Room.RoomId);
   switch (reason) {
     case 1:
       MsgBox("I cannot read table unless it is full size. Please stretch the Party Poker window to full size.",

@@ -62,7 +62,6 @@ class OverlayAttach : public ::testing::Test {
     app_->Drop.Window().Hide();
     app_.reset();
     SetEndProgramHook({});
-    CurrentRoom() = {};
   }
 
   // What the Attach button does: the table goes to the overlay, whose next
@@ -91,10 +90,10 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
   Attach(table);
   ASSERT_EQ(Held(), table) << "refusal " << app_->Skin.LastRefusal();
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(CurrentRoom().RoomId, 8);
+  EXPECT_EQ(app_->Reading.Room.RoomId, 8);
   EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
-  EXPECT_NE(app_->Skin.Table().TableDC, nullptr);
-  EXPECT_EQ(TableReader().TableDC, &app_->Skin.Table().Surface);
+  EXPECT_NE(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->Skin.Table().Surface);
   EXPECT_EQ(app_->Skin.State().State, 1);
   EXPECT_TRUE(app_->Skin.SyncTimer().Enabled());
   // The overlay stands on the table, its top bar just above it.
@@ -116,8 +115,8 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
   // Detach: the table and its context are let go, the attach window comes back.
   app_->Skin.lblDetach_Click();
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->Skin.Table().TableDC, nullptr);
-  EXPECT_EQ(TableReader().TableDC, nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->Reading.Reader.TableDC, nullptr);
   EXPECT_TRUE(app_->Refresh.ShuttingDown);
   EXPECT_EQ(Overlay().Title(), "Tablesage []");
   EXPECT_FALSE(Overlay().Visible());
@@ -153,7 +152,7 @@ TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
   EXPECT_EQ(boxes[0].prompt, "Unable to Identify Table");
   EXPECT_EQ(boxes[0].title, "Error");
   EXPECT_FALSE(app_->Skin.SyncTimer().Enabled());
-  EXPECT_EQ(app_->Skin.Table().TableDC, nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
   EXPECT_TRUE(app_->Drop.Window().Visible());
 }
 
@@ -270,7 +269,7 @@ TEST_F(AttachWindow, InsideATableTheFirstProbeFindsIt) {
   EXPECT_NE(Drop().Prompt().Caption().find("\"R&&D\"\r\nCarrier: "), std::string::npos);
   // The probe only looked: nothing is held.
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->Skin.Table().TableDC, nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
   // Off the table the prompt comes back and the button hides.
   ProbeAt(t.right + 300, t.bottom + 100);
   EXPECT_FALSE(Drop().AttachButton().Visible());
@@ -345,7 +344,7 @@ TEST_F(OverlayAttach, TheActiveWindowStepWaitsForTheAttachToFinish) {
   const RECT before = RectOf(table);
   // As inside an attach after a room-70 table: the new table is set, the
   // room is still the old one's, and following has not started.
-  CurrentRoom().RoomId = 70;
+  app_->Reading.Room.RoomId = 70;
   app_->Skin.Table().TableWindow = table;
   ASSERT_FALSE(app_->Skin.SyncTimer().Enabled());
   app_->Skin.WatchActiveWindow();
@@ -417,8 +416,8 @@ TEST_F(AttachWindow, ACarbonClientUnderACornerAfterADetachIsNotTaken) {
   ProbeAt(t.left + 200, t.top + 150);
   ProbeAt(t.left + 220, t.top + 150);
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->Skin.Table().TableDC, nullptr);
-  EXPECT_EQ(TableReader().TableDC, nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->Reading.Reader.TableDC, nullptr);
   sim::WaitFor([] { return false; }, 300);
   EXPECT_FALSE(Overlay().Visible());
   EXPECT_EQ(Overlay().Title(), "Tablesage []");
