@@ -281,7 +281,7 @@ void SkinForm::AttachToTable() {
     const TableSeatsResult r = DetectAttachedTableSeats(app_.Reading, info, W(table_.TableWindow), app_.Tooltips,
                                                         app_.TooltipReader, app_.SeatsState);
     if (r.Ended) return;
-    if (r.SetsMySeat) app_.Model.MySeat = r.MySeat;
+    // The seat rooms 8 and 69 report waits for the seat selection (step 20).
     seats.PotOverrideText = r.PotOverrideText;
     seats.CallOverrideText = r.CallOverrideText;
   }
