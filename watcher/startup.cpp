@@ -1,6 +1,7 @@
 #include "watcher/startup.h"
 
 #include "platform/text1252.h"
+#include "services/command_word.h"
 #include "services/version_check.h"
 #include "services/web_addresses.h"
 
@@ -17,9 +18,7 @@ std::string ArgumentsAfterProgramName(std::string_view commandLine) {
   return std::string(commandLine.substr(i));
 }
 
-std::string CommandArgFrom(std::string_view arguments) {
-  return Trim(arguments.substr(0, arguments.find(' ')));
-}
+std::string CommandArgFrom(std::string_view arguments) { return FirstCommandWord(arguments); }
 
 void SetUpModule(WatcherModule& m, std::string_view siteAddress, std::string_view affiliateId,
                  std::wstring_view programFolder) {

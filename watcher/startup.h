@@ -57,7 +57,8 @@ struct WatcherModule {
 std::string ArgumentsAfterProgramName(std::string_view commandLine);
 
 // The first piece of the arguments split at every single blank, trimmed: ""
-// for no arguments and for arguments that begin with a blank.
+// for no arguments and for arguments that begin with a blank (the main
+// program's rule, FirstCommandWord).
 std::string CommandArgFrom(std::string_view arguments);
 
 // Fills the addresses, folder and main program's path and command from the

@@ -4,7 +4,7 @@
 add_library(ts_watcher_core STATIC version_key.cpp startup.cpp watcher_core.cpp)
 target_include_directories(ts_watcher_core PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ts_watcher_core PUBLIC ts_platform_core ts_reading_core ts_reading_windows
-  ts_services_web ts_services_language)
+  ts_services_web ts_services_language ts_services_command_word)
 
 ts_add_gtest(NAME watcher_core_tests
   SOURCES tests/version_key_test.cpp tests/startup_test.cpp tests/watcher_core_test.cpp

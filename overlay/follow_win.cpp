@@ -1,0 +1,159 @@
+// The overlay follows its table: position, width, minimising, the window
+// order, and the focus handed back to the table after a click.
+#include <array>
+#include <cmath>
+
+#include "overlay/follow.h"
+#include "overlay/overlay_win.h"
+#include "platform/app_win.h"
+#include "reading/rooms.h"
+#include "reading/windows_win.h"
+#include "services/formhelpers_win.h"
+
+namespace ts {
+namespace {
+
+HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
+WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
+int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+
+}  // namespace
+
+void SkinForm::SyncWithWindow() {
+  // 1.
+  HWND followed = FollowedWindow();
+  if (!followed) return;
+  const int16_t room = app_.Reading.Room.RoomId;
+  // 2.
+  ResizeTableWindow(room, W(table_.TableWindow));
+  // 3.
+  if (st_.RegionDirty) {
+    st_.RegionDirty = false;
+    ApplyFormTransparency(form_);
+  }
+  // 4.
+  const WindowInfo info = GetWindowInfo(W(followed));
+  const bool minimised = GetWindowShowState(W(followed)) == 1;
+  FollowFacts facts{info.hWnd == 0, room, info.Width, st_.AttachWidth, minimised, st_.TopmostDropped};
+  switch (DecideFollow(facts)) {
+    case FollowAction::kDetach: lblDetach_Click(); return;
+    case FollowAction::kHide:
+      form_.Hide();
+      for (Form* f : app_.Sats.All()) f->Hide();
+      return;
+    case FollowAction::kNothing: return;
+    case FollowAction::kPlace: break;
+  }
+  // 7.1
+  if (!form_.Visible()) form_.Show();
+  // 7.2
+  if (st_.State > 1) {
+    const auto sats = app_.Sats.All();
+    for (size_t i = 0; i < sats.size(); ++i)
+      if (app_.Model.MySeat > 0 && !sats[i]->Visible() && st_.ShowSatellite[i]) sats[i]->Show();
+  }
+  // 7.3 - 7.5
+  const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+  const TwipsRect now{form_.LeftTwips(), form_.TopTwips(), form_.WidthTwips(), form_.HeightTwips()};
+  const auto placed = PlaceOverlay(now, info.Left, info.Top, info.Width, picTopBarHeight_, tx, ty);
+  if (!placed) return;
+  form_.MoveTwips(placed->Left, placed->Top, placed->Width);
+  st_.PlacedOnce = true;
+  for (Form* f : app_.Sats.All()) f->MoveTwips(f->LeftTwips() - placed->Dx, f->TopTwips() - placed->Dy);
+  // 7.6
+  const int32_t barWidth = form_.ClientWidthPx();
+  picTopBar_.Move(picTopBar_.Left(), picTopBar_.Top(), barWidth, picTopBar_.Height());
+  std::array<Label*, 6> labels = {&lblExit_, &lblHelp_, &lblOptions_, &lblAdviceLevels_, &lblDetach_,
+                                  &lblChangeSeat_};
+  std::array<int32_t, 6> widths{};
+  for (size_t i = 0; i < labels.size(); ++i) widths[i] = static_cast<int32_t>(labels[i]->Width());
+  const TopBarLayout layout = LayOutTopBar(barWidth, widths, static_cast<int32_t>(lbllbl_.Left()));
+  for (size_t i = 0; i < labels.size(); ++i) labels[i]->Move(layout.Lefts[i], labels[i]->Top());
+  lbllbl_.Move(lbllbl_.Left(), lbllbl_.Top(), layout.StatusWidth, lbllbl_.Height());
+}
+
+void SkinForm::WatchActiveWindow() {
+  // Nothing acts on a table that is not attached yet: from the start of an
+  // attach until it follows the table, and after a refusal.
+  if (!table_.TableWindow || !tmrSyncWithWindow_.Enabled()) return;
+  const int16_t room = app_.Reading.Room.RoomId;
+  HWND fg = GetForegroundWindow();
+  ResizeTableWindow(room, W(table_.TableWindow));
+  HWND tableWin = table_.TableWindow;
+  if (FollowsTopLevelWindow(room)) {
+    fg = H(GetTopLevelWindow(W(fg)));
+    tableWin = H(GetTopLevelWindow(W(table_.TableWindow)));
+  }
+  if (fg != tableWin) {
+    // Covered only by the overlay (the user clicked it)?
+    const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
+    const double L = form_.LeftTwips(), T = form_.TopTwips(), Wd = form_.WidthTwips();
+    const int32_t y = Round(T / ty + st_.TableOriginY);
+    const std::array<std::pair<int32_t, int32_t>, 3> row = {
+        {{Round(L / tx + st_.TableOriginX + (room == 69 ? 10 : 0)), y},
+         {Round((L + Wd) / tx - 20), y},
+         {Round((L + Wd / 2) / tx), y}}};
+    bool onlyOverlay = true;
+    for (auto [px, py] : row) onlyOverlay = onlyOverlay && WindowAtPoint(px, py) == tableWin;
+    if (onlyOverlay) {
+      const double x1 = picDataBar_.Left() + L / tx, y1 = picDataBar_.Top() + T / ty;
+      const double x2 = x1 + picDataBar_.Width(), y2 = y1 + picDataBar_.Height();
+      const double m = x1 + picDataBar_.Width() / 2;
+      const std::array<std::pair<double, double>, 6> around = {
+          {{x1 - 1, y1 - 1}, {x2 + 1, y1 - 1}, {m, y1 - 1}, {x1 - 1, y2 + 1}, {x2 + 1, y2 + 1}, {m, y2 + 1}}};
+      for (auto [px, py] : around) onlyOverlay = onlyOverlay && WindowAtPoint(Round(px), Round(py)) == tableWin;
+    }
+    if (onlyOverlay) fg = tableWin;
+  }
+  if (fg == tableWin) {
+    st_.TopmostDropped = false;
+    if (!st_.TopmostApplied) {
+      st_.TopmostApplied = true;
+      for (Form* f : {&app_.Sats.Outs, &app_.Sats.Chart, &app_.Sats.PotOdds, &app_.Sats.TopHands}) {
+        if (IsFormCovered(*f)) {
+          SetFormOnTop(*f, true);
+          DoEvents();
+          SetFormOnTop(*f, false);
+        }
+      }
+      SetFormOnTop(form_, true);
+      DoEvents();
+    }
+    return;
+  }
+  st_.TopmostApplied = false;
+  if (!st_.TopmostDropped && st_.PlacedOnce) {
+    st_.TopmostDropped = true;
+    SetFormOnTop(form_, false);
+    BringWindowToTop(fg);
+  }
+}
+
+void SkinForm::BringPokerWindowToFront() {
+  if (table_.TableWindow) SetForegroundWindow(table_.TableWindow);
+}
+
+HWND SkinForm::WindowAtPoint(int32_t x, int32_t y) {
+  const int16_t room = app_.Reading.Room.RoomId;
+  if (room == 69 || room == 10) return H(TopLevelWindowFromPoint(x, y));
+  return H(WindowFromXY(x, y));
+}
+
+bool SkinForm::IsFormCovered(Form& f) {
+  if (!f.Visible()) return false;
+  const double cx = (f.LeftTwips() + f.WidthTwips() / 2.0) / TwipsPerPixelX();
+  const double cy = (f.TopTwips() + f.HeightTwips() / 2.0) / TwipsPerPixelY();
+  return H(WindowFromXY(Round(cx), Round(cy))) != f.Hwnd();
+}
+
+void SkinForm::MoveFormOffTable(Form& f) {
+  if (!table_.TableWindow) return;
+  HWND table = app_.Reading.Room.RoomId == 69 ? H(GetTopLevelWindow(W(table_.TableWindow))) : table_.TableWindow;
+  const WindowInfo info = GetWindowInfo(W(table));
+  const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};
+  const auto moved =
+      ts::MoveFormOffTable(form, {info.Left, info.Top, info.Width, info.Height}, TwipsPerPixelX(), TwipsPerPixelY());
+  if (moved) f.MoveTwips(moved->Left, moved->Top);
+}
+
+}  // namespace ts

@@ -1,0 +1,160 @@
+// Main: the start-up of the main program in its three modes, and the small
+// services of the start-up module.
+#include <bit>
+
+#include "engine/analysis.h"
+#include "overlay/overlay_win.h"
+#include "platform/app_win.h"
+#include "platform/dialogs.h"
+#include "platform/like.h"
+#include "platform/text1252.h"
+#include "platform/text1252_win.h"
+#include "reading/amount_glyphs.h"
+#include "reading/windows_win.h"
+#include "scorer/scorer_loader.h"
+#include "services/files_win.h"
+#include "services/formhelpers_win.h"
+#include "services/language.h"
+#include "services/registry_win.h"
+#include "services/update_win.h"
+#include "services/url_fetch.h"
+#include "services/web_addresses.h"
+
+namespace ts {
+namespace {
+
+// The old runtime's Timer: seconds since midnight in single precision.
+float SecondsSinceMidnight() {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  return static_cast<float>(t.wHour * 3600 + t.wMinute * 60 + t.wSecond + t.wMilliseconds / 1000.0);
+}
+
+}  // namespace
+
+OverlayProgram::OverlayProgram()
+    : SiteAddress(kSiteAddress),
+      Pump([] { DoEvents(); }),
+      RandomDraws(Generator),
+      Skin(*this),
+      Drop(*this),
+      CallUrl(*this) {
+  Engine.reset(new EngineContext{Model, Opt, Refresh, View, Tables, Time, Pump, RandomDraws});
+}
+
+OverlayProgram::~OverlayProgram() { tmrCheckRefresh.SetEnabled(false); }
+
+void OpenUserManual(OverlayProgram& app) {
+  app.Skin.Load();
+  OpenWebPage(app.Startup.UserManualUrl, app.Skin.Window().Hwnd());
+}
+
+std::string ReadDebugSetting(const OverlayProgram& app, const std::string& key) {
+  return ReadIniString("Debug", key, app.AppFolderWide + L"TS.ini");
+}
+
+void CallUrlForm::Load() {
+  if (form_.Created()) return;
+  FormArgs a;
+  a.title = "frmCallURL";
+  form_.Create(a);
+  CommandButtonArgs b;
+  b.width = 1215;
+  b.height = 495;
+  b.caption = "Close";
+  command1_.Create(form_, b);
+  command1_.onClick = [this] { Command1_Click(); };
+  timer1_.SetInterval(1);
+  timer1_.onTimer = [this] { Timer1_Timer(); };
+  timer1_.SetEnabled(true);
+  form_.Load();
+}
+
+void CallUrlForm::Timer1_Timer() {
+  if (ticked_) {
+    timer1_.SetEnabled(false);
+    return;
+  }
+  ticked_ = true;
+  const std::string& word = app_.Startup.CommandArg;
+  if (Like(UCase(word), "HTTP://*")) GetUrlText(word);
+  EndProgram(0);
+}
+
+void CallUrlForm::Command1_Click() {
+  form_.Unload();
+  EndProgram(0);
+}
+
+void RunMain(OverlayProgram& app, const std::string& arguments) {
+  SetAppTitle("Tablesage");
+  // 1.
+  LoadLanguage(0, AppTitle());
+  // 2, 3.
+  StartupInputs in;
+  in.Arguments = arguments;
+  StartupValues first = MakeStartupValues(in);
+  if (ModeForWord(first.CommandArg) == StartMode::kUrl) {
+    app.Startup.CommandArg = first.CommandArg;
+    app.CallUrl.Load();
+    return;
+  }
+  // 4 - 14.
+  in.Now = GetTickCount();
+  in.AffiliateId = ReadAffiliateId();
+  in.SiteAddress = app.SiteAddress;
+  in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
+  in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
+  in.Wingdings2Installed = IsFontInstalled("wingdings 2");
+  app.AppFolderWide = ProgramFolder();
+  if (app.AppFolderWide.empty() || app.AppFolderWide.back() != L'\\') app.AppFolderWide += L'\\';
+  in.ProgramFolder = Narrow1252(app.AppFolderWide);
+  in.DebugIniExists = FileExists(app.AppFolderWide + L"TS.ini");
+  in.UseDebugValue = in.DebugIniExists ? ReadDebugSetting(app, "UseDebug") : "";
+  app.Startup = MakeStartupValues(in);
+
+  SYSTEMTIME today;
+  GetLocalTime(&today);
+  Random timerDraws;
+  SeedSources seeds;
+  seeds.Timer = SecondsSinceMidnight;
+  seeds.Randomize = [&](float s) { timerDraws.Seed(std::bit_cast<uint32_t>(s)); };
+  seeds.Rnd = [&] { return static_cast<float>(timerDraws.Next()); };
+  seeds.Day = today.wDay;
+  seeds.Month = today.wMonth;
+  seeds.Year = today.wYear;
+  app.Generator.Seed(std::bit_cast<uint64_t>(MakeRandomSeed(seeds)));
+  LoadHoleTables(app.Tables);
+  if (app.Startup.DebugMode) MessageBeep(MB_OK);
+
+  // The engine: its steps, its stamps, the amount classifier and the
+  // scorer's failure notice; the 100 ms refresh timer drives it.
+  app.Engine->Steps = AnalysisSteps();
+  app.Engine->DecimalSeparator = SystemDecimalSeparator();
+  InitRefreshState(*app.Engine);
+  app.Reading.ColumnClassifier = kAmountGlyphClassifier;
+  SetScorerFailureNotice([](const std::string& text) { MsgBox(text, kCritical); });
+  app.tmrCheckRefresh.SetInterval(100);
+  app.tmrCheckRefresh.onTimer = [&app] { CheckRefresh(*app.Engine); };
+  app.tmrCheckRefresh.SetEnabled(true);
+
+  // 15. Handle mode.
+  if (app.Startup.StartedWithHandle) {
+    WindowHandle table = app.Startup.HandleArg;
+    const WindowInfo info = GetWindowInfo(table);
+    if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
+    app.PendingTable = reinterpret_cast<HWND>(table);
+    app.Skin.Load();
+    app.Skin.State().OverlayReady = 0;
+    app.Skin.Window().Show();
+    return;
+  }
+  // 16. Attach-window mode.
+  const WebAddresses web{app.Startup.DownloadUrl, app.Startup.UserManualUrl, app.Startup.VersionFileUrl};
+  CheckForUpdate(MainProgramUpdateCheck(AppTitle(), web, app.AppFolderWide,
+                                        [&app] { return app.Drop.Window().Hwnd(); }));
+  app.Drop.Load();
+  app.Drop.Window().Show();
+}
+
+}  // namespace ts

@@ -1,0 +1,265 @@
+#pragma once
+// The main program's forms: the overlay frmSkin with its four satellites, the
+// attach window frmDropForm and the URL-mode form frmCallURL, over one
+// OverlayProgram that owns the start-up values, the table held and the
+// engine. Tests build an OverlayProgram and drive it in-process.
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/system_seams.h"
+#include "engine/hole_tables.h"
+#include "overlay/startup.h"
+#include "platform/forms_win.h"
+#include "platform/handles_win.h"
+#include "platform/random.h"
+#include "reading/identify_win.h"
+#include "reading/pixels_win.h"
+#include "reading/reading_context.h"
+#include "reading/table_seats.h"
+#include "reading/tooltip_readers.h"
+#include "reading/tooltips.h"
+#include "reading/windows.h"
+
+namespace ts {
+
+struct OverlayProgram;
+
+// What the room reader's seat detection gives besides the seat count and
+// layout it writes into the reading context's Room: the status texts that
+// replace the pot and call readings.
+struct SeatDetection {
+  std::string PotOverrideText;
+  std::string CallOverrideText;
+};
+// The seat detection of a freshly identified table (info, override text);
+// tests put their own in place of the real detection.
+using DetectSeatsFn = std::function<SeatDetection(WindowInfo& info, const std::string& text)>;
+// Keeps the seat count that room identification put into the Room.
+SeatDetection KeepIdentifiedSeats(WindowInfo& info, const std::string& text);
+
+// The table the overlay holds: its window and the one device context of it,
+// which the table readers read through the reading context.
+struct HeldTable {
+  HWND TableWindow = nullptr;
+  WindowDC TableDC;
+  DcPixelSource Surface;
+};
+
+// The overlay's own state (form-level fields of frmSkin).
+struct OverlayState {
+  uint8_t State = 0;  // 0 none, 1 waiting for the user, 5 seat selection, 6 reading
+  int16_t OverlayReady = 0;
+  bool RegionDirty = false;
+  bool ReadingPaused = false;
+  bool DataBarParked = false;
+  int32_t DataBarHomeLeft = 0, DataBarHomeTop = 0;
+  bool TopmostDropped = false;
+  bool TopmostApplied = false;
+  bool PlacedOnce = false;
+  bool ShowdownShown = false;
+  int32_t AttachWidth = 0;
+  int32_t TableOriginX = 0, TableOriginY = 0;
+  std::string PotOverrideText, CallOverrideText;
+  // The satellites the user wants shown once seated (chkShowChart,
+  // chkShowOuts, chkShowPotOdds, chkShowTopHands).
+  std::array<bool, 4> ShowSatellite{true, true, true, true};
+};
+
+// The four satellite windows, in the follow order: frmChart, frmOuts,
+// frmPotOdds, frmTopHands.
+struct Satellites {
+  Form Chart, Outs, PotOdds, TopHands;
+  std::array<Form*, 4> All() { return {&Chart, &Outs, &PotOdds, &TopHands}; }
+  void Load();
+};
+
+// The overlay frmSkin.
+class SkinForm {
+ public:
+  explicit SkinForm(OverlayProgram& app) : app_(app) {}
+  void Load();  // creates the hidden form (once)
+  Form& Window() { return form_; }
+  OverlayState& State() { return st_; }
+  HeldTable& Table() { return table_; }
+
+  void FormActivate();
+  void AttachToTable();
+  void ShowCannotReadTable(int16_t reason);
+  void lblDetach_Click();
+  void lblExit_Click();
+  void FormUnload();
+  void SyncWithWindow();   // tmrSyncWithWindow_Timer
+  void WatchActiveWindow();  // tmrWatchactiveWindow_Timer
+  void BringPokerWindowToFront();
+  HWND WindowAtPoint(int32_t x, int32_t y);
+  bool IsFormCovered(Form& f);
+  void MoveFormOffTable(Form& f);
+  void ParkSourceImages();
+  Timer& SyncTimer() { return tmrSyncWithWindow_; }
+  Timer& WatchTimer() { return tmrWatchactiveWindow_; }
+  PictureBox& DataBar() { return picDataBar_; }
+  PictureBox& TopBar() { return picTopBar_; }
+  Label& StatusLabel() { return lbllbl_; }
+  int32_t TopBarHeight() const { return picTopBarHeight_; }
+  // Refusals: the reason of the last one (-1 none since the last attach).
+  int16_t LastRefusal() const { return lastRefusal_; }
+
+ private:
+  HWND FollowedWindow() const;  // the table's window for the timers
+  void ReleaseTable();
+  std::string TitleHandleText() const;
+
+  OverlayProgram& app_;
+  Form form_;
+  OverlayState st_;
+  HeldTable table_;
+  PictureBox picTopBar_, picDataBar_;
+  Label lblExit_, lblHelp_, lblOptions_, lblAdviceLevels_, lblDetach_, lblChangeSeat_, lbllbl_;
+  std::array<Image, 10> imgHere_;
+  std::array<Label, 10> lblShowdown_;
+  Timer tmrSyncWithWindow_, tmrWatchactiveWindow_;
+  int32_t picTopBarHeight_ = 24;
+  int16_t lastRefusal_ = -1;
+};
+
+// The attach window frmDropForm.
+class DropForm {
+ public:
+  explicit DropForm(OverlayProgram& app) : app_(app) {}
+  void Load();
+  Form& Window() { return form_; }
+  void FormActivate();
+  void CheckUnder();  // tmrCheckUnder_Timer
+  void DragForm();
+  void ShowAttachButton();
+  void imgAttach_Click();
+  void lblExit_Click();
+  HWND FoundWindow() const { return foundWindow_; }
+  Image& AttachButton() { return imgAttach_; }
+  Label& Prompt() { return lblDropForm_; }
+  Label& Version() { return lblVer_; }
+  Timer& CheckTimer() { return tmrCheckUnder_; }
+  const Picture& AttachPicture(int i) const { return attachSrc_[static_cast<size_t>(i)]; }
+
+ private:
+  OverlayProgram& app_;
+  Form form_;
+  Image imgBakPic_, imgAttach_;
+  Label lblExit_, lblHelp_, lblVer_, lblDropForm_;
+  std::array<Picture, 2> attachSrc_;
+  Timer tmrCheckUnder_;
+  HWND foundWindow_ = nullptr;
+};
+
+// The URL-mode form frmCallURL: loaded, never shown.
+class CallUrlForm {
+ public:
+  explicit CallUrlForm(OverlayProgram& app) : app_(app) {}
+  void Load();
+  void Timer1_Timer();
+  void Command1_Click();
+
+ private:
+  OverlayProgram& app_;
+  Form form_;
+  CommandButton command1_;
+  Timer timer1_;
+  bool ticked_ = false;
+};
+
+// The engine's view until the data bar and the satellites draw: writes
+// nothing.
+class QuietEngineView : public EngineView {
+ public:
+  void DrawDataBar(const DataBarContent&) override {}
+  void DrawHandText(std::string_view) override {}
+  void SetCaption(EngineLabel, std::string_view) override {}
+  void SetForeColor(EngineLabel, uint32_t) override {}
+  void SetMidBarPicture(int) override {}
+  void SetChartCaption(ChartColumn, int, std::string_view) override {}
+  std::string ChartCaption(ChartColumn, int) const override { return {}; }
+  void SetChartBackColor(ChartColumn, int, uint32_t) override {}
+  uint32_t ChartBackColor(ChartColumn, int) const override { return 0; }
+  void SetChartForeColor(ChartColumn, int, uint32_t) override {}
+  void SetChartBold(ChartColumn, int, bool) override {}
+  void ClearOuts() override {}
+  void SetOutCount(int, std::string_view) override {}
+  void ClearOutCardList(int) override {}
+  void DrawOutCard(int, const OutCardGlyph&) override {}
+  void ClearTopCards() override {}
+  void DrawTopHandNumbers() override {}
+  void DrawTopHands(const TopHandList&) override {}
+};
+
+// Everything the main program owns, built once by Main.
+struct OverlayProgram {
+  OverlayProgram();
+  ~OverlayProgram();
+  OverlayProgram(const OverlayProgram&) = delete;
+  OverlayProgram& operator=(const OverlayProgram&) = delete;
+
+  StartupValues Startup;
+  std::wstring AppFolderWide;  // the program folder with its trailing backslash
+  std::string SiteAddress;     // kSiteAddress; tests point it elsewhere
+  // Yields of the attach's settling step (10 000 in the program).
+  int AttachSettleYields = 10000;
+  // Empty: the attach detects the table's size and layout
+  // (DetectAttachedTableSeats).
+  DetectSeatsFn DetectSeats;
+
+  // The reading state of the table held, and room identification's
+  // environment over its window state.
+  ReadingContext Reading;
+  Win32IdentifyEnv IdentifyEnv{Reading.Windows};
+  // What table-size detection keeps between attaches.
+  TooltipReaders Tooltips;
+  ToolTipReaderState TooltipReader;
+  TableSeatsState SeatsState;
+
+  // The engine and its state.
+  TableModel Model;
+  Options Opt;
+  RefreshState Refresh;
+  QuietEngineView View;
+  HoleTables Tables;
+  SystemClock Time;
+  FunctionYielder Pump;
+  Random Generator;
+  SeededRandomSource RandomDraws;
+  std::unique_ptr<EngineContext> Engine;
+  Timer tmrCheckRefresh;
+
+  Satellites Sats;
+  SkinForm Skin;
+  DropForm Drop;
+  CallUrlForm CallUrl;
+
+  // The table the next activation of the overlay attaches to.
+  HWND PendingTable = nullptr;
+};
+
+// Main: the three start-up modes over `arguments` (the command line without
+// the program path). Returns after showing the first window (or loading the
+// URL form); the message loop runs the program from then on.
+void RunMain(OverlayProgram& app, const std::string& arguments);
+
+// Opens the user manual in the browser, owned by the overlay (loaded hidden
+// for it when needed).
+void OpenUserManual(OverlayProgram& app);
+
+// ReadIniString of section "Debug" in AppFolder + "TS.ini"; "" when missing.
+std::string ReadDebugSetting(const OverlayProgram& app, const std::string& key);
+
+// The text of the version label: "ver: " major "." minor "." revision.
+std::string VersionLabelText();
+
+// The attach window's table description: the quoted name, the room and the
+// game, "&" doubled.
+std::string TableDescription(const std::string& tableName, const std::string& roomName);
+
+}  // namespace ts

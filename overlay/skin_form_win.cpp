@@ -1,0 +1,388 @@
+// The overlay frmSkin: attaching, refusing, detaching and closing.
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "overlay/follow.h"
+#include "overlay/overlay_win.h"
+#include "overlay/placement.h"
+#include "platform/app_win.h"
+#include "platform/dialogs.h"
+#include "platform/like.h"
+#include "platform/text1252.h"
+#include "reading/glyph_templates.h"
+#include "reading/identify.h"
+#include "reading/identify_win.h"
+#include "reading/realmoney_win.h"
+#include "reading/rooms.h"
+#include "reading/table_pixels.h"
+#include "reading/table_seats_win.h"
+#include "reading/windows_win.h"
+#include "services/formhelpers_win.h"
+#include "services/language.h"
+
+namespace ts {
+namespace {
+
+constexpr int kParked = 10000;
+
+HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
+WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
+
+const char* const kReason2Lines[] = {
+    "I cannot read table / lobby combined window. To fix this, go to the poker window and click",
+    "\"Menu->Options->General Options\", and then check \"Separate windows per game\".",
+    "Then, once you close and re-open the game window, autoread will be possible.",
+};
+
+std::string DpiMessage(const std::string& roomName, const std::string& appTitle) {
+  return "Due to a problem with the way " + roomName + " resizes their\r\n" + "window, " + appTitle +
+         " cannot read the game unless\r\n" +
+         "your screen DPI setting is set to \"Normal size (96 DPI)\".\r\n" +
+         "We apologize for this inconvenience.\r\n" + "Here is how to change your DPI setting:\r\n" +
+         "       a. Right-click the Desktop.\r\n" + "       b. select \"Properties\", then \"Settings\"\r\n" +
+         "       c. click \"Advanced\", then \"DPI Setting\"";
+}
+
+}  // namespace
+
+SeatDetection KeepIdentifiedSeats(WindowInfo&, const std::string&) { return {}; }
+
+void Satellites::Load() {
+  struct Spec {
+    Form* form;
+    const char* title;
+    int width, height;
+  } specs[] = {{&Chart, "frmChart", 157, 204},
+               {&Outs, "frmOuts", 157, 206},
+               {&PotOdds, "frmPotOdds", 157, 237},
+               {&TopHands, "frmTopHands", 47, 588}};
+  for (const Spec& s : specs) {
+    if (s.form->Created()) continue;
+    FormArgs a;
+    a.title = s.title;
+    a.border = BorderStyle::kNone;
+    a.width = s.width;
+    a.height = s.height;
+    a.backColor = 0xFFFFFF;
+    a.showInTaskbar = false;
+    s.form->Create(a);
+    s.form->Load();
+  }
+}
+
+void SkinForm::Load() {
+  if (form_.Created()) return;
+  const StartupValues& sv = app_.Startup;
+  picTopBarHeight_ = static_cast<int32_t>(std::nearbyint(360.0 / TwipsPerPixelY()));
+  FormArgs a;
+  a.title = AppTitle() + " []";
+  a.border = BorderStyle::kNone;
+  a.width = 800;
+  a.height = 760;  // room for the top bar and a data bar over the tallest table
+  a.scale = ScaleMode::kPixels;
+  a.backColor = 0xFFFFFF;
+  a.showInTaskbar = false;
+  form_.Create(a);
+
+  PictureBoxArgs tb;
+  tb.width = 800;
+  tb.height = picTopBarHeight_;
+  tb.backColor = sv.Schemes[0].CaptionBack;
+  picTopBar_.Create(form_, tb);
+  auto link = [&](Label& l, const std::string& caption, int width, const FontSpec& font) {
+    LabelArgs la;
+    la.caption = caption;
+    la.width = width;
+    la.height = 16;
+    la.top = 4;
+    la.font = font;
+    la.transparent = true;
+    la.useMnemonic = false;
+    la.foreColor = sv.Schemes[0].LinkText;
+    l.Create(picTopBar_, la);
+  };
+  FontSpec glyphFont;
+  glyphFont.name = sv.CloseGlyphFont;
+  glyphFont.size = 12;
+  link(lblExit_, sv.CloseGlyph, 16, glyphFont);
+  lblExit_.SetToolTip("Exit");
+  FontSpec plain;
+  link(lblHelp_, "Help", 30, plain);
+  link(lblOptions_, "Options", 45, plain);
+  link(lblAdviceLevels_, "Playing Style", 70, plain);
+  link(lblDetach_, "Detach", 40, plain);
+  link(lblChangeSeat_, "Change Seat", 70, plain);
+  {
+    LabelArgs la;
+    la.left = 144;
+    la.top = 4;
+    la.width = 100;
+    la.height = 16;
+    la.transparent = true;
+    la.foreColor = sv.Schemes[0].StatusText;
+    la.useMnemonic = false;
+    lbllbl_.Create(picTopBar_, la);
+  }
+  PictureBoxArgs db;
+  db.top = picTopBarHeight_ + 10;
+  db.width = 240;
+  db.height = 44;
+  db.backColor = 0x000000;
+  picDataBar_.Create(form_, db);
+  for (size_t i = 0; i < imgHere_.size(); ++i) {
+    ImageArgs ia;
+    ia.left = kParked;
+    ia.width = 20;
+    ia.height = 20;
+    ia.stretch = true;
+    imgHere_[i].Create(form_, ia);
+    LabelArgs la;
+    la.left = kParked;
+    la.width = 40;
+    la.height = 16;
+    lblShowdown_[i].Create(form_, la);
+  }
+
+  lblExit_.onClick = [this] { lblExit_Click(); };
+  lblDetach_.onClick = [this] { lblDetach_Click(); };
+  for (MouseHandlers* h : {static_cast<MouseHandlers*>(&lbllbl_), static_cast<MouseHandlers*>(&picDataBar_),
+                           static_cast<MouseHandlers*>(&picTopBar_), static_cast<MouseHandlers*>(&form_)})
+    h->onMouseUp = [this](const MouseEvent&) { BringPokerWindowToFront(); };
+  form_.onActivate = [this] { FormActivate(); };
+  form_.onResize = [this] { st_.RegionDirty = true; };
+  form_.onUnload = [this] { FormUnload(); };
+
+  tmrSyncWithWindow_.SetInterval(100);
+  tmrSyncWithWindow_.onTimer = [this] { SyncWithWindow(); };
+  tmrWatchactiveWindow_.SetInterval(75);
+  tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
+  tmrWatchactiveWindow_.SetEnabled(true);
+
+  form_.Load();
+  app_.Sats.Load();
+  ParkSourceImages();
+}
+
+void SkinForm::FormActivate() {
+  const int16_t before = st_.OverlayReady;
+  if (st_.OverlayReady < 32767) ++st_.OverlayReady;
+  if (before == 0) AttachToTable();
+}
+
+HWND SkinForm::FollowedWindow() const {
+  if (!table_.TableWindow) return nullptr;
+  if (FollowsTopLevelWindow(app_.Reading.Room.RoomId)) return H(GetTopLevelWindow(W(table_.TableWindow)));
+  return table_.TableWindow;
+}
+
+std::string SkinForm::TitleHandleText() const {
+  WindowHandle h = W(table_.TableWindow);
+  const int16_t room = app_.Reading.Room.RoomId;
+  if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
+  else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
+  return OverlayTitleFor(h);
+}
+
+void SkinForm::ReleaseTable() {
+  // The engine stops writing before the surface it may still read goes.
+  app_.Refresh.ShuttingDown = true;
+  app_.Reading.Reader.TableDC = nullptr;
+  table_.Surface.SetDC(nullptr);
+  table_.TableDC.Reset();
+  table_.TableWindow = nullptr;
+}
+
+void SkinForm::AttachToTable() {
+  const StartupValues& sv = app_.Startup;
+  lastRefusal_ = -1;
+  // 1. Nothing follows, moves or reads the table while the attach runs.
+  tmrSyncWithWindow_.SetEnabled(false);
+  st_.ReadingPaused = false;
+  st_.State = 1;
+  st_.TopmostDropped = st_.TopmostApplied = st_.PlacedOnce = false;
+  st_.PotOverrideText.clear();
+  st_.CallOverrideText.clear();
+  app_.Model.MySeat = 0;
+  app_.Model.RememberedHoleCards[1] = app_.Model.RememberedHoleCards[2] = 0;
+  app_.Model.BarContent = DataBarContent{};
+  app_.Model.BarContent.AdviceGauge = 0;
+  app_.Refresh.ShuttingDown = false;
+  // The table comes from the command line or the Attach button.
+  if (app_.PendingTable) {
+    if (table_.TableWindow != app_.PendingTable) ReleaseTable();
+    app_.Refresh.ShuttingDown = false;
+    table_.TableWindow = app_.PendingTable;
+    app_.PendingTable = nullptr;
+  }
+  // 2. Let the table window and the desktop settle.
+  form_.Hide();
+  for (int i = 0; i < app_.AttachSettleYields; ++i) DoEvents();
+
+  // 3. Identify the room.
+  WindowInfo info;
+  auto identify = [&] {
+    info = GetWindowInfo(W(table_.TableWindow));
+    st_.AttachWidth = info.Width;
+    app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
+    app_.Reading.Room.TableTitle = info.Title;
+    // A Carbon client's table adopted by identification becomes the table,
+    // with the device context identification took of it.
+    if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) {
+      table_.TableWindow = adopted.Window();
+      table_.Surface.SetDC(nullptr);
+      table_.TableDC = std::move(adopted);
+    }
+  };
+  identify();
+  const int16_t room = app_.Reading.Room.RoomId;
+  // 4.
+  if (IsPartyGamingRoom(room)) {
+    if (sv.ScreenDpi != 96) return ShowCannotReadTable(3);
+    if (IsChatPaneSmall(W(table_.TableWindow))) return ShowCannotReadTable(1);
+  }
+  // 5.
+  if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
+    ResizeDialog ui;
+    ui.askResize = [] { return MsgBox(LangText(kLangResizeQuestion), kYesNo) == kYes; };
+    ui.yield = [] { DoEvents(); };
+    ui.tellFailed = [] { MsgBox("Unable to resize the window."); };
+    if (EnsureDefaultTableSize(W(table_.TableWindow), ui)) return ShowCannotReadTable(4);
+    identify();
+  }
+  // 6.
+  if (IsCarbonPokerRoom(app_.Reading.Room.RoomId)) {
+    RECT r{};
+    if (GetWindowRect(H(GetTopLevelWindow(W(table_.TableWindow))), &r)) {
+      info.Left = r.left;
+      info.Top = r.top;
+    }
+  }
+  // 7.
+  if (app_.Reading.Room.RoomId == 0 || IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
+    return ShowCannotReadTable(0);
+  // 8.
+  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId)) return ShowCannotReadTable(2);
+  // 9.
+  POINT origin{0, 0};
+  ClientToScreen(table_.TableWindow, &origin);
+  st_.TableOriginY = (origin.y - info.Top) + picTopBarHeight_;
+  st_.TableOriginX = origin.x - info.Left;
+  // 10. The one device context of the table.
+  if (!table_.TableDC)
+    table_.TableDC = WindowDC(H(TableReadWindow(W(table_.TableWindow), app_.Reading.Room.RoomId)));
+  table_.Surface.SetDC(table_.TableDC.Get());
+  app_.Reading.Reader.TableDC = &table_.Surface;
+  // 11.
+  SeatDetection seats;
+  if (app_.DetectSeats) {
+    seats = app_.DetectSeats(info, "");
+  } else {
+    const TableSeatsResult r = DetectAttachedTableSeats(app_.Reading, info, W(table_.TableWindow), app_.Tooltips,
+                                                        app_.TooltipReader, app_.SeatsState);
+    if (r.Ended) return;
+    // The seat rooms 8 and 69 report waits for the seat selection (step 20).
+    seats.PotOverrideText = r.PotOverrideText;
+    seats.CallOverrideText = r.CallOverrideText;
+  }
+  st_.PotOverrideText = seats.PotOverrideText;
+  st_.CallOverrideText = seats.CallOverrideText;
+  // 12.
+  if (sv.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
+  // 13.
+  const int16_t money = IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, table_.TableWindow, &app_.Reading.Reader);
+  app_.Reading.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
+  // 14.
+  PlacementFacts facts{app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode, app_.Reading.Room.SeatCount,
+                       app_.Reading.Identify.SimulatorMode, info.Height};
+  if (auto pos = PlaceDataBarFor(facts, st_.TableOriginX, st_.TableOriginY,
+                                 static_cast<int32_t>(picDataBar_.Width())))
+    picDataBar_.Move(pos->Left, pos->Top);
+  // 15.
+  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1) return ShowCannotReadTable(0);
+  // 16.
+  st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
+  st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
+  // 17.
+  LoadRoomGlyphs(app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
+  DoEvents();
+  // 18. A table too high for the top bar goes down; its size stays.
+  if (table_.TableWindow && 0.75 * picTopBarHeight_ > info.Top) {
+    HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId) ? H(GetTopLevelWindow(W(table_.TableWindow)))
+                                                         : table_.TableWindow;
+    SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    info = GetWindowInfo(W(table_.TableWindow));
+    st_.AttachWidth = info.Width;
+  }
+  // 19.
+  DoEvents();
+  SyncWithWindow();
+  tmrSyncWithWindow_.SetEnabled(true);
+  // 20. Seat selection of rooms 8 and 69 comes with the seat buttons.
+  st_.State = 1;
+  // 22.
+  BringPokerWindowToFront();
+  // 23.
+  form_.SetTitle(TitleHandleText());
+}
+
+void SkinForm::ShowCannotReadTable(int16_t reason) {
+  lastRefusal_ = reason;
+  const std::string room = RoomName(app_.Reading.Room.RoomId);
+  switch (reason) {
+    case 1:
+      MsgBox("I cannot read table unless it is full size. Please stretch the Party Poker window to full size.",
+             kOkOnly, "Tablesage cannot read table");
+      break;
+    case 2:
+      MsgBox(std::string(kReason2Lines[0]) + "\r\n" + kReason2Lines[1] + "\r\n" + kReason2Lines[2], kOkOnly,
+             "Cannot read table / lobby combined window");
+      break;
+    case 3: MsgBox(DpiMessage(room, AppTitle()), kOkOnly, "Incompatible DPI"); break;
+    case 4: MsgBox("I cannot read table unless it is default size.", kOkOnly, "Tablesage cannot read table"); break;
+    default: break;
+  }
+  if (app_.Startup.StartedWithHandle) {
+    ReleaseTable();
+    EndProgram(0);
+  }
+  if (reason == 0) MsgBox("Unable to Identify Table", kOkOnly, "Error");
+  lblDetach_Click();
+}
+
+void SkinForm::lblDetach_Click() {
+  ReleaseTable();
+  form_.SetTitle(AppTitle() + " []");
+  for (Image& i : imgHere_) i.Move(kParked, 0);
+  ParkSourceImages();
+  for (Form* f : app_.Sats.All()) f->Hide();
+  ApplyFormTransparency(form_);
+  form_.Hide();
+  if (app_.Startup.StartedWithHandle) {
+    form_.Unload();
+    return;
+  }
+  app_.Drop.Load();
+  app_.Drop.Window().Show();
+}
+
+void SkinForm::lblExit_Click() { form_.Unload(); }
+
+void SkinForm::FormUnload() {
+  ReleaseTable();
+  tmrSyncWithWindow_.SetEnabled(false);
+  tmrWatchactiveWindow_.SetEnabled(false);
+  EndProgram(0);
+}
+
+void SkinForm::ParkSourceImages() {
+  for (size_t i = 0; i < imgHere_.size(); ++i) {
+    imgHere_[i].Move(kParked, imgHere_[i].Top());
+    lblShowdown_[i].Move(kParked, lblShowdown_[i].Top());
+  }
+  st_.ShowdownShown = false;
+}
+
+}  // namespace ts

@@ -1,0 +1,32 @@
+// Tablesage.exe: Main over the command line, then the message loop.
+#include <windows.h>
+
+#include <string>
+
+#include "overlay/overlay_win.h"
+#include "platform/app_win.h"
+#include "platform/text1252_win.h"
+
+namespace {
+
+// The arguments of the command line without the program path.
+std::wstring ArgumentsOf(const wchar_t* line) {
+  const wchar_t* p = line;
+  if (*p == L'"') {
+    ++p;
+    while (*p && *p != L'"') ++p;
+    if (*p) ++p;
+  } else {
+    while (*p && *p != L' ' && *p != L'\t') ++p;
+  }
+  while (*p == L' ' || *p == L'\t') ++p;
+  return p;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  static ts::OverlayProgram app;  // lives until the process ends
+  ts::RunMain(app, ts::Narrow1252(ArgumentsOf(GetCommandLineW())));
+  return ts::RunMessageLoop();
+}

@@ -1,0 +1,427 @@
+// The overlay in-process against the simulated client: attaching, refusing,
+// detaching and following the table.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "overlay/overlay_win.h"
+#include "platform/app_win.h"
+#include "platform/dialogs.h"
+#include "reading/identify.h"
+#include "reading/rooms.h"
+#include "reading/table_pixels.h"
+#include "tools/tablesim/driver_win.h"
+
+namespace ts {
+namespace {
+
+using sim::SimClient;
+using sim::WaitFor;
+
+struct ProgramEnded : std::runtime_error {
+  ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+RECT RectOf(HWND w) {
+  RECT r{};
+  GetWindowRect(w, &r);
+  return r;
+}
+
+class OverlayAttach : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetAppTitle("Tablesage");
+    SetEndProgramHook([this](int) {
+      ++ended_;
+      throw ProgramEnded();
+    });
+    app_ = std::make_unique<OverlayProgram>();
+    StartupInputs in;
+    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
+    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
+    in.SiteAddress = "http://127.0.0.1:9";
+    app_->Startup = MakeStartupValues(in);
+    app_->AttachSettleYields = 20;
+    app_->Skin.Load();
+  }
+  void TearDown() override {
+    app_->Skin.SyncTimer().SetEnabled(false);
+    app_->Skin.WatchTimer().SetEnabled(false);
+    try {
+      if (app_->Skin.Table().TableWindow) app_->Skin.lblDetach_Click();
+    } catch (const ProgramEnded&) {
+    }
+    for (Form* f : app_->Sats.All()) f->Hide();
+    app_->Skin.Window().Hide();
+    app_->Drop.Window().Hide();
+    app_.reset();
+    SetEndProgramHook({});
+  }
+
+  // What the Attach button does: the table goes to the overlay, whose next
+  // activation attaches.
+  void Attach(HWND table) {
+    app_->PendingTable = table;
+    app_->Skin.State().OverlayReady = 0;
+    app_->Skin.Window().Show();
+  }
+  HWND Held() { return app_->Skin.Table().TableWindow; }
+  Form& Overlay() { return app_->Skin.Window(); }
+
+  std::unique_ptr<OverlayProgram> app_;
+  int ended_ = 0;
+};
+
+TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  std::vector<DialogRequest> boxes;
+  ScopedDialogHook hook([&](const DialogRequest& r) {
+    boxes.push_back(r);
+    return DialogReply{kOk, ""};
+  });
+  Attach(table);
+  ASSERT_EQ(Held(), table) << "refusal " << app_->Skin.LastRefusal();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(app_->Reading.Room.RoomId, 8);
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+  EXPECT_NE(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->Skin.Table().Surface);
+  EXPECT_EQ(app_->Skin.State().State, 1);
+  EXPECT_TRUE(app_->Skin.SyncTimer().Enabled());
+  // The overlay stands on the table, its top bar just above it.
+  const RECT t = RectOf(table);
+  EXPECT_TRUE(Overlay().Visible());
+  EXPECT_EQ(Overlay().Left(), t.left);
+  EXPECT_EQ(Overlay().Top(), t.top - app_->Skin.TopBarHeight());
+  EXPECT_EQ(Overlay().Width(), t.right - t.left + 1);
+  // The data bar of room 8's normal layout.
+  POINT origin{0, 0};
+  ClientToScreen(table, &origin);
+  const OverlayState& st = app_->Skin.State();
+  EXPECT_EQ(st.TableOriginX, origin.x - t.left);
+  EXPECT_EQ(st.TableOriginY, origin.y - t.top + app_->Skin.TopBarHeight());
+  EXPECT_EQ(app_->Skin.DataBar().Left(), st.TableOriginX + 275);
+  EXPECT_EQ(app_->Skin.DataBar().Top(), st.TableOriginY + 182);
+  EXPECT_EQ(st.DataBarHomeLeft, st.TableOriginX + 275);
+
+  // Detach: the table and its context are let go, the attach window comes back.
+  app_->Skin.lblDetach_Click();
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->Reading.Reader.TableDC, nullptr);
+  EXPECT_TRUE(app_->Refresh.ShuttingDown);
+  EXPECT_EQ(Overlay().Title(), "Tablesage []");
+  EXPECT_FALSE(Overlay().Visible());
+  EXPECT_TRUE(app_->Drop.Window().Visible());
+  // A second attach works and clears the shutdown mark.
+  app_->Drop.Window().Hide();
+  Attach(table);
+  ASSERT_EQ(Held(), table);
+  EXPECT_FALSE(app_->Refresh.ShuttingDown);
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+}
+
+TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  // Another overlay's window, titled in other case.
+  const std::string title = "TABLESAGE [" + std::to_string(reinterpret_cast<uintptr_t>(table)) + "]";
+  HWND other = CreateWindowA("STATIC", title.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(other, nullptr);
+  std::vector<DialogRequest> boxes;
+  {
+    ScopedDialogHook hook([&](const DialogRequest& r) {
+      boxes.push_back(r);
+      return DialogReply{kOk, ""};
+    });
+    Attach(table);
+  }
+  DestroyWindow(other);
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_EQ(app_->Skin.LastRefusal(), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].prompt, "Unable to Identify Table");
+  EXPECT_EQ(boxes[0].title, "Error");
+  EXPECT_FALSE(app_->Skin.SyncTimer().Enabled());
+  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_TRUE(app_->Drop.Window().Visible());
+}
+
+TEST_F(OverlayAttach, InHandleModeARefusalEndsWithoutAMessage) {
+  app_->Startup.StartedWithHandle = true;
+  std::vector<DialogRequest> boxes;
+  ScopedDialogHook hook([&](const DialogRequest& r) {
+    boxes.push_back(r);
+    return DialogReply{kOk, ""};
+  });
+  EXPECT_THROW(Attach(reinterpret_cast<HWND>(static_cast<uintptr_t>(12345))), ProgramEnded);
+  EXPECT_EQ(ended_, 1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(Held(), nullptr);
+}
+
+TEST_F(OverlayAttach, ATableTooHighGoesDownKeepingItsSize) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  sim->Send("move table 40 10");
+  ASSERT_TRUE(WaitFor([&] { return RectOf(table).top == 10; }));
+  const RECT before = RectOf(table);
+  Attach(table);
+  ASSERT_EQ(Held(), table);
+  const RECT after = RectOf(table);
+  EXPECT_EQ(after.top, app_->Skin.TopBarHeight());
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+  EXPECT_EQ(Overlay().Top(), 0);
+}
+
+TEST_F(OverlayAttach, FollowsMovesMinimisingAndDetachesOnWidthOrClose) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  Attach(table);
+  ASSERT_EQ(Held(), table);
+  // Satellites at known places, one of them shown.
+  int i = 0;
+  for (Form* f : app_->Sats.All()) f->Move(900 + 10 * i, 100 + 20 * i), ++i;
+  // Shown as the follow step shows it, without taking the activation.
+  ShowWindow(app_->Sats.Chart.Hwnd(), SW_SHOWNOACTIVATE);
+  const RECT t = RectOf(table);
+  sim->Send("move table " + std::to_string(t.left + 15) + " " + std::to_string(t.top - 8));
+  EXPECT_TRUE(WaitFor([&] { return Overlay().Left() == t.left + 15; }, 3000));
+  EXPECT_EQ(Overlay().Top(), t.top - 8 - app_->Skin.TopBarHeight());
+  i = 0;
+  for (Form* f : app_->Sats.All()) {
+    EXPECT_EQ(f->Left(), 900 + 10 * i + 15) << i;
+    EXPECT_EQ(f->Top(), 100 + 20 * i - 8) << i;
+    ++i;
+  }
+  // Minimised: everything hides; restored: the overlay comes back.
+  sim->Send("minimize table");
+  EXPECT_TRUE(WaitFor([&] { return !Overlay().Visible() && !app_->Sats.Chart.Visible(); }, 3000));
+  EXPECT_EQ(Held(), table);
+  sim->Send("restore table");
+  EXPECT_TRUE(WaitFor([&] { return Overlay().Visible(); }, 3000));
+  // A height change keeps it attached.
+  const RECT r = RectOf(table);
+  sim->Send("move table " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+            std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top + 20));
+  sim::WaitFor([] { return false; }, 400);
+  EXPECT_EQ(Held(), table);
+  // A width change detaches.
+  sim->Send("move table " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+            std::to_string(r.right - r.left + 50) + " " + std::to_string(r.bottom - r.top));
+  EXPECT_TRUE(WaitFor([&] { return Held() == nullptr; }, 3000));
+  EXPECT_EQ(Overlay().Title(), "Tablesage []");
+  // Attached again, the table closing detaches.
+  app_->Drop.Window().Hide();
+  Attach(table);
+  ASSERT_EQ(Held(), table);
+  sim->Send("destroy table");
+  EXPECT_TRUE(WaitFor([&] { return Held() == nullptr; }, 3000));
+  EXPECT_TRUE(app_->Drop.Window().Visible());
+}
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+class AttachWindow : public OverlayAttach {
+ protected:
+  void SetUp() override {
+    OverlayAttach::SetUp();
+    app_->Drop.Load();
+    app_->Drop.CheckTimer().SetEnabled(false);  // the tests tick it themselves
+    ShowWindow(app_->Drop.Window().Hwnd(), SW_SHOWNOACTIVATE);
+  }
+  // Puts the attach window's top-left corner at (x, y) and runs one tick.
+  void ProbeAt(int x, int y) {
+    app_->Drop.Window().Move(x, y);
+    app_->Drop.CheckUnder();
+  }
+  DropForm& Drop() { return app_->Drop; }
+};
+
+TEST_F(AttachWindow, InsideATableTheFirstProbeFindsIt) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  sim->Send("title table \"R&D - Hold'em $1/$2\"");
+  const RECT t = RectOf(table);
+  ProbeAt(t.left + 200, t.top + 100);
+  EXPECT_EQ(Drop().FoundWindow(), table);
+  EXPECT_TRUE(Drop().AttachButton().Visible());
+  EXPECT_TRUE(Drop().AttachButton().GetPicture() == Drop().AttachPicture(0));
+  EXPECT_EQ(Drop().Prompt().Caption(), TableDescription("R&D", RoomName(8)));
+  EXPECT_NE(Drop().Prompt().Caption().find("\"R&&D\"\r\nCarrier: "), std::string::npos);
+  // The probe only looked: nothing is held.
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  // Off the table the prompt comes back and the button hides.
+  ProbeAt(t.right + 300, t.bottom + 100);
+  EXPECT_FALSE(Drop().AttachButton().Visible());
+  EXPECT_EQ(Drop().Prompt().Caption(), "Drag me over game window and click \"Attach\"");
+}
+
+TEST_F(AttachWindow, Room8IsOfferedFrom501PixelsHigh) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  for (int height : {500, 501}) {
+    // The snapshot's Height counts both edges.
+    sim->Send("move table 30 30 800 " + std::to_string(height - 1));
+    ASSERT_TRUE(WaitFor([&] { return RectOf(table).bottom - RectOf(table).top == height - 1; }));
+    Drop().AttachButton().SetVisible(false);
+    ProbeAt(100, 100);
+    EXPECT_EQ(Drop().AttachButton().Visible(), height == 501) << height;
+  }
+}
+
+TEST_F(AttachWindow, AServedTableIsPassedForAnUnservedOne) {
+  auto served = SimClient::Start("ultimatebet");
+  auto free = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(served && free) << SimClient::LastError();
+  served->Send("move table 0 100 400 600");
+  free->Send("move table 420 100 400 600");
+  HWND a = served->Window("table"), b = free->Window("table");
+  ASSERT_TRUE(WaitFor([&] { return RectOf(a).left == 0 && RectOf(b).left == 420; }));
+  const std::string title = "Tablesage [" + std::to_string(reinterpret_cast<uintptr_t>(a)) + "]";
+  HWND other = CreateWindowA("STATIC", title.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  // Bottom left over the served table, bottom right over the free one.
+  ProbeAt(300, 200);
+  DestroyWindow(other);
+  EXPECT_EQ(Drop().FoundWindow(), b);
+  EXPECT_TRUE(Drop().AttachButton().Visible());
+}
+
+TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  const RECT t = RectOf(table);
+  ProbeAt(t.left + 200, t.top + 100);
+  ASSERT_EQ(Drop().FoundWindow(), table);
+  app_->Model.MySeat = 3;
+  app_->Model.BoardCards[1] = 7;
+  Drop().imgAttach_Click();
+  EXPECT_FALSE(Drop().Window().Visible());
+  EXPECT_FALSE(Drop().AttachButton().Visible());
+  EXPECT_EQ(Held(), table);
+  EXPECT_EQ(app_->Model.MySeat, 0);
+  EXPECT_EQ(app_->Model.BoardCards[1], 0);
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+}
+
+TEST_F(AttachWindow, ClosingWithoutTheOfferKeyEndsAtOnce) {
+  EXPECT_THROW(Drop().lblExit_Click(), ProgramEnded);
+  EXPECT_EQ(ended_, 1);
+  EXPECT_FALSE(Drop().Window().Visible());
+}
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST_F(OverlayAttach, TheActiveWindowStepWaitsForTheAttachToFinish) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  const RECT before = RectOf(table);
+  // As inside an attach after a room-70 table: the new table is set, the
+  // room is still the old one's, and following has not started.
+  app_->Reading.Room.RoomId = 70;
+  app_->Skin.Table().TableWindow = table;
+  ASSERT_FALSE(app_->Skin.SyncTimer().Enabled());
+  app_->Skin.WatchActiveWindow();
+  sim::WaitFor([] { return false; }, 300);
+  const RECT after = RectOf(table);
+  EXPECT_EQ(after.left, before.left);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.right, before.right);
+  EXPECT_EQ(after.bottom, before.bottom);
+  app_->Skin.Table().TableWindow = nullptr;
+}
+
+TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  Attach(table);
+  ASSERT_EQ(Held(), table);
+  // The test runs the active-window step itself; following goes on.
+  app_->Skin.WatchTimer().SetEnabled(false);
+  ASSERT_TRUE(app_->Skin.State().PlacedOnce);
+  SetForegroundWindow(table);
+  WaitFor([&] { return GetForegroundWindow() == table; }, 2000);
+  app_->Skin.WatchActiveWindow();
+  EXPECT_TRUE(app_->Skin.State().TopmostApplied);
+  EXPECT_FALSE(app_->Skin.State().TopmostDropped);
+
+  // Another program's window over the table.
+  const RECT t = RectOf(table);
+  // (A static control is transparent to point queries; a button is not.)
+  HWND other = CreateWindowA("BUTTON", "another program", WS_POPUP | WS_VISIBLE, t.left - 10, t.top - 40,
+                             t.right - t.left + 20, t.bottom - t.top + 50, nullptr, nullptr, nullptr, nullptr);
+  SetForegroundWindow(other);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }, 2000));
+  app_->Skin.WatchActiveWindow();
+  EXPECT_TRUE(app_->Skin.State().TopmostDropped);
+  EXPECT_FALSE(app_->Skin.State().TopmostApplied);
+  EXPECT_FALSE(GetWindowLongW(Overlay().Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  // Once: the next step changes nothing.
+  app_->Skin.WatchActiveWindow();
+  EXPECT_TRUE(app_->Skin.State().TopmostDropped);
+  // While it is dropped the follow step leaves the overlay where it is.
+  const int left = Overlay().Left();
+  sim->Send("move table " + std::to_string(RectOf(table).left + 30) + " " + std::to_string(RectOf(table).top));
+  WaitFor([] { return false; }, 400);
+  EXPECT_EQ(Overlay().Left(), left);
+  DestroyWindow(other);
+}
+
+}  // namespace
+}  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST_F(AttachWindow, ACarbonClientUnderACornerAfterADetachIsNotTaken) {
+  auto ub = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(ub) << SimClient::LastError();
+  Attach(ub->Window("table"));
+  ASSERT_NE(Held(), nullptr);
+  app_->Skin.lblDetach_Click();
+  ASSERT_EQ(Held(), nullptr);
+  ub->Send("move table 900 500");
+  auto carbon = SimClient::Start("carbon");
+  ASSERT_TRUE(carbon) << SimClient::LastError();
+  // The synchronisation timer stays on after a detach; it must find nothing.
+  const RECT t = RectOf(carbon->Window("table"));
+  ShowWindow(app_->Drop.Window().Hwnd(), SW_SHOWNOACTIVATE);
+  ProbeAt(t.left + 200, t.top + 150);
+  ProbeAt(t.left + 220, t.top + 150);
+  EXPECT_EQ(Held(), nullptr);
+  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->Reading.Reader.TableDC, nullptr);
+  sim::WaitFor([] { return false; }, 300);
+  EXPECT_FALSE(Overlay().Visible());
+  EXPECT_EQ(Overlay().Title(), "Tablesage []");
+}
+
+}  // namespace
+}  // namespace ts
