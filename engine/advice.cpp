@@ -10,7 +10,7 @@ void UpdatePotOdds(EngineContext& ctx) {
   TableModel& m = ctx.Model;
   EngineView& v = ctx.View;
   m.PotOddsRatio = 0;
-  RefreshGameState(m);
+  RefreshHandStageOfTable(m);
   // The check marker -2 is nothing to call.
   if (m.PotSize <= 0 || m.AmountToCall <= 0 || m.HandStage == 0) {
     v.SetCaption(EngineLabel::FavText, "");

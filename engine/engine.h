@@ -51,6 +51,10 @@ void CheckRefresh(EngineContext& ctx);
 void RefreshStuff(EngineContext& ctx);
 // HandStage from the cards alone.
 void RefreshGameState(TableModel& m);
+// HandStage from the cards, then 0 when at most one player is left in the
+// hand (SeatedCount and FoldedCount of the last refresh): a hand that is over
+// gets no odds and no advice, whoever asks.
+void RefreshHandStageOfTable(TableModel& m);
 // Fold code of the current betting round from the board alone: 2..5.
 int16_t GetBettingRound(const TableModel& m);
 

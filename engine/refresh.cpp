@@ -63,6 +63,11 @@ void RefreshGameState(TableModel& m) {
   m.HandStage = gap <= 3 ? 1 : gap == 4 ? 2 : gap == 5 ? 3 : 4;
 }
 
+void RefreshHandStageOfTable(TableModel& m) {
+  RefreshGameState(m);
+  if (m.SeatedCount - m.FoldedCount <= 1) m.HandStage = 0;
+}
+
 int16_t GetBettingRound(const TableModel& m) {
   if (m.BoardCards[1] != 0 && m.BoardCards[2] != 0 && m.BoardCards[3] != 0) {
     if (m.BoardCards[4] == 0) return 3;
@@ -92,7 +97,10 @@ const char* PositionText(int pct) {
 void ClearDisplays(EngineContext& ctx) {
   TableModel& m = ctx.Model;
   EngineView& v = ctx.View;
+  // The needle goes with the advice: a refresh that ends without advice must
+  // not leave the previous hand's needle beside an empty advice text.
   m.BarContent.AdviceText.clear();
+  m.BarContent.AdviceGauge = kNoGauge;
   v.DrawDataBar(m.BarContent);
   for (int row = 0; row < kChartRows; ++row) {
     for (ChartColumn col : {ChartColumn::Me, ChartColumn::Them}) {
@@ -195,8 +203,7 @@ void RefreshStuff(EngineContext& ctx) {
   }
 
   // 9. Hand stage; no hand once at most one player is left.
-  RefreshGameState(m);
-  if (m.SeatedCount - m.FoldedCount <= 1 && m.HandStage != 0) m.HandStage = 0;
+  RefreshHandStageOfTable(m);
 
   // 10. Folds by betting round; a fold code later than the current round
   // counts under the current round.
@@ -225,6 +232,9 @@ void RefreshStuff(EngineContext& ctx) {
     v.SetCaption(EngineLabel::WinOddsAgainst, "");
     m.DrawOutOdds = 0;
     if (ctx.Steps.Postflop) ctx.Steps.Postflop(ctx);
+    // A run that stopped for a shutdown wrote nothing more; neither does the
+    // refresh, as the windows may be gone.
+    if (r.ShuttingDown) return;
     // The simulation yields, so the stage is read again as it now stands.
     if (m.HandStage == 4) {
       v.SetCaption(EngineLabel::PotOddsCaption, "Pot odds vs: winning");

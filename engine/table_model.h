@@ -15,12 +15,15 @@ namespace ts {
 // seat 3 and KnownCards[c] card code c. Fields carry the names the rest of the
 // system uses for them.
 
+// The advice gauge's value that draws no needle.
+inline constexpr double kNoGauge = -2;
+
 // The data bar's content: the reading loop writes HandText, the engine the
 // rest; DrawDataBar paints from it.
 struct DataBarContent {
   std::string HandText;     // "Not in hand" while the player holds no cards
   std::string AdviceText;   // emptied at each refresh, "Thinking..." while simulating
-  double AdviceGauge = -2;  // the advice score; -2 draws no needle
+  double AdviceGauge = kNoGauge;  // the advice score; kNoGauge draws no needle
   std::string WinOddsText;  // "57%", ">99%"
 };
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/text1252_win.h"
 
 namespace ts {
 namespace {
@@ -15,7 +14,7 @@ std::function<void(int)>& EndHook() {
 }
 }  // namespace
 
-std::string ProgramFolder() {
+std::wstring ProgramFolder() {
   std::vector<wchar_t> buf(MAX_PATH);
   for (;;) {
     DWORD n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
@@ -23,9 +22,9 @@ std::string ProgramFolder() {
     if (n < buf.size()) break;
     buf.resize(buf.size() * 2);
   }
-  std::string path = Narrow1252(buf.data());
-  const size_t slash = path.find_last_of('\\');
-  if (slash == std::string::npos) return {};
+  const std::wstring path = buf.data();
+  const size_t slash = path.find_last_of(L'\\');
+  if (slash == std::wstring::npos) return {};
   // "C:\prog.exe" lives in "C:\"; elsewhere the folder has no trailing "\".
   return path.substr(0, slash == 2 ? 3 : slash);
 }

@@ -7,8 +7,9 @@
 namespace ts {
 
 // The folder of the running program's executable, without a trailing
-// backslash (except for a drive root, "C:\").
-std::string ProgramFolder();
+// backslash (except for a drive root, "C:\"). Wide, as the file system names
+// it: a folder outside code page 1252 must still be found again.
+std::wstring ProgramFolder();
 
 // Processes the messages already queued (input, timers, painting) and
 // returns. Called thousands of times in a row by the simulations, so an empty

@@ -259,6 +259,11 @@ bool Container::HandleMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* r
     case WM_MBUTTONUP: {
       const int button = msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4;
       POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      // A click is a press and a release on the same control: a release
+      // whose press was elsewhere (another window, another control) clicks
+      // nothing here, though the control under it still sees the release.
+      Control* const pressed = captureTarget_;
+      const bool pressedSelf = captureSelf_;
       Control* target = captureTarget_;
       const bool self = captureSelf_ || (!target && !WindowlessAt(p));
       if (!target && !captureSelf_) target = WindowlessAt(p);
@@ -271,12 +276,12 @@ bool Container::HandleMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* r
         RECT r = target->RectPx();
         const bool inside = PtInRect(&r, p) != FALSE;
         Fire(target->onMouseUp, MakeEvent(button, wp, FromPxX(p.x - target->left_), FromPxY(p.y - target->top_)));
-        if (button == 1 && inside) Fire(target->onClick);
+        if (button == 1 && inside && target == pressed) Fire(target->onClick);
       } else if (self) {
         Fire(SelfHandlers().onMouseUp, MakeEvent(button, wp, FromPxX(p.x), FromPxY(p.y)));
         RECT cr;
         GetClientRect(w, &cr);
-        if (button == 1 && PtInRect(&cr, p)) Fire(SelfHandlers().onClick);
+        if (button == 1 && pressedSelf && PtInRect(&cr, p)) Fire(SelfHandlers().onClick);
       }
       *result = 0;
       return true;

@@ -13,4 +13,7 @@ inline int32_t TickDiff(Tick later, Tick earlier) {
 }
 inline bool TickNewer(Tick a, Tick b) { return TickDiff(a, b) > 0; }
 
+// How long ago `then` was at `now`: the unsigned difference, right across the wrap.
+inline uint32_t TickAge(uint32_t now, uint32_t then) { return now - then; }
+
 }  // namespace ts

@@ -84,8 +84,10 @@ std::string ExtractTableName(std::string_view title, int16_t roomId, bool keepLo
     }
     name = Trim(RemoveAll(name, "Hold'em"));
   } else if (IsPokerExeHoldemRoom(id)) {
+    // Without " - " the scan starts at the first character: a title such as
+    // "Oak Lane" is the name itself.
     const size_t dash = title.find(" - ");
-    name = Trim(Scan(title, dash == npos ? 1 : dash + 2, kStopA));
+    name = Trim(Scan(title, dash == npos ? 0 : dash + 2, kStopA));
   } else if (IsOneOfRooms(id, {56, 57, 58, 59})) {
     const size_t colon = title.find(':');
     if (colon != npos) {

@@ -14,34 +14,36 @@ namespace {
 
 // The first name a listing of `pattern` yields, without the system's "insert
 // a disk" prompts for drives that are not ready.
-std::optional<std::string> FirstListedName(const std::string& pattern) {
+std::optional<std::wstring> FirstListedName(const std::wstring& pattern) {
   const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW(Widen1252(pattern).c_str(), &fd);
+  HANDLE h = FindFirstFileW(pattern.c_str(), &fd);
   SetErrorMode(oldMode);
   if (h == INVALID_HANDLE_VALUE) return std::nullopt;
   FindClose(h);
-  std::string name = Narrow1252(fd.cFileName);
+  std::wstring name = fd.cFileName;
   if (name.empty()) return std::nullopt;
   return name;
 }
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
-  if (path.empty() || path == "\\") return false;
+bool FileExists(const std::wstring& path) {
+  if (path.empty() || path == L"\\") return false;
   // A listing of "folder\" lists the folder's entries: it exists when it
   // yields any (an empty folder still has ".").
-  const std::string pattern = path.back() == '\\' ? path + "*" : path;
+  const std::wstring pattern = path.back() == L'\\' ? path + L"*" : path;
   return FirstListedName(pattern).has_value();
 }
 
+bool FileExists(const std::string& path) { return FileExists(Widen1252(path)); }
+
 std::string ReadAffiliateId() {
-  std::string folder = ProgramFolder();
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  const std::string file = folder + "affil.txt";
+  std::wstring folder = ProgramFolder();
+  if (folder.empty() || folder.back() != L'\\') folder += L'\\';
+  const std::wstring file = folder + L"affil.txt";
   if (!FileExists(file)) return {};
-  HANDLE h = CreateFileW(Widen1252(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return {};
   // The first line is all we want; a few kilobytes hold it.
@@ -57,7 +59,13 @@ std::string ReadAffiliateId() {
 }
 
 std::string ExpandShortPath(const std::string& path) {
-  return ExpandShortPathWith(path, FirstListedName);
+  // The path comes, and the long form goes, as a code page 1252 text (the
+  // reading layer matches it against client names).
+  return ExpandShortPathWith(path, [](const std::string& prefix) -> std::optional<std::string> {
+    const auto name = FirstListedName(Widen1252(prefix));
+    if (!name) return std::nullopt;
+    return Narrow1252(*name);
+  });
 }
 
 }  // namespace ts

@@ -9,6 +9,8 @@ namespace ts {
 // hidden and system entries included) yields a name: an existing file or
 // folder, or anything matching a pattern with * or ?. A path ending in "\"
 // lists that folder; "\" alone and "" are false; any error is false.
+bool FileExists(const std::wstring& path);
+// The same for a path held as a code page 1252 text.
 bool FileExists(const std::string& path);
 
 // The affiliate id from "affil.txt" beside the running program; "" when there

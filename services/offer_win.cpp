@@ -1,5 +1,7 @@
 #include "services/offer_win.h"
 
+#include <windowsx.h>
+
 #include "platform/app_win.h"
 #include "platform/forms_win.h"
 #include "platform/text1252_win.h"
@@ -16,7 +18,9 @@ constexpr const char* kOfferValue = "BrindlepotAdd";
 HKEY OpenOfferKey(const std::string& product) {
   const std::wstring sub = Widen1252("software\\wendrake\\" + product);
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, sub.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+  // The counter is only read and written.
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, sub.c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) !=
+      ERROR_SUCCESS)
     return nullptr;
   return key;
 }
@@ -58,7 +62,10 @@ struct OfferWindow {
 int Px(int twips) { return MulDiv(twips, 1, TwipsPerPixelX()); }
 
 // A label without text that only takes clicks: it paints nothing, so the
-// artwork under it shows, and its class carries the hand pointer.
+// artwork under it shows, and its class carries the hand pointer. A click is
+// a press and a release both on the label: a press elsewhere released here,
+// or a press here released elsewhere, is none. The window's user data is set
+// while a press on it holds the mouse.
 LRESULT CALLBACK ClickLabelProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_ERASEBKGND: return 1;
@@ -68,10 +75,25 @@ LRESULT CALLBACK ClickLabelProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       EndPaint(w, &ps);
       return 0;
     }
-    case WM_LBUTTONUP:
-      SendMessageW(GetParent(w), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), STN_CLICKED),
-                   reinterpret_cast<LPARAM>(w));
+    case WM_LBUTTONDOWN:
+      SetCapture(w);
+      SetWindowLongPtrW(w, GWLP_USERDATA, 1);
       return 0;
+    case WM_CAPTURECHANGED:
+      SetWindowLongPtrW(w, GWLP_USERDATA, 0);
+      return 0;
+    case WM_LBUTTONUP: {
+      const bool pressedHere = GetWindowLongPtrW(w, GWLP_USERDATA) != 0;
+      SetWindowLongPtrW(w, GWLP_USERDATA, 0);
+      if (GetCapture() == w) ReleaseCapture();
+      RECT r;
+      GetClientRect(w, &r);
+      const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      if (pressedHere && PtInRect(&r, p))
+        SendMessageW(GetParent(w), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(w), STN_CLICKED),
+                     reinterpret_cast<LPARAM>(w));
+      return 0;
+    }
   }
   return DefWindowProcW(w, msg, wp, lp);
 }

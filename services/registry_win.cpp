@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/text1252_win.h"
+
 namespace ts {
 
 int32_t RegWriteValue(HKEY key, const std::string& valueName, int32_t value) {
@@ -44,12 +46,12 @@ RegValue RegQueryKeyValue(HKEY root, const std::string& subKey, const std::strin
 }
 
 std::string ReadIniString(const std::string& section, const std::string& key,
-                          const std::string& fileName) {
-  std::vector<char> buf(255, '\0');
-  DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buf.data(),
-                                     static_cast<DWORD>(buf.size()), fileName.c_str());
+                          const std::wstring& fileName) {
+  std::vector<wchar_t> buf(255, L'\0');
+  DWORD n = GetPrivateProfileStringW(Widen1252(section).c_str(), Widen1252(key).c_str(), L"",
+                                     buf.data(), static_cast<DWORD>(buf.size()), fileName.c_str());
   if (n == 0) return {};
-  return std::string(buf.data());
+  return Narrow1252(buf.data());
 }
 
 RegValue RegReadAnyValue(HKEY root, const std::string& subKey, const std::string& valueName,

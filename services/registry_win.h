@@ -23,9 +23,10 @@ int32_t RegReadValue(HKEY key, const std::string& valueName, RegValue& value);
 RegValue RegQueryKeyValue(HKEY root, const std::string& subKey, const std::string& valueName);
 
 // The value of key in [section] of an ini file, at most 254 characters; ""
-// when the file, the section or the key is missing.
+// when the file, the section or the key is missing. The file's path is wide,
+// as the file system names it.
 std::string ReadIniString(const std::string& section, const std::string& key,
-                          const std::string& fileName);
+                          const std::wstring& fileName);
 
 // The typed reader: text for REG_SZ, REG_EXPAND_SZ and REG_MULTI_SZ (the
 // strings of a multi-string separated by NULs), a number for REG_DWORD, bytes

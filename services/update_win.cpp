@@ -36,7 +36,7 @@ class WindowsUpdatePorts : public UpdateCheckPorts {
     HWND owner = s_.PageOwner ? s_.PageOwner() : nullptr;
     return OpenWebPage(std::string(url), owner);
   }
-  bool UpdaterExists() override { return FileExists(s_.AppFolder + "tsk.exe"); }
+  bool UpdaterExists() override { return FileExists(s_.AppFolder + L"tsk.exe"); }
   bool StartUpdater() override { return StartCompanionUpdater(s_.AppFolder); }
 
  private:
@@ -46,7 +46,7 @@ class WindowsUpdatePorts : public UpdateCheckPorts {
 }  // namespace
 
 UpdateCheckSetup MainProgramUpdateCheck(const std::string& appTitle, const WebAddresses& web,
-                                        const std::string& appFolder,
+                                        const std::wstring& appFolder,
                                         std::function<HWND()> attachWindow) {
   UpdateCheckSetup s;
   s.ProductName = appTitle;
@@ -59,7 +59,7 @@ UpdateCheckSetup MainProgramUpdateCheck(const std::string& appTitle, const WebAd
 }
 
 UpdateCheckSetup WatcherUpdateCheck(const std::string& mainExeVersion, const WebAddresses& web,
-                                    const std::string& appFolder) {
+                                    const std::wstring& appFolder) {
   UpdateCheckSetup s;
   s.ProductName = "Tablesage";
   s.RunningVersion = mainExeVersion;
@@ -83,8 +83,7 @@ namespace {
 
 // The first, second and fourth part of a file's version as six digits; "" when
 // the file has no version resource.
-std::string FileVersionKey(const std::string& path) {
-  const std::wstring wpath = Widen1252(path);
+std::string FileVersionKey(const std::wstring& wpath) {
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(wpath.c_str(), &ignored);
   if (size == 0) return "";
@@ -105,15 +104,14 @@ std::string GetAppVersionText() {
   wchar_t path[MAX_PATH * 2];
   const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
   if (n == 0 || n >= MAX_PATH * 2) return "";
-  return FileVersionKey(Narrow1252(std::wstring_view(path, n)));
+  return FileVersionKey(std::wstring(path, n));
 }
 
-bool StartCompanionUpdater(const std::string& appFolder) {
-  const std::string exe = appFolder + "tsk.exe";
-  if (!FileExists(exe)) return false;
+bool StartCompanionUpdater(const std::wstring& appFolder) {
+  const std::wstring wexe = appFolder + L"tsk.exe";
+  if (!FileExists(wexe)) return false;
   // The full path both as the program and, quoted, as the command line, so
   // that a folder with blanks can never start some other program.
-  const std::wstring wexe = Widen1252(exe);
   std::wstring command = L"\"" + wexe + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;

@@ -24,7 +24,8 @@ struct UpdateCheckSetup {
   std::string VersionFileUrl;
   std::string DownloadUrl;
   // The program folder with its trailing backslash; "tsk.exe" lives there.
-  std::string AppFolder;
+  // Wide, as the file system names it.
+  std::wstring AppFolder;
   // Owner window of the download page, asked for only when it is opened (the
   // main program's attach window); empty or null for none (the watcher).
   std::function<HWND()> PageOwner;
@@ -34,14 +35,14 @@ struct UpdateCheckSetup {
 // The main program's check: its own title and version (GetAppVersionText),
 // the attach window as the download page's owner.
 UpdateCheckSetup MainProgramUpdateCheck(const std::string& appTitle, const WebAddresses& web,
-                                        const std::string& appFolder,
+                                        const std::wstring& appFolder,
                                         std::function<HWND()> attachWindow);
 
 // The watcher's copy: the main program's file version as six digits ("" when
 // it has none, which skips the check), the fixed name "Tablesage", no owner;
 // the watcher's own folder is the program folder.
 UpdateCheckSetup WatcherUpdateCheck(const std::string& mainExeVersion, const WebAddresses& web,
-                                    const std::string& appFolder);
+                                    const std::wstring& appFolder);
 
 // Runs the check once; the caller goes on whatever it finds.
 UpdateCheckOutcome CheckForUpdate(const UpdateCheckSetup& setup);
@@ -53,7 +54,7 @@ std::string GetAppVersionText();
 
 // Starts appFolder + "tsk.exe" by its full path, shown normally, when it
 // exists; true when it was started. A failed start is not reported further.
-bool StartCompanionUpdater(const std::string& appFolder);
+bool StartCompanionUpdater(const std::wstring& appFolder);
 
 // Opens a page with the shell's "open" verb in a normal window; true when the
 // shell reports success.

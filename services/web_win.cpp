@@ -3,7 +3,12 @@
 #include <wininet.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/text1252_win.h"
 #include "services/url_fetch.h"
@@ -15,15 +20,62 @@ std::string Failure(const char* prefix, unsigned long code) {
   return std::string(prefix) + std::to_string(code);
 }
 
-// Closes the address handle first, then the session, each only when held.
-struct InternetHandles {
+// One fetch, shared by the caller and the thread that does the work. WinINet
+// waits for a reply's status line and headers with no overall limit, so a
+// server that trickles its headers would hold a fetch done in line for as
+// long as it trickles. At the deadline the caller gives up: it closes the
+// fetch's handles, which ends a WinINet call still waiting on them, and
+// leaves; the thread ends on its own and makes no further WinINet call.
+struct FetchJob {
+  std::string url;
+  FetchLimits limits;
+  ULONGLONG started = 0;
+  std::mutex lock;  // guards everything below
+  std::condition_variable finished;
+  // Written by the thread under the lock. Once `abandoned` is set the caller
+  // has closed them, and only it: a handle closed twice could be one that a
+  // later fetch holds by then.
   HINTERNET session = nullptr;
   HINTERNET connection = nullptr;  // only for addresses opened piecewise
   HINTERNET request = nullptr;
-  ~InternetHandles() {
-    if (request) InternetCloseHandle(request);
-    if (connection) InternetCloseHandle(connection);
-    if (session) InternetCloseHandle(session);
+  bool abandoned = false;
+  bool done = false;
+  std::string result;
+};
+
+// Closes the address handle first, then the session, each only when held.
+// Called with the lock held.
+void CloseHandles(FetchJob& job) {
+  if (job.request) InternetCloseHandle(job.request);
+  if (job.connection) InternetCloseHandle(job.connection);
+  if (job.session) InternetCloseHandle(job.session);
+}
+
+// Puts a new handle into the job, or closes it at once when the caller has
+// already given up. Returns the handle kept, or null.
+HINTERNET Keep(FetchJob& job, HINTERNET FetchJob::*slot, HINTERNET handle) {
+  std::lock_guard<std::mutex> hold(job.lock);
+  if (job.abandoned) {
+    if (handle) InternetCloseHandle(handle);
+    SetLastError(ERROR_INTERNET_OPERATION_CANCELLED);
+    return nullptr;
+  }
+  job.*slot = handle;
+  return handle;
+}
+
+bool Abandoned(FetchJob& job) {
+  std::lock_guard<std::mutex> hold(job.lock);
+  return job.abandoned;
+}
+
+// The thread's handles are closed when its fetch ends, unless the caller
+// closed them at the deadline.
+struct HandleCloser {
+  FetchJob& job;
+  ~HandleCloser() {
+    std::lock_guard<std::mutex> hold(job.lock);
+    if (!job.abandoned) CloseHandles(job);
   }
 };
 
@@ -43,7 +95,8 @@ long long AnnouncedLength(HINTERNET request) {
 // Opens the address and sends the request. HTTP addresses are opened piece by
 // piece so that the time-outs sit on the request itself: some WinINet builds
 // do not pass a session's receive time-out on to the wait for the answer.
-HINTERNET OpenAddress(InternetHandles& h, const std::wstring& url, const FetchLimits& limits) {
+bool OpenAddress(FetchJob& job, const std::wstring& url) {
+  const FetchLimits& limits = job.limits;
   constexpr DWORD kFlags = INTERNET_FLAG_RELOAD;
   URL_COMPONENTSW parts{};
   parts.dwStructSize = sizeof parts;
@@ -54,7 +107,8 @@ HINTERNET OpenAddress(InternetHandles& h, const std::wstring& url, const FetchLi
   parts.dwExtraInfoLength = 1;
   if (!InternetCrackUrlW(url.c_str(), 0, 0, &parts) ||
       (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS))
-    return InternetOpenUrlW(h.session, url.c_str(), nullptr, 0, kFlags, 0);
+    return Keep(job, &FetchJob::request,
+                InternetOpenUrlW(job.session, url.c_str(), nullptr, 0, kFlags, 0)) != nullptr;
 
   auto part = [](const wchar_t* p, DWORD n) { return p ? std::wstring(p, n) : std::wstring(); };
   const std::wstring host = part(parts.lpszHostName, parts.dwHostNameLength);
@@ -64,71 +118,94 @@ HINTERNET OpenAddress(InternetHandles& h, const std::wstring& url, const FetchLi
   if (object.empty()) object = L"/";
   const std::wstring user = part(parts.lpszUserName, parts.dwUserNameLength);
   const std::wstring password = part(parts.lpszPassword, parts.dwPasswordLength);
-  h.connection = InternetConnectW(h.session, host.c_str(), parts.nPort,
-                                  user.empty() ? nullptr : user.c_str(),
-                                  password.empty() ? nullptr : password.c_str(),
-                                  INTERNET_SERVICE_HTTP, 0, 0);
-  if (!h.connection) return nullptr;
+  const HINTERNET connection =
+      Keep(job, &FetchJob::connection,
+           InternetConnectW(job.session, host.c_str(), parts.nPort, user.empty() ? nullptr : user.c_str(),
+                            password.empty() ? nullptr : password.c_str(), INTERNET_SERVICE_HTTP, 0, 0));
+  if (!connection) return false;
   DWORD flags = kFlags;
   if (parts.nScheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
-  HINTERNET request = HttpOpenRequestW(h.connection, L"GET", object.c_str(), nullptr, nullptr,
-                                       nullptr, flags, 0);
-  if (!request) return nullptr;
+  const HINTERNET request = Keep(job, &FetchJob::request,
+                                 HttpOpenRequestW(connection, L"GET", object.c_str(), nullptr, nullptr,
+                                                  nullptr, flags, 0));
+  if (!request) return false;
   SetTimeout(request, INTERNET_OPTION_CONNECT_TIMEOUT, limits.ConnectTimeoutMs);
   SetTimeout(request, INTERNET_OPTION_SEND_TIMEOUT, limits.ReceiveTimeoutMs);
   SetTimeout(request, INTERNET_OPTION_RECEIVE_TIMEOUT, limits.ReceiveTimeoutMs);
-  if (!HttpSendRequestW(request, nullptr, 0, nullptr, 0)) {
-    const DWORD code = GetLastError();
-    InternetCloseHandle(request);
-    SetLastError(code);
-    return nullptr;
-  }
-  return request;
+  return HttpSendRequestW(request, nullptr, 0, nullptr, 0) != FALSE;
 }
 
-}  // namespace
-
-std::string GetUrlText(std::string_view url, const FetchLimits& limits) {
+// The fetch itself, on the job's thread.
+std::string Fetch(FetchJob& job) {
   constexpr DWORD kChunk = 2048;
-  const ULONGLONG started = GetTickCount64();
-  auto pastDeadline = [&] { return GetTickCount64() - started > limits.DeadlineMs; };
+  const FetchLimits& limits = job.limits;
+  auto pastDeadline = [&] { return GetTickCount64() - job.started > limits.DeadlineMs; };
 
-  InternetHandles h;
-  h.session = InternetOpenW(L"TSValidator", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
-  if (!h.session) return Failure("ERR1_", GetLastError());
-  SetTimeout(h.session, INTERNET_OPTION_CONNECT_TIMEOUT, limits.ConnectTimeoutMs);
-  SetTimeout(h.session, INTERNET_OPTION_SEND_TIMEOUT, limits.ReceiveTimeoutMs);
-  SetTimeout(h.session, INTERNET_OPTION_RECEIVE_TIMEOUT, limits.ReceiveTimeoutMs);
+  HandleCloser closer{job};
+  const HINTERNET session =
+      Keep(job, &FetchJob::session,
+           InternetOpenW(L"TSValidator", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  if (!session) return Failure("ERR1_", GetLastError());
+  SetTimeout(session, INTERNET_OPTION_CONNECT_TIMEOUT, limits.ConnectTimeoutMs);
+  SetTimeout(session, INTERNET_OPTION_SEND_TIMEOUT, limits.ReceiveTimeoutMs);
+  SetTimeout(session, INTERNET_OPTION_RECEIVE_TIMEOUT, limits.ReceiveTimeoutMs);
   DWORD retries = 1;
-  InternetSetOptionW(h.session, INTERNET_OPTION_CONNECT_RETRIES, &retries, sizeof retries);
+  InternetSetOptionW(session, INTERNET_OPTION_CONNECT_RETRIES, &retries, sizeof retries);
 
-  const std::wstring wurl = Widen1252(url);
-  h.request = OpenAddress(h, wurl, limits);
-  if (!h.request) return Failure("ERR2_", GetLastError());
+  const std::wstring wurl = Widen1252(job.url);
+  if (!OpenAddress(job, wurl)) return Failure("ERR2_", GetLastError());
+  const HINTERNET request = job.request;
 
   std::string text;
   char buffer[kChunk];
   for (;;) {
-    if (pastDeadline()) return Failure("ERR3_", kFetchDeadlinePassed);
+    if (pastDeadline() || Abandoned(job)) return Failure("ERR3_", kFetchDeadlinePassed);
     // Ask only for what has arrived, so that one read never waits for a full
     // buffer from a server that sends a byte at a time.
     DWORD available = 0;
-    if (!InternetQueryDataAvailable(h.request, &available, 0, 0))
+    if (!InternetQueryDataAvailable(request, &available, 0, 0))
       return Failure("ERR3_", GetLastError());
     const DWORD want = available == 0 ? kChunk : std::min(available, kChunk);
     std::fill(buffer, buffer + kChunk, ' ');
     DWORD got = 0;
-    if (!InternetReadFile(h.request, buffer, want, &got)) return Failure("ERR3_", GetLastError());
+    if (!InternetReadFile(request, buffer, want, &got)) return Failure("ERR3_", GetLastError());
     if (got == 0) break;
     if (text.size() + got > limits.MaxBodyBytes) return Failure("ERR3_", kFetchBodyTooLarge);
     text.append(buffer, got);
   }
   // A connection that broke before the announced end is a failed read, not a
   // shorter text.
-  const long long announced = AnnouncedLength(h.request);
+  const long long announced = AnnouncedLength(request);
   if (announced >= 0 && static_cast<long long>(text.size()) < announced)
     return Failure("ERR3_", kFetchBodyCutShort);
   return text;
+}
+
+}  // namespace
+
+std::string GetUrlText(std::string_view url, const FetchLimits& limits) {
+  auto job = std::make_shared<FetchJob>();
+  job->url = std::string(url);
+  job->limits = limits;
+  job->started = GetTickCount64();
+  std::thread worker([job] {
+    std::string result = Fetch(*job);
+    std::lock_guard<std::mutex> hold(job->lock);
+    job->result = std::move(result);
+    job->done = true;
+    job->finished.notify_all();
+  });
+  std::unique_lock<std::mutex> hold(job->lock);
+  if (job->finished.wait_for(hold, std::chrono::milliseconds(limits.DeadlineMs), [&] { return job->done; })) {
+    hold.unlock();
+    worker.join();
+    return job->result;
+  }
+  job->abandoned = true;
+  CloseHandles(*job);
+  hold.unlock();
+  worker.detach();  // it holds the job and frees it when it ends
+  return Failure("ERR3_", kFetchDeadlinePassed);
 }
 
 }  // namespace ts

@@ -248,6 +248,27 @@ TEST(PreflopStep, CardsThatCannotBeLookedUpGiveNoAdvice) {
   EXPECT_EQ(t.Model.BarContent.AdviceText, "");
 }
 
+// A hand with advice and a needle, then a hand whose cards cannot be looked
+// up: the refresh leaves no needle of the earlier hand beside the empty advice.
+TEST(PreflopStep, ARefreshWithoutAdviceLeavesNoNeedle) {
+  Preflop t("AS KD", 4);
+  t.Model.SeatCount = 4;
+  t.Model.DealerSeat = 4;
+  for (int s = 1; s <= 4; ++s) t.Model.SeatState[s] = kSeatInHand;
+  t.Ctx.Steps = AnalysisSteps();
+  RefreshStuff(t.Ctx);
+  ASSERT_FALSE(t.Model.BarContent.AdviceText.empty());
+  ASSERT_NE(t.Model.BarContent.AdviceGauge, kNoGauge);
+  t.Model.HoleCards[2] = t.Model.HoleCards[1];  // one card read twice
+  t.View.DataBarDraws.clear();
+  RefreshStuff(t.Ctx);
+  EXPECT_EQ(t.Model.WinOdds, 0.0f);
+  EXPECT_EQ(t.Model.BarContent.AdviceText, "");
+  EXPECT_EQ(t.Model.BarContent.AdviceGauge, kNoGauge);
+  ASSERT_FALSE(t.View.DataBarDraws.empty());
+  EXPECT_EQ(t.View.DataBarDraws.back().AdviceGauge, kNoGauge);
+}
+
 TEST(PreflopStep, NoOpponentExpectedGivesNoAdvice) {
   Preflop t("AS KD", 1);  // only the player dealt in: OpponentCount 0
   t.Model.AdviceScore = 0.7;

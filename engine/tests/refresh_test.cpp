@@ -251,6 +251,54 @@ TEST(Refresh, PostflopBranchLabels) {
   }
 }
 
+// A shutdown seen inside the post-flop run: the run writes nothing more, and
+// neither does the refresh after it (the windows may be gone).
+TEST(Refresh, NothingIsWrittenAfterAShutdownInThePostflopRun) {
+  const int boards[][5] = {{10, 11, 12, 0, 0}, {10, 11, 12, 20, 0}, {10, 11, 12, 20, 30}};
+  for (const auto& board : boards) {
+    EngineFixture f;
+    Deal(f.Model, 6, {1, 2, 3}, 3, 1);
+    for (int i = 0; i < 5; ++i) f.Model.BoardCards[i + 1] = static_cast<CardCode>(board[i]);
+    size_t writesBefore = 0;
+    f.Ctx.Steps.Postflop = [&](EngineContext& ctx) {
+      ctx.Refresh.ShuttingDown = true;  // seen after a yield: the run ends
+      writesBefore = f.View.Log.size();
+    };
+    RefreshStuff(f.Ctx);
+    EXPECT_EQ(f.View.Log.size(), writesBefore) << board[3] << " " << board[4];
+    EXPECT_EQ(f.View.MidBarPicture, -1);
+    EXPECT_FALSE(f.View.Caption.count(EngineLabel::PotOddsCaption));
+    EXPECT_FALSE(f.Refresh.RefreshBusy);
+  }
+}
+
+// After every opponent folded, the reading loop's pot-only advice finds the
+// hand over: no advice, no verdict, whatever the last score was.
+TEST(Refresh, NoAdviceForAHandThatIsOver) {
+  EngineFixture f;
+  Counting steps;
+  steps.Install(f.Ctx);
+  Deal(f.Model, 6, {3}, 6, 3);
+  f.Model.BoardCards = {0, 10, 11, 12, 0, 0};
+  f.Model.SeatState[1] = 2;
+  f.Model.SeatState[2] = 3;
+  RefreshStuff(f.Ctx);
+  ASSERT_EQ(f.Model.HandStage, 0);
+  f.Model.AdviceScore = 0.7;
+  f.Model.WinOdds = f.Model.DrawOutOdds = 0.6f;
+  f.Model.PotSize = 100 * kMoneyScale;
+  f.Model.AmountToCall = 20 * kMoneyScale;
+  const size_t draws = f.View.DataBarDraws.size();
+  ComputeAdvice(f.Ctx);
+  EXPECT_EQ(f.Model.HandStage, 0);
+  EXPECT_EQ(f.Model.BarContent.AdviceText, "");
+  EXPECT_EQ(f.Model.BarContent.AdviceGauge, kNoGauge);
+  EXPECT_EQ(f.View.DataBarDraws.size(), draws);
+  EXPECT_EQ(f.View.Text(EngineLabel::FavText), "");
+  EXPECT_EQ(f.View.Text(EngineLabel::PotOdds), "");
+  EXPECT_EQ(f.Model.PotOddsRatio, 0);
+}
+
 // ---- the refresh cycle -------------------------------------------------------
 
 struct Cycle : EngineFixture {

@@ -183,9 +183,15 @@ TEST_F(TestForm, LabelIsWindowlessAndGetsTheMouse) {
   // A press on the label released elsewhere is no click.
   PostMessageW(form.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, At(15, 12));
   PostMessageW(form.Hwnd(), WM_LBUTTONUP, 0, At(300, 250));
+  // Nor is a press on another control (the picture box) released on the
+  // label, nor a bare release on the form.
+  PostMessageW(pic.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(form.Hwnd(), WM_LBUTTONUP, 0, At(15, 12));
+  PostMessageW(form.Hwnd(), WM_LBUTTONUP, 0, At(300, 250));
+  PostMessageW(pic.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));  // lets the picture box's capture go
   Pump();
   const std::vector<std::string> expected = {"down 5,2", "up b1", "click", "form move 300", "form click",
-                                             "down 5,2", "up b1"};
+                                             "down 5,2", "up b1", "up b1"};
   EXPECT_EQ(ev, expected);
 }
 

@@ -51,7 +51,8 @@ TEST(ExtractTableName, RulesByFamily) {
       {3, "Turnier Oak, 5", "Turnier Oak"},
       // PokerExe hold'em
       {16, "Poker - Oak Lane - $1/$2", "Oak Lane"},
-      {16, "Oak Lane, 5", "ak Lane"},
+      {16, "Oak Lane, 5", "Oak Lane"},  // no " - ": the scan starts at the first letter
+      {54, "Oak Lane", "Oak Lane"},
       // rooms 56..59
       {56, "Casino: Oak Lane - $1", "Oak Lane"},
       {57, "x:y", "Unknown"},

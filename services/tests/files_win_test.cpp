@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app_win.h"
+#include "platform/text1252_win.h"
 #include "services/files_win.h"
 
 namespace ts {
@@ -67,7 +68,8 @@ TEST_F(Files, ExpandShortPath) {
 }
 
 TEST(AffiliateFile, ReadBesideTheProgram) {
-  const std::string file = ProgramFolder() + "\\affil.txt";
+  const std::wstring wfile = ProgramFolder() + L"\\affil.txt";
+  const std::string file = Narrow1252(wfile);
   struct Case {
     const char* contents;
     const char* id;

@@ -10,6 +10,8 @@ Paths:
   /status/<code>/<body>/...  that status with the decoded body
   /bytes/<n>               n bytes of a fixed pattern, sent in several pieces
   /trickle                 one byte every 200 ms, without end
+  /trickleheaders          the status line, then header bytes one every 200 ms,
+                           without end (the headers never finish)
   /forever                 data as fast as it goes, without end
   /silent                  reads the request and never answers
   /break/<n>               announces 10000 bytes, sends n, closes
@@ -88,6 +90,16 @@ class Handler(BaseHTTPRequestHandler):
                 time.sleep(0.02)
         elif kind == "trickle":
             self.stream(b"x", 0.2)
+        elif kind == "trickleheaders":
+            try:
+                self.wfile.write(b"HTTP/1.0 200 OK\r\nX-Slow: ")
+                self.wfile.flush()
+                while True:
+                    time.sleep(0.2)
+                    self.wfile.write(b"a")
+                    self.wfile.flush()
+            except OSError:
+                pass
         elif kind == "forever":
             self.stream(b"y" * 4096, 0)
         elif kind == "silent":

@@ -198,6 +198,46 @@ TEST_F(OfferWin, WindowLayout) {
   DestroyWindow(owner);
 }
 
+// A click needs the press and the release on the same label: a press on the
+// artwork released on a label, and a press on a label released on the
+// artwork, do nothing.
+TEST_F(OfferWin, PressAndReleaseOnDifferentControlsIsNoClick) {
+  BrowserRecorder browser;
+  SetCounter(1);
+  SetEndProgramHook([](int code) { throw ProgramEnded{code}; });
+  bool ended = false;
+  bool stillOpen = false;
+  try {
+    ShowAndAct(nullptr, [&](HWND w) {
+      const int tpp = Tpp();
+      const POINT onLabel{(1195 + 3135 / 2) / tpp, (3160 - 480 + 750 / 2) / tpp};
+      HWND label = ChildWindowFromPoint(w, onLabel);
+      ASSERT_NE(label, w);
+      const POINT onArt{5, 400 / tpp};  // left of the click areas
+      ASSERT_EQ(ChildWindowFromPoint(w, onArt), w);
+      PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onArt.x, onArt.y));
+      PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+      PostMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+      // Released over the artwork: the label holds the mouse, so the release
+      // comes to it at a point outside it.
+      PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(-20, -20));
+      // Checked once the posted presses have been handled.
+      SetTimer(w, 77, 200, [](HWND win, UINT, UINT_PTR id, DWORD) {
+        KillTimer(win, id);
+        PostMessageW(win, WM_CLOSE, 0, 0);
+      });
+      stillOpen = true;
+    });
+  } catch (const ProgramEnded&) {
+    ended = true;
+  }
+  SetEndProgramHook({});
+  EXPECT_TRUE(stillOpen);
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(Raw(), Dword(1));
+  EXPECT_TRUE(browser.Addresses(1, 1000).empty());
+}
+
 TEST_F(OfferWin, ClickStopsOffersOpensThePageAndEnds) {
   BrowserRecorder browser;
   SetCounter(1);

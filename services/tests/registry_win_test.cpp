@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/text1252_win.h"
 #include "services/registry_win.h"
 
 namespace ts {
@@ -114,18 +115,19 @@ TEST(IniFile, ReadIniString) {
   char tmp[MAX_PATH];
   GetTempPathA(MAX_PATH, tmp);
   const std::string file = std::string(tmp) + "ts_ini_test.ini";
+  const std::wstring wfile = Widen1252(file);
   {
     std::ofstream f(file, std::ios::binary);
     f << "[Debug]\r\nUseDebug=1\r\nPlayerCard1= 14 \r\nLong=" << std::string(300, 'v')
       << "\r\nEmpty=\r\n[Other]\r\nX=y\r\n";
   }
-  EXPECT_EQ(ReadIniString("Debug", "UseDebug", file), "1");
-  EXPECT_EQ(ReadIniString("Debug", "PlayerCard1", file), "14");  // the reader trims
-  EXPECT_EQ(ReadIniString("Debug", "Long", file), std::string(254, 'v'));
-  EXPECT_EQ(ReadIniString("Debug", "Empty", file), "");
-  EXPECT_EQ(ReadIniString("Debug", "Missing", file), "");
-  EXPECT_EQ(ReadIniString("Nope", "UseDebug", file), "");
-  EXPECT_EQ(ReadIniString("Debug", "UseDebug", std::string(tmp) + "ts_no_such.ini"), "");
+  EXPECT_EQ(ReadIniString("Debug", "UseDebug", wfile), "1");
+  EXPECT_EQ(ReadIniString("Debug", "PlayerCard1", wfile), "14");  // the reader trims
+  EXPECT_EQ(ReadIniString("Debug", "Long", wfile), std::string(254, 'v'));
+  EXPECT_EQ(ReadIniString("Debug", "Empty", wfile), "");
+  EXPECT_EQ(ReadIniString("Debug", "Missing", wfile), "");
+  EXPECT_EQ(ReadIniString("Nope", "UseDebug", wfile), "");
+  EXPECT_EQ(ReadIniString("Debug", "UseDebug", Widen1252(std::string(tmp) + "ts_no_such.ini")), "");
   DeleteFileA(file.c_str());
 }
 

@@ -7,8 +7,11 @@
 
 #include <optional>
 
+#include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "platform/text1252_win.h"
+#include "services/files_win.h"
 #include "services/language.h"
 #include "services/update_win.h"
 #include "services/web_addresses.h"
@@ -41,7 +44,7 @@ class UpdateCheckWin : public ::testing::Test {
     const WebAddresses a = BuildWebAddresses(Site() + "/reply/" + reply, "");
     s.VersionFileUrl = a.VersionFileUrl;
     s.DownloadUrl = a.DownloadUrl;
-    s.AppFolder = folder_;
+    s.AppFolder = Widen1252(folder_);
     return s;
   }
 
@@ -124,7 +127,7 @@ TEST_F(UpdateCheckWin, PendingUpdateWhoseUpdaterCannotStartIsOfferedAgain) {
   WriteFile(f, "not a program", 13, &written, nullptr);
   CloseHandle(f);
   SaveSetting(kApp, "Other", "UpdProg", "1");
-  EXPECT_FALSE(StartCompanionUpdater(folder_));
+  EXPECT_FALSE(StartCompanionUpdater(Widen1252(folder_)));
   EXPECT_EQ(Run(Setup("010300"), kCancel), UpdateCheckOutcome::Declined);
   EXPECT_EQ(asked_.size(), 1u);
   EXPECT_EQ(Setting("Other", "UpdProg"), "1");
@@ -190,16 +193,16 @@ TEST_F(UpdateCheckWin, UpdaterStartsByItsFullPathInAFolderWithBlanks) {
   const std::string folder = MakeFolder("with blanks");
   ASSERT_TRUE(PlaceUpdaterStub(folder + "tsk.exe"));
   ASSERT_TRUE(PlaceUpdaterStub(TestDir() + "\\with.exe"));
-  EXPECT_TRUE(StartCompanionUpdater(folder));
+  EXPECT_TRUE(StartCompanionUpdater(Widen1252(folder)));
   EXPECT_TRUE(WaitForFile(folder + "tsk.exe.ran", 10000));
   Sleep(300);
   EXPECT_FALSE(WaitForFile(TestDir() + "\\with.exe.ran", 0));
-  EXPECT_FALSE(StartCompanionUpdater(MakeFolder("empty")));
+  EXPECT_FALSE(StartCompanionUpdater(Widen1252(MakeFolder("empty"))));
 }
 
 TEST(UpdateCheckSetups, MainProgramAndWatcher) {
   const WebAddresses web = BuildWebAddresses("http://h", "7");
-  const UpdateCheckSetup main = MainProgramUpdateCheck("Tablesage", web, "C:\\app\\", [] {
+  const UpdateCheckSetup main = MainProgramUpdateCheck("Tablesage", web, L"C:\\app\\", [] {
     return HWND{};
   });
   EXPECT_EQ(main.SettingsApp, "Tablesage");
@@ -207,21 +210,78 @@ TEST(UpdateCheckSetups, MainProgramAndWatcher) {
   EXPECT_EQ(main.RunningVersion, "010285");
   EXPECT_EQ(main.VersionFileUrl, "http://h/download/currver.ts.txt");
   EXPECT_EQ(main.DownloadUrl, "http://h/download/TablesageSetup.exe?dltype=u&affil=7");
-  EXPECT_EQ(main.AppFolder, "C:\\app\\");
+  EXPECT_EQ(main.AppFolder, L"C:\\app\\");
   EXPECT_TRUE(static_cast<bool>(main.PageOwner));
 
-  const UpdateCheckSetup watcher = WatcherUpdateCheck("011007", web, "C:\\w\\");
+  const UpdateCheckSetup watcher = WatcherUpdateCheck("011007", web, L"C:\\w\\");
   EXPECT_EQ(watcher.SettingsApp, "Tablesage");
   EXPECT_EQ(watcher.ProductName, "Tablesage");
   EXPECT_EQ(watcher.RunningVersion, "011007");
   EXPECT_EQ(watcher.DownloadUrl, main.DownloadUrl);
-  EXPECT_EQ(watcher.AppFolder, "C:\\w\\");
+  EXPECT_EQ(watcher.AppFolder, L"C:\\w\\");
   EXPECT_FALSE(static_cast<bool>(watcher.PageOwner));
 }
 
 TEST(AppVersion, FromTheProgramsOwnFileVersion) {
   // This test program carries the file version 1.2.0.85.
   EXPECT_EQ(GetAppVersionText(), "010285");
+}
+
+// The program in a folder whose name has no code page 1252 form: the folder,
+// the affiliate id beside the program, the program's version and the update
+// program are all found. A copy of this test program runs from such a folder
+// and makes the checks of the second test there.
+constexpr const wchar_t* kInFolderMarker = L"TS_TEST_IN_CYRILLIC_FOLDER";
+
+TEST(ProgramFolderOutside1252, ACopyInACyrillicFolderFindsItsFiles) {
+  if (GetEnvironmentVariableW(kInFolderMarker, nullptr, 0) != 0) GTEST_SKIP() << "the copy itself";
+  const std::wstring dir = Widen1252(TestDir()) + L"\\\u0422\u0435\u0441\u0442";  // "Тест"
+  CreateDirectoryW(dir.c_str(), nullptr);
+  wchar_t self[MAX_PATH * 2];
+  const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH * 2);
+  ASSERT_GT(n, 0u);
+  const std::wstring copy = dir + L"\\copy.exe";
+  ASSERT_TRUE(CopyFileW(self, copy.c_str(), FALSE));
+  HANDLE f = CreateFileW((dir + L"\\affil.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                         nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(f, "abc123\r\n", 8, &written, nullptr);
+  CloseHandle(f);
+  ASSERT_TRUE(PlaceUpdaterStub(TestDir() + "\\tsk.exe"));
+  ASSERT_TRUE(MoveFileExW((Widen1252(TestDir()) + L"\\tsk.exe").c_str(), (dir + L"\\tsk.exe").c_str(),
+                          MOVEFILE_REPLACE_EXISTING));
+
+  SetEnvironmentVariableW(kInFolderMarker, L"1");
+  std::wstring command = L"\"" + copy + L"\" --gtest_filter=ProgramFolderOutside1252.InTheFolder";
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  const BOOL started = CreateProcessW(copy.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &si, &pi);
+  SetEnvironmentVariableW(kInFolderMarker, nullptr);
+  ASSERT_TRUE(started);
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  EXPECT_EQ(code, 0u) << "the checks in the folder failed (see its output above)";
+  // The update program was started from there.
+  bool ran = false;
+  for (int i = 0; i < 100 && !ran; ++i, Sleep(100))
+    ran = GetFileAttributesW((dir + L"\\tsk.exe.ran").c_str()) != INVALID_FILE_ATTRIBUTES;
+  EXPECT_TRUE(ran);
+}
+
+TEST(ProgramFolderOutside1252, InTheFolder) {
+  if (GetEnvironmentVariableW(kInFolderMarker, nullptr, 0) == 0) GTEST_SKIP() << "runs in the copy only";
+  const std::wstring folder = ProgramFolder();
+  EXPECT_EQ(folder.substr(folder.size() - 5), L"\\\u0422\u0435\u0441\u0442");
+  EXPECT_EQ(ReadAffiliateId(), "abc123");
+  EXPECT_EQ(GetAppVersionText(), "010285");
+  EXPECT_TRUE(FileExists(folder + L"\\tsk.exe"));
+  EXPECT_TRUE(StartCompanionUpdater(folder + L"\\"));
 }
 
 }  // namespace

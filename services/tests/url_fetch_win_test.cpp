@@ -97,6 +97,18 @@ TEST_F(UrlFetch, TricklingServerMeetsTheDeadline) {
   EXPECT_LT(GetTickCount64() - t0, 5000u);
 }
 
+// The deadline covers the wait for the reply's headers too: each byte comes
+// well within the receive time-out, so only the deadline can end the fetch.
+TEST_F(UrlFetch, ServerTricklingItsHeadersMeetsTheDeadline) {
+  const ULONGLONG t0 = GetTickCount64();
+  EXPECT_EQ(GetUrlText(Site() + "/trickleheaders"), "ERR3_90001");
+  const ULONGLONG took = GetTickCount64() - t0;
+  EXPECT_GE(took, 14000u);
+  EXPECT_LT(took, 18000u);  // the deadline, and a little for a loaded machine
+  // A fetch after the one given up is served normally.
+  EXPECT_EQ(GetUrlText(Site() + "/reply/010300"), "010300");
+}
+
 TEST_F(UrlFetch, SilentServerMeetsTheReceiveTimeout) {
   FetchLimits limits;
   limits.ReceiveTimeoutMs = 1000;

@@ -444,7 +444,8 @@ bool AddTool(const Command& c) {
   ti.uId = static_cast<UINT_PTR>(g_toolId++);
   ti.rect = {x, y, x + w, y + h};
   std::string text = c.args[5];
-  ti.lpszText = text.data();
+  // -notext: a tool that has no text at all.
+  ti.lpszText = c.Has("notext") ? nullptr : text.data();
   return SendMessageA(tip->hwnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)) ||
          Fail(c, "cannot add tool");
 }
@@ -534,6 +535,21 @@ LRESULT DealAtLayout(const Command& c, SimWindow& sw) {
   return 1;
 }
 
+// untool <tooltip> <index>: removes the tool at that place of the tool list
+// while the client runs.
+bool RemoveTool(const Command& c) {
+  SimWindow* tip = Find(c.args[0]);
+  if (!tip) return Fail(c, "no tooltip " + c.args[0]);
+  int index;
+  if (!Int(c, 1, index)) return Fail(c, "bad index");
+  TTTOOLINFOA ti{};
+  ti.cbSize = sizeof ti;
+  if (!SendMessageA(tip->hwnd, TTM_ENUMTOOLSA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&ti)))
+    return Fail(c, "no tool " + c.args[1]);
+  SendMessageA(tip->hwnd, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+  return true;
+}
+
 // Runs one command; the result is what the control message returns.
 LRESULT Run(const Command& c) {
   const std::string& v = c.verb;
@@ -542,6 +558,7 @@ LRESULT Run(const Command& c) {
   if (v == "regdel") return DeleteRegistry(c);
   if (v == "tooltip") return MakeTooltip(c);
   if (v == "tool") return AddTool(c);
+  if (v == "untool") return RemoveTool(c);
   if (v == "close") {
     PostQuitMessage(0);
     return 1;

@@ -40,6 +40,7 @@ TEST(TablesimScript, RejectsBadScriptsNamingTheLine) {
       {"window a\nfrobnicate a\n", "line 2: unknown command 'frobnicate'"},
       {"title a \"open\n", "line 1: unterminated quote"},
       {"move a 10\n", "line 1: 'move' needs 3 words"},
+      {"untool tips\n", "line 1: 'untool' needs 2 words"},
   };
   for (const Case& c : cases) {
     std::vector<Command> cmds;

@@ -1,0 +1,59 @@
+#include "options/module1_win.h"
+
+#include "options/shortcuts_win.h"
+#include "platform/app_win.h"
+#include "platform/dialogs.h"
+
+namespace ts::options {
+namespace {
+
+// Names the first copy in the user's session.
+constexpr wchar_t kSingleCopyMutex[] = L"Local\\TablesageOptionsRunning";
+
+}  // namespace
+
+SingleCopyMark::~SingleCopyMark() {
+  if (mutex_) CloseHandle(mutex_);
+}
+
+bool SingleCopyMark::Take() {
+  if (mutex_) return true;
+  HANDLE h = CreateMutexW(nullptr, FALSE, kSingleCopyMutex);
+  const bool first = h && GetLastError() != ERROR_ALREADY_EXISTS;
+  if (!first) {
+    if (h) CloseHandle(h);
+    return false;
+  }
+  mutex_ = h;
+  return true;
+}
+
+bool FillModuleState(const OptionsSetup& setup, Module1& state) {
+  state.SettingsApp = setup.SettingsApp;
+  state.ProgramFolder =
+      EnsureTrailingBackslash(setup.ExeFolder.empty() ? ProgramFolder() : setup.ExeFolder);
+  state.WatcherExePath = state.ProgramFolder + "TS_Watcher.exe";
+  if (!FileExists(state.WatcherExePath)) {
+    MsgBox("Tablesage Not Found", kOkOnly, kOptionsTitle);
+    return false;
+  }
+  // An unknown Startup folder stays unknown: "" & "\" would put the shortcut
+  // at the root of the current drive.
+  const std::string startup = GetSpecialFolder(kFolderStartUp);
+  state.StartupFolder = FolderExists(startup) ? EnsureTrailingBackslash(startup) : "";
+  state.LinkFileName = std::string("Tablesage Auto Attacher") + ".lnk";
+  return true;
+}
+
+bool Main(const OptionsSetup& setup, OptionsProgram& program) {
+  SetAppTitle(kOptionsTitle);
+  if (!program.mark.Take()) {
+    MsgBox("This program is already running", kOkOnly, kOptionsTitle);
+    return false;
+  }
+  if (!FillModuleState(setup, program.state)) return false;
+  program.form.Show();
+  return true;
+}
+
+}  // namespace ts::options

@@ -1,0 +1,137 @@
+#include "options/shortcuts_win.h"
+
+#include <windows.h>
+#include <knownfolders.h>
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include "options/com_ref_win.h"
+#include "platform/text1252_win.h"
+
+namespace ts::options {
+namespace {
+
+// A listing that yields only these is no normal file.
+constexpr DWORD kNotNormal = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+// Closes a directory listing.
+class FindHandle {
+ public:
+  explicit FindHandle(HANDLE h) : h_(h) {}
+  ~FindHandle() {
+    if (Valid()) FindClose(h_);
+  }
+  FindHandle(const FindHandle&) = delete;
+  FindHandle& operator=(const FindHandle&) = delete;
+  bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return h_; }
+
+ private:
+  HANDLE h_;
+};
+
+// Leaves the process's error mode as it was.
+class QuietErrorMode {
+ public:
+  QuietErrorMode() : old_(SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX)) {}
+  ~QuietErrorMode() { SetErrorMode(old_); }
+  QuietErrorMode(const QuietErrorMode&) = delete;
+  QuietErrorMode& operator=(const QuietErrorMode&) = delete;
+
+ private:
+  UINT old_;
+};
+
+// Frees what the shell allocated for a returned path.
+class ShellString {
+ public:
+  ShellString() = default;
+  ~ShellString() { CoTaskMemFree(p_); }
+  ShellString(const ShellString&) = delete;
+  ShellString& operator=(const ShellString&) = delete;
+  PWSTR* Put() { return &p_; }
+  PCWSTR Get() const { return p_; }
+
+ private:
+  PWSTR p_ = nullptr;
+};
+
+const KNOWNFOLDERID* KnownFolderOf(int32_t index) {
+  switch (index) {
+    case kFolderDesktop: return &FOLDERID_Desktop;
+    case kFolderPrograms: return &FOLDERID_Programs;
+    case kFolderStartMenu: return &FOLDERID_StartMenu;
+    case kFolderStartUp: return &FOLDERID_Startup;
+  }
+  return nullptr;
+}
+
+bool SaveShortcut(const std::string& linkPath, const std::string& name, const std::string& targetPath,
+                  const std::string& hotKey, const std::string& iconLocation,
+                  const std::string& workingFolder, int16_t windowStyle) {
+  ComRef<IShellLinkW> link;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                              link.PutVoid())))
+    return false;
+  link->SetShowCmd(windowStyle);
+  link->SetHotkey(ParseHotKey(hotKey));
+  link->SetPath(Widen1252(targetPath).c_str());
+  link->SetIconLocation(Widen1252(iconLocation).c_str(), 0);
+  link->SetDescription(Widen1252(name).c_str());
+  link->SetWorkingDirectory(Widen1252(workingFolder).c_str());
+  ComRef<IPersistFile> file;
+  if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
+  return SUCCEEDED(file->Save(Widen1252(linkPath).c_str(), TRUE));
+}
+
+}  // namespace
+
+std::string GetSpecialFolder(int32_t index) {
+  const KNOWNFOLDERID* id = KnownFolderOf(index);
+  if (!id) return {};
+  ShellString path;
+  // The path may be filled in even when the shell reports a failure (Wine
+  // does so for a folder that is missing): only the result counts.
+  if (SHGetKnownFolderPath(*id, KF_FLAG_DEFAULT, nullptr, path.Put()) != S_OK || !path.Get())
+    return {};
+  return Narrow1252(path.Get());
+}
+
+bool FolderExists(const std::string& path) {
+  if (path.empty()) return false;
+  const DWORD attrs = GetFileAttributesW(Widen1252(path).c_str());
+  return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool FileExists(const std::string& path) {
+  if (path.empty()) return false;
+  const std::string pattern = path.back() == '\\' ? path + "*" : path;
+  QuietErrorMode quiet;
+  WIN32_FIND_DATAW fd;
+  FindHandle find(FindFirstFileW(Widen1252(pattern).c_str(), &fd));
+  if (!find.Valid()) return false;
+  do {
+    if ((fd.dwFileAttributes & kNotNormal) == 0) return true;
+  } while (FindNextFileW(find.Get(), &fd));
+  return false;
+}
+
+bool CreateShortcut(int32_t index, const std::string& name, const std::string& targetPath,
+                    const std::string& hotKey, const std::string& iconLocation,
+                    const std::string& workingFolder, const std::string& subfolder,
+                    int16_t windowStyle) {
+  std::string folder = GetSpecialFolder(index);
+  // Without its folder the link would land at the root of the current drive.
+  if (folder.empty()) return false;
+  if (!subfolder.empty()) {
+    folder += "\\" + subfolder;
+    // A folder that is already there stays as it is; a failure shows in the save.
+    if (GetFileAttributesW(Widen1252(folder).c_str()) == INVALID_FILE_ATTRIBUTES)
+      CreateDirectoryW(Widen1252(folder).c_str(), nullptr);
+  }
+  return SaveShortcut(folder + "\\" + name + ".lnk", name, targetPath, hotKey, iconLocation,
+                      workingFolder, windowStyle);
+}
+
+}  // namespace ts::options

@@ -1,0 +1,39 @@
+#include "reading/table_seats_win.h"
+
+#include "platform/app_win.h"
+#include "reading/identify.h"
+#include "reading/windows_win.h"
+#include "services/formhelpers_win.h"
+
+namespace ts {
+
+int16_t Win32TableSeatsEnv::FontSmoothingType() { return GetFontSmoothingType(); }
+
+std::string Win32TableSeatsEnv::FullTiltIs9(WindowHandle tableWindow) {
+  TooltipTable table = table_;
+  table.TableWindow = tableWindow;
+  return ReadFullTiltTooltips("IS9", 0, fullTilt_, table, tooltips_);
+}
+
+int16_t Win32TableSeatsEnv::CountBodogSeatButtons(WindowHandle w) { return ts::CountBodogSeatButtons(w); }
+
+int16_t Win32TableSeatsEnv::SeatButtonsTableSize(WindowHandle w, int16_t roomId) {
+  return ts::SeatButtonsTableSize(w, roomId);
+}
+
+void Win32TableSeatsEnv::DoEvents() { ts::DoEvents(); }
+
+void Win32TableSeatsEnv::EndProgram() { ts::EndProgram(0); }
+
+TableSeatsResult DetectAttachedTableSeats(const WindowInfo& info, WindowHandle tableWindow,
+                                          TooltipReaders& readers, ToolTipReaderState& reader,
+                                          TableSeatsState& state) {
+  RoomRecord& room = CurrentRoom();
+  TablePixels& pixels = TableReader();
+  const TooltipTable tooltipTable{tableWindow, room.SeatCount, FullTiltViewStyle, &pixels};
+  Win32TableSeatsEnv env(readers.FullTilt, tooltipTable, reader);
+  const SeatDetectTable table{tableWindow, IdentifyShared().SimulatorMode, FullTiltViewStyle};
+  return DetectTableSeats(info, room, table, pixels, state, env);
+}
+
+}  // namespace ts
