@@ -426,7 +426,8 @@ Money SumSeatBets(const AmountTable& table, AmountState& state) {
 
 bool AmountReadArea(const AmountTable& table, AmountRegion& out) {
   bool any = false;
-  auto add = [&](const AmountRegion& r) {
+  auto add = [&](AmountRegion r) {
+    r.x2 = r.x1 + PadDIBWidth(r.x2 - r.x1 + 1) - 1;  // captures are padded to whole words
     if (!any) {
       out = r;
       any = true;

@@ -63,8 +63,9 @@ Money SumSeatBets(const AmountTable& table, AmountState& state);
 float GetPotLineOffset(const AmountTable& table, float& x, float& y, float width);
 
 // The rectangle enclosing every region the amount readers of the room read
-// from pixels (seat bets, pot fields and lines, Party's second tries), for
-// one capture per tick; false when the room reads no amount from pixels.
+// from pixels (seat bets, pot fields and lines, Party's second tries, the
+// captures' padding to whole words), for one capture per tick; false when the
+// room reads no amount from pixels.
 bool AmountReadArea(const AmountTable& table, AmountRegion& out);
 
 // Cuts the ink of a captured rectangle into glyphs, column by column from the
