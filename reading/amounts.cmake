@@ -12,3 +12,9 @@ if(WIN32)
   add_library(ts_reading_amounts_win STATIC amount_controls_win.cpp)
   target_link_libraries(ts_reading_amounts_win PUBLIC ts_reading_amounts ts_reading_windows_win user32)
 endif()
+
+if(WIN32 AND TS_TESTS)
+  ts_desktop_gtest(reading_amounts_win_tests SOURCES tests/amount_controls_win_test.cpp
+    tests/amount_sim_win_test.cpp
+    LIBS ts_reading_amounts_win ts_reading_win ts_tablesim_driver_win gdi32 user32)
+endif()
