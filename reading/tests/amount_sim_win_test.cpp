@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -60,9 +61,7 @@ TEST(AmountSimWin, CarbonBetsFromColumnCounts) {
   table.TableDC = &source;
   AmountState state;
   EXPECT_EQ(ReadAmountField(table, state.Flags, 6, "10"), 350 * kMoneyScale);
-  auto t0 = std::chrono::steady_clock::now();
   EXPECT_EQ(SumSeatBets(table, state), sum);
-  auto t1 = std::chrono::steady_clock::now();
   EXPECT_EQ(state.SeatBetsCallAmount, 275 * kMoneyScale);
 
   RECT client{};
@@ -70,16 +69,24 @@ TEST(AmountSimWin, CarbonBetsFromColumnCounts) {
   CapturedArea area(source, client.right, client.bottom);
   AmountRegion enclosing;
   ASSERT_TRUE(AmountReadArea(table, enclosing));
-  auto t2 = std::chrono::steady_clock::now();
-  ASSERT_TRUE(area.Open(enclosing.x1, enclosing.y1, enclosing.x2, enclosing.y2));
-  table.TableDC = &area;
-  AmountState tickState;
-  EXPECT_EQ(SumSeatBets(table, tickState), sum);
-  area.Close();
-  auto t3 = std::chrono::steady_clock::now();
-  std::printf("one tick of ten Carbon bets under the window system: %.2f ms one by one, %.2f ms from one capture\n",
-              std::chrono::duration<double, std::milli>(t1 - t0).count(),
-              std::chrono::duration<double, std::milli>(t3 - t2).count());
+  using Clock = std::chrono::steady_clock;
+  double oneByOne = 1e9, perTick = 1e9;  // the best of a few ticks each way
+  for (int round = 0; round < 5; ++round) {
+    table.TableDC = &source;
+    auto t0 = Clock::now();
+    EXPECT_EQ(SumSeatBets(table, state), sum);
+    auto t1 = Clock::now();
+    ASSERT_TRUE(area.Open(enclosing.x1, enclosing.y1, enclosing.x2, enclosing.y2));
+    table.TableDC = &area;
+    AmountState tickState;
+    EXPECT_EQ(SumSeatBets(table, tickState), sum);
+    area.Close();
+    auto t2 = Clock::now();
+    oneByOne = std::min(oneByOne, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    perTick = std::min(perTick, std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  std::printf("one tick of ten Carbon bets (%d x %d area): %.2f ms one by one, %.2f ms from one capture\n",
+              enclosing.x2 - enclosing.x1 + 1, enclosing.y2 - enclosing.y1 + 1, oneByOne, perTick);
   ReleaseDC(window, dc);
 }
 
