@@ -18,7 +18,7 @@ constexpr VerbSpec kVerbs[] = {
     {"regdel", 1},  {"felt", 2},    {"fill", 7},     {"pixel", 5},    {"text", 6},
     {"card", 5},    {"clear", 2},   {"clearall", 1}, {"anchor", 4},   {"deal", 4},
     {"fold", 2},    {"board", 1},   {"dealer", 2},   {"pot", 2},      {"bet", 3},
-    {"hwnd", 1},    {"hang", 1},    {"close", 0},   {"untool", 2},
+    {"hwnd", 1},    {"hang", 1},    {"close", 0},   {"untool", 2},   {"columns", 6},
 };
 
 const VerbSpec* FindVerb(std::string_view v) {
