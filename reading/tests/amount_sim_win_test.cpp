@@ -55,9 +55,16 @@ TEST(AmountSimWin, CarbonBetsFromColumnCounts) {
     sum += std::atoi(bets[s - 1]) * kMoneyScale;
   }
 
-  HDC dc = GetDC(window);
+  // Released on every way out, a failed assertion's included.
+  struct WindowDc {
+    HWND window;
+    HDC dc;
+    ~WindowDc() {
+      if (dc) ReleaseDC(window, dc);
+    }
+  } dc{window, GetDC(window)};
   DcPixelSource source;
-  source.SetDC(dc);
+  source.SetDC(dc.dc);
   table.TableDC = &source;
   AmountState state;
   EXPECT_EQ(ReadAmountField(table, state.Flags, 6, "10"), 350 * kMoneyScale);
@@ -87,7 +94,6 @@ TEST(AmountSimWin, CarbonBetsFromColumnCounts) {
   }
   std::printf("one tick of ten Carbon bets (%d x %d area): %.2f ms one by one, %.2f ms from one capture\n",
               enclosing.x2 - enclosing.x1 + 1, enclosing.y2 - enclosing.y1 + 1, oneByOne, perTick);
-  ReleaseDC(window, dc);
 }
 
 }  // namespace
