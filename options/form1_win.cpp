@@ -14,7 +14,7 @@ constexpr char kSection[] = "Settings";
 constexpr char kCheckVer[] = "CheckVer";
 constexpr char kNoShowStartInfo[] = "NoShowStartInfo";
 constexpr char kShortcutName[] = "Tablesage Auto Attacher";
-constexpr char kQuitFile[] = "die.now";
+constexpr wchar_t kQuitFile[] = L"die.now";
 constexpr int16_t kNormalWindow = 1;
 constexpr Color kWhite = 0xFFFFFF;
 

@@ -10,8 +10,10 @@ namespace ts::options {
 // Module1's state, filled at start-up and constant afterwards.
 struct Module1 {
   std::string SettingsApp;     // settings store application ("Tablesage")
-  std::string ProgramFolder;   // the utility's folder, ending in "\"
-  std::string WatcherExePath;  // ProgramFolder & "TS_Watcher.exe"
+  // Paths stay UTF-16 from the system call that found them to the one that
+  // uses them.
+  std::wstring ProgramFolder;   // the utility's folder, ending in "\"
+  std::wstring WatcherExePath;  // ProgramFolder & "TS_Watcher.exe"
   // The user's Startup folder ending in "\"; "" while it is unknown (the
   // shell does not know it or it is no existing folder): then the start with
   // Windows can be neither shown nor switched.

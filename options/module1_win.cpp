@@ -30,9 +30,8 @@ bool SingleCopyMark::Take() {
 
 bool FillModuleState(const OptionsSetup& setup, Module1& state) {
   state.SettingsApp = setup.SettingsApp;
-  state.ProgramFolder =
-      EnsureTrailingBackslash(setup.ExeFolder.empty() ? ProgramFolder() : setup.ExeFolder);
-  state.WatcherExePath = state.ProgramFolder + "TS_Watcher.exe";
+  state.ProgramFolder = EnsureTrailingBackslash(setup.ExeFolder.empty() ? ProgramFolder() : setup.ExeFolder);
+  state.WatcherExePath = state.ProgramFolder + L"TS_Watcher.exe";
   if (!FileExists(state.WatcherExePath)) {
     MsgBox("Tablesage Not Found", kOkOnly, kOptionsTitle);
     return false;

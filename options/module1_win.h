@@ -20,7 +20,7 @@ inline constexpr char kSettingsApp[] = "Tablesage";
 struct OptionsSetup {
   std::string SettingsApp = kSettingsApp;
   // Folder of the utility's executable; "" takes the running program's.
-  std::string ExeFolder;
+  std::wstring ExeFolder;
 };
 
 // Marks the first running copy of the utility for as long as it lives.

@@ -12,6 +12,12 @@ namespace ts::options {
 // The path with trailing blanks removed and "\" appended unless it already
 // ends in one: the services' AddBackslash under the name this module uses.
 inline std::string EnsureTrailingBackslash(std::string_view path) { return AddBackslash(path); }
+// The same for a path that stays UTF-16 (the program's own folder).
+inline std::wstring EnsureTrailingBackslash(std::wstring path) {
+  while (!path.empty() && path.back() == L' ') path.pop_back();
+  if (path.empty() || path.back() != L'\\') path += L'\\';
+  return path;
+}
 
 // A shell link's hot key from its text, written as the scripting object's
 // HotKey property takes it: modifiers "ALT", "CTRL", "SHIFT" and "EXT" joined

@@ -67,19 +67,19 @@ const KNOWNFOLDERID* KnownFolderOf(int32_t index) {
   return nullptr;
 }
 
-bool SaveShortcut(const std::string& linkPath, const std::string& name, const std::string& targetPath,
-                  const std::string& hotKey, const std::string& iconLocation,
-                  const std::string& workingFolder, int16_t windowStyle) {
+bool SaveShortcut(const std::string& linkPath, const std::string& name, const std::wstring& targetPath,
+                  const std::string& hotKey, const std::wstring& iconLocation,
+                  const std::wstring& workingFolder, int16_t windowStyle) {
   ComRef<IShellLinkW> link;
   if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                               link.PutVoid())))
     return false;
   link->SetShowCmd(windowStyle);
   link->SetHotkey(ParseHotKey(hotKey));
-  link->SetPath(Widen1252(targetPath).c_str());
-  link->SetIconLocation(Widen1252(iconLocation).c_str(), 0);
+  link->SetPath(targetPath.c_str());
+  link->SetIconLocation(iconLocation.c_str(), 0);
   link->SetDescription(Widen1252(name).c_str());
-  link->SetWorkingDirectory(Widen1252(workingFolder).c_str());
+  link->SetWorkingDirectory(workingFolder.c_str());
   ComRef<IPersistFile> file;
   if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
   return SUCCEEDED(file->Save(Widen1252(linkPath).c_str(), TRUE));
@@ -104,12 +104,12 @@ bool FolderExists(const std::string& path) {
   return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool FileExists(const std::string& path) {
+bool FileExists(const std::wstring& path) {
   if (path.empty()) return false;
-  const std::string pattern = path.back() == '\\' ? path + "*" : path;
+  const std::wstring pattern = path.back() == L'\\' ? path + L"*" : path;
   QuietErrorMode quiet;
   WIN32_FIND_DATAW fd;
-  FindHandle find(FindFirstFileW(Widen1252(pattern).c_str(), &fd));
+  FindHandle find(FindFirstFileW(pattern.c_str(), &fd));
   if (!find.Valid()) return false;
   do {
     if ((fd.dwFileAttributes & kNotNormal) == 0) return true;
@@ -117,9 +117,11 @@ bool FileExists(const std::string& path) {
   return false;
 }
 
-bool CreateShortcut(int32_t index, const std::string& name, const std::string& targetPath,
-                    const std::string& hotKey, const std::string& iconLocation,
-                    const std::string& workingFolder, const std::string& subfolder,
+bool FileExists(const std::string& path) { return FileExists(Widen1252(path)); }
+
+bool CreateShortcut(int32_t index, const std::string& name, const std::wstring& targetPath,
+                    const std::string& hotKey, const std::wstring& iconLocation,
+                    const std::wstring& workingFolder, const std::string& subfolder,
                     int16_t windowStyle) {
   std::string folder = GetSpecialFolder(index);
   // Without its folder the link would land at the root of the current drive.

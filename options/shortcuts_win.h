@@ -29,6 +29,7 @@ bool FolderExists(const std::string& path);
 // an existing file that is neither a folder nor hidden nor a system file (or
 // such a file matching a pattern with * or ?; a path ending in "\" lists that
 // folder). False when it yields none; any error counts as false.
+bool FileExists(const std::wstring& path);
 bool FileExists(const std::string& path);
 
 // Creates and saves a shell link `name` & ".lnk" in special folder `index`
@@ -37,9 +38,9 @@ bool FileExists(const std::string& path);
 // icon (index 0 in the file `iconLocation`), the description `name` and the
 // working folder given. Nothing is created when the special folder is
 // unknown. True when the link was saved.
-bool CreateShortcut(int32_t index, const std::string& name, const std::string& targetPath,
-                    const std::string& hotKey, const std::string& iconLocation,
-                    const std::string& workingFolder, const std::string& subfolder,
+bool CreateShortcut(int32_t index, const std::string& name, const std::wstring& targetPath,
+                    const std::string& hotKey, const std::wstring& iconLocation,
+                    const std::wstring& workingFolder, const std::string& subfolder,
                     int16_t windowStyle);
 
 }  // namespace ts::options

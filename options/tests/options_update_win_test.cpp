@@ -6,6 +6,7 @@
 
 #include "options/module1_win.h"
 #include "options_test_support_win.h"
+#include "platform/text1252_win.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "services/update_win.h"
@@ -27,14 +28,14 @@ TEST(OptionsReadBackWin, VersionCheckFollowsTheBox) {
   OptionsProgram program;
   {
     ScopedDialogHook noBoxes([](const DialogRequest&) { return DialogReply{kOk, ""}; });
-    ASSERT_TRUE(Main({kApp, folder.Path()}, program));
+    ASSERT_TRUE(Main({kApp, Widen1252(folder.Path())}, program));
   }
   CheckBox& box = program.form.chkCheckVer;
   ASSERT_EQ(box.Value(), 1);
 
   // The site announces the version this program has: nothing to offer.
   UpdateCheckSetup check = MainProgramUpdateCheck(
-      "Tablesage", BuildWebAddresses(webtest::Site() + "/reply/010285", ""), folder.Path(), {});
+      "Tablesage", BuildWebAddresses(webtest::Site() + "/reply/010285", ""), Widen1252(folder.Path()), {});
   check.SettingsApp = kApp;
   std::vector<DialogRequest> asked;
   ScopedDialogHook record([&](const DialogRequest& r) {

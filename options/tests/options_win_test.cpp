@@ -51,7 +51,7 @@ class OptionsWin : public ::testing::Test {
       asked_.push_back(r);
       return DialogReply{kOk, ""};
     });
-    return Main({kApp, folder.empty() ? folder_.Path() : folder}, *program_);
+    return Main({kApp, Widen1252(folder.empty() ? folder_.Path() : folder)}, *program_);
   }
   Form1& Window() { return program_->form; }
   void Stop() { program_.reset(); }
@@ -74,8 +74,8 @@ TEST_F(OptionsWin, StartsWithTheWatcherBesideIt) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(asked_.empty());
   const Module1& m = program_->state;
-  EXPECT_EQ(m.ProgramFolder, folder_.Path());
-  EXPECT_EQ(m.WatcherExePath, Watcher());
+  EXPECT_EQ(m.ProgramFolder, Widen1252(folder_.Path()));
+  EXPECT_EQ(m.WatcherExePath, Widen1252(Watcher()));
   EXPECT_EQ(m.StartupFolder, StartupFolderPath());
   EXPECT_EQ(m.LinkFileName, "Tablesage Auto Attacher.lnk");
   EXPECT_TRUE(Window().form.Visible());
@@ -85,8 +85,8 @@ TEST_F(OptionsWin, StartsWithTheWatcherBesideIt) {
 TEST_F(OptionsWin, ProgramFolderGetsItsBackslash) {
   const std::string bare = folder_.Path().substr(0, folder_.Path().size() - 1);
   ASSERT_TRUE(Start(bare + "  "));
-  EXPECT_EQ(program_->state.ProgramFolder, folder_.Path());
-  EXPECT_EQ(program_->state.WatcherExePath, Watcher());
+  EXPECT_EQ(program_->state.ProgramFolder, Widen1252(folder_.Path()));
+  EXPECT_EQ(program_->state.WatcherExePath, Widen1252(Watcher()));
 }
 
 TEST_F(OptionsWin, SecondCopyIsRefused) {
@@ -96,7 +96,7 @@ TEST_F(OptionsWin, SecondCopyIsRefused) {
     asked_.push_back(r);
     return DialogReply{kOk, ""};
   });
-  EXPECT_FALSE(Main({kApp, folder_.Path()}, second));
+  EXPECT_FALSE(Main({kApp, Widen1252(folder_.Path())}, second));
   ASSERT_EQ(asked_.size(), 1u);
   EXPECT_EQ(asked_[0].prompt, "This program is already running");
   EXPECT_EQ(asked_[0].title, "TS_Options");
@@ -350,8 +350,8 @@ TEST_F(OptionsWin, UnknownStartupFolderCreatesAndDeletesNothing) {
   w.chkWinStart.SetValue(1);  // even when the box is set all the same
   w.chkWinStart.SetValue(0);
   w.chkWinStart.SetValue(1);
-  EXPECT_FALSE(CreateShortcut(kFolderStartUp, "Tablesage Auto Attacher", Watcher(), "", Watcher(),
-                              folder_.Path(), "", 1));
+  EXPECT_FALSE(CreateShortcut(kFolderStartUp, "Tablesage Auto Attacher", Widen1252(Watcher()), "",
+                              Widen1252(Watcher()), Widen1252(folder_.Path()), "", 1));
   for (const std::string& p : elsewhere) EXPECT_FALSE(PathExists(p)) << p;
   EXPECT_FALSE(PathExists(away.Folder()));
   for (const std::string& p : elsewhere) RemovePath(p);
@@ -467,8 +467,8 @@ TEST(OptionsHelpersWin, CreateShortcutMakesItsSubfolderAndTakesAHotKey) {
   } removed{folder};
   ASSERT_FALSE(PathExists(folder));
 
-  EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Hot", watcher, "Ctrl+Alt+T", watcher,
-                             target.Path(), sub, 1));
+  EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Hot", Widen1252(watcher), "Ctrl+Alt+T", Widen1252(watcher),
+                             Widen1252(target.Path()), sub, 1));
   EXPECT_TRUE(FolderExists(folder));
   const auto hot = ReadLink(folder + "\\Hot.lnk");
   ASSERT_TRUE(hot.has_value());
@@ -476,12 +476,13 @@ TEST(OptionsHelpersWin, CreateShortcutMakesItsSubfolderAndTakesAHotKey) {
   EXPECT_EQ(hot->description, "Hot");
 
   // A second link in the folder that is now there.
-  EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Plain", watcher, "", watcher, target.Path(), sub, 1));
+  EXPECT_TRUE(CreateShortcut(kFolderPrograms, "Plain", Widen1252(watcher), "", Widen1252(watcher),
+                             Widen1252(target.Path()), sub, 1));
   EXPECT_EQ(ReadLink(folder + "\\Plain.lnk").value_or(LinkProperties{}).hotKey, 0);
   EXPECT_TRUE(PathExists(folder + "\\Hot.lnk"));
 
   // No folder for the index: nothing is made.
-  EXPECT_FALSE(CreateShortcut(9, "Nowhere", watcher, "", watcher, target.Path(), "", 1));
+  EXPECT_FALSE(CreateShortcut(9, "Nowhere", Widen1252(watcher), "", Widen1252(watcher), Widen1252(target.Path()), "", 1));
   EXPECT_FALSE(PathExists(CurrentDriveRoot() + "Nowhere.lnk"));
 }
 
