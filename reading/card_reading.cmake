@@ -10,8 +10,11 @@ configure_file(${CMAKE_CURRENT_SOURCE_DIR}/TableLayouts.txt ${CMAKE_BINARY_DIR}/
 ts_add_gtest(NAME reading_cards_tests
   SOURCES tests/table_layout_test.cpp tests/card_recognisers_test.cpp tests/card_reading_test.cpp
   LIBS ts_reading_cards ts_tablesim_cards)
-target_compile_definitions(reading_cards_tests PRIVATE
-  TS_TABLE_LAYOUTS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/TableLayouts.txt")
+# The tests exist only where tests are built (not in the benchmark build).
+if(TARGET reading_cards_tests)
+  target_compile_definitions(reading_cards_tests PRIVATE
+    TS_TABLE_LAYOUTS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/TableLayouts.txt")
+endif()
 
 if(WIN32)
   add_library(ts_reading_cards_win STATIC card_reading_win.cpp)

@@ -19,7 +19,7 @@ constexpr VerbSpec kVerbs[] = {
     {"card", 5},    {"clear", 2},   {"clearall", 1}, {"anchor", 4},   {"deal", 4},
     {"fold", 2},    {"board", 1},   {"dealer", 2},   {"pot", 2},      {"bet", 3},
     {"hwnd", 1},    {"hang", 1},    {"close", 0},   {"untool", 2},   {"seat", 3},
-    {"call", 2},
+    {"call", 2},    {"columns", 6},
 };
 
 const VerbSpec* FindVerb(std::string_view v) {

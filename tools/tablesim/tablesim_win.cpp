@@ -38,7 +38,7 @@ constexpr UINT kHangMessage = WM_APP + 1;
 // What a window shows, in paint order: keyed so that a later command with
 // the same key replaces the earlier drawing.
 struct PaintOp {
-  enum Kind { Fill, Pixel, Text, Card, Button, StyledCard } kind = Fill;
+  enum Kind { Fill, Pixel, Text, Card, Button, StyledCard, Columns } kind = Fill;
   int x = 0, y = 0, w = 0, h = 0;
   COLORREF color = 0;
   std::string text;
@@ -124,6 +124,25 @@ void FillBox(HDC dc, int x, int y, int w, int h, COLORREF color) {
   FillRect(dc, &r, b.Get());
 }
 
+// Glyphs given by their columns' ink counts: op.text holds one glyph after
+// another, separated by ",", each a digit per column (a run of that many ink
+// pixels down from op.y); each glyph's first column lies op.w columns right of
+// the previous glyph's last. For amount fonts the simulator does not have.
+void PaintColumns(HDC dc, const PaintOp& op) {
+  int x = op.x, last = op.x - op.w;
+  bool fresh = true;
+  for (char ch : op.text) {
+    if (ch == ',') {
+      fresh = true;
+      continue;
+    }
+    if (fresh) x = last + op.w, fresh = false;
+    const int n = ch >= '0' && ch <= '9' ? ch - '0' : 0;
+    if (n > 0) FillBox(dc, x, op.y, 1, n, op.color);
+    last = x++;
+  }
+}
+
 // A card: white face with the rank in the suit's colour and a suit block, or
 // a blue back for "XX".
 void DrawCard(HDC dc, const PaintOp& op, int16_t room) {
@@ -144,6 +163,7 @@ void Paint(SimWindow& sw, HDC dc) {
   for (const auto& [key, op] : sw.ops) {
     switch (op.kind) {
       case PaintOp::Fill: FillBox(dc, op.x, op.y, op.w, op.h, op.color); break;
+      case PaintOp::Columns: PaintColumns(dc, op); break;
       case PaintOp::Pixel: SetPixelV(dc, op.x, op.y, op.color); break;
       case PaintOp::Text:
         DrawText(dc, op.x, op.y, op.text, SimAmountFont(sw.room), op.color, op.background);
@@ -714,6 +734,18 @@ LRESULT Run(const Command& c) {
     op.color = color;
     op.kind = fill ? PaintOp::Fill : v == "pixel" ? PaintOp::Pixel : PaintOp::Text;
     if (v == "text") op.text = c.args[5], op.background = c.Has("bg");
+    SetOp(*sw, c.args[1], op);
+    Repaint(*sw);
+    return 1;
+  }
+  // columns <window> <name> <x> <y> <colour> <glyphs> [gap=2]: glyphs from their
+  // columns' ink counts ("68286,228811"); see PaintColumns.
+  if (v == "columns") {
+    if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
+    if (!ParseColor(c.args[4], color)) return Fail(c, "bad colour");
+    if (c.args[5].find_first_not_of("0123456789,") != std::string::npos) return Fail(c, "bad columns");
+    op.kind = PaintOp::Columns;
+    op.color = color, op.text = c.args[5], op.w = c.IntOpt("gap", 2);
     SetOp(*sw, c.args[1], op);
     Repaint(*sw);
     return 1;

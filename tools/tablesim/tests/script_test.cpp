@@ -32,6 +32,16 @@ TEST(TablesimScript, SplitsWordsOptionsFlagsAndQuotes) {
   EXPECT_EQ(cmds[2].Opt("class"), " ");
 }
 
+TEST(TablesimScript, ColumnGlyphs) {
+  std::vector<Command> cmds;
+  std::string err;
+  ASSERT_TRUE(ParseScript("columns table seat1.bet 440 150 FFFFFF 52225,117 gap=3\n", cmds, err)) << err;
+  ASSERT_EQ(cmds.size(), 1u);
+  EXPECT_EQ(cmds[0].args, (std::vector<std::string>{"table", "seat1.bet", "440", "150", "FFFFFF", "52225,117"}));
+  EXPECT_EQ(cmds[0].IntOpt("gap", 2), 3);
+  EXPECT_FALSE(ParseScript("columns table seat1.bet 440 150 FFFFFF\n", cmds, err));
+}
+
 TEST(TablesimScript, RejectsBadScriptsNamingTheLine) {
   struct Case {
     const char* text;
