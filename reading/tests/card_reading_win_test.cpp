@@ -12,6 +12,7 @@
 #include "reading/pixels_win.h"
 #include "reading/reading_context.h"
 #include "reading/table_layout.h"
+#include "reading/table_layout_win.h"
 #include "tools/tablesim/card_styles.h"
 #include "tools/tablesim/driver_win.h"
 
@@ -93,7 +94,7 @@ struct AttachedTable {
     ctx.Room.LayoutMode = f.mode;
     LoadRoomGlyphs(glyphs, f.room, f.mode);
     TableLayoutSet layouts;
-    if (!LoadTableLayoutFile(kTableLayoutFileName, layouts, error)) return false;
+    if (!LoadTableLayoutFile(TableLayoutFilePath(), layouts, error)) return false;
     RECT r{};
     GetWindowRect(window, &r);
     WindowInfo info;
