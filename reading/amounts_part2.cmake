@@ -1,6 +1,6 @@
 # The pot reader and the amount-to-call reader: dispatchers by client family
 # over the amount readers, behind one env of the texts and windows they need.
-add_library(ts_reading_pot_call STATIC amount_read_env.cpp pot_reader.cpp amount_to_call.cpp)
+add_library(ts_reading_pot_call STATIC amount_read_env.cpp pot_reader.cpp amount_to_call.cpp pot_call_area.cpp)
 target_include_directories(ts_reading_pot_call PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ts_reading_pot_call PUBLIC ts_reading_amounts ts_reading_seats ts_reading_tooltips)
 
