@@ -12,3 +12,10 @@ if(WIN32)
   add_library(ts_reading_pot_call_win STATIC amount_buttons_win.cpp)
   target_link_libraries(ts_reading_pot_call_win PUBLIC ts_reading_pot_call ts_reading_windows_win user32)
 endif()
+
+if(WIN32 AND TS_TESTS)
+  # Against the simulated client in another process; the cases share the screen.
+  ts_desktop_gtest(reading_pot_call_win_tests SOURCES tests/pot_call_sim_win_test.cpp
+    LIBS ts_reading_pot_call_win ts_reading_win ts_tablesim_driver_win gdi32 user32)
+  add_dependencies(reading_pot_call_win_tests tablesim)
+endif()
