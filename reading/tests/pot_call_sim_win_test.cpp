@@ -8,12 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "reading/amount_buttons_win.h"
 #include "reading/amount_glyphs.h"
 #include "reading/amount_to_call.h"
+#include "reading/captured_area.h"
+#include "reading/pot_call_area.h"
 #include "reading/glyph_templates.h"
 #include "reading/pixels_win.h"
 #include "reading/pot_reader.h"
@@ -263,6 +269,78 @@ TEST(PotCallSimWin, ButtonCaptions) {
     ASSERT_TRUE(tb.Send("show check"));
     EXPECT_EQ(tb.Call(), kCheckShown);
   }
+}
+
+// The whole amounts tick of a Carbon table (ten seats' bets, the pot boxes,
+// the call band found on its second row) read one by one and from one
+// capture per rectangle; the times are printed, not judged.
+TEST(PotCallSimWin, MeasureWholeTick) {
+  START(tb, 75, 10, "101810");
+  tb.t.CarbonHeight573 = true;
+  tb.t.MySeat = 4;
+  const char* bets[] = {"20", "30", "", "40", "200", "300", "40", "60", "80", "90"};
+  std::string script;
+  for (int s = 1; s <= 10; ++s) {
+    if (*bets[s - 1] == 0) continue;
+    AmountRegion r;
+    ASSERT_TRUE(AmountFieldRegion(tb.t, s, "10", r));
+    script += "columns cards bet" + N(s) + " " + N(r.x1 + 2) + " " + N(r.y1) + " FFFFFF " +
+              ColumnsOf(AmountTableKey::Carbon, bets[s - 1]) + "\n";
+  }
+  const int32_t sx = 274, sy = 328 - 29;
+  script += "fill cards mark " + N(sx + 120) + " " + N(sy + 16) + " 10 5 C0C0C0\n";
+  int32_t y, x0, x1;
+  ASSERT_TRUE(TextBandRow(75, -1, false, true, y, x0, x1));
+  script += "pixel cards a " + N(x0 + 10) + " " + N(y) + " FFFFFF\npixel cards b " + N(x0 + 42) + " " + N(y) +
+            " FFFFFF";
+  ASSERT_TRUE(tb.Send(script)) << tb.sim->Log();
+  ASSERT_TRUE(tb.TextWithInkTop("pot", sx + 80, sy + 25, "280"));
+  ASSERT_TRUE(tb.TextWithInkTop("call", x0 + 14, y - 11, "40"));
+
+  int32_t dx, dy;
+  tb.px.FrameOffset(dx, dy);
+  std::vector<AmountRegion> areas;
+  AmountRegion enclosing;
+  if (AmountReadArea(tb.t, enclosing)) areas.push_back(enclosing);
+  for (const AmountRegion& r : PotAndCallReadAreas(tb.t, 1, dx, dy)) areas.push_back(r);
+
+  auto tick = [&](Money& bets, Money& pot, Money& call) {
+    tb.state.PotRead.CarbonPotTick = 0;  // the pot worked out on every tick
+    bets = SumSeatBets(tb.t, tb.state);
+    pot = tb.Pot();
+    call = tb.Call();
+  };
+  using Clock = std::chrono::steady_clock;
+  double oneByOne = 1e9, perTick = 1e9;  // the best of a few ticks each way
+  Money b1 = 0, p1 = 0, c1 = 0, b2 = 0, p2 = 0, c2 = 0;
+  for (int round = 0; round < 5; ++round) {
+    tb.t.TableDC = &tb.source;
+    tb.px.TableDC = &tb.source;
+    auto t0 = Clock::now();
+    tick(b1, p1, c1);
+    auto t1 = Clock::now();
+    std::vector<std::unique_ptr<CapturedArea>> chain;
+    const PixelSource* surface = &tb.source;
+    for (const AmountRegion& r : areas) {
+      chain.push_back(std::make_unique<CapturedArea>(*surface, 800, 600));
+      ASSERT_TRUE(chain.back()->Open(r.x1, r.y1, r.x2, r.y2));
+      surface = chain.back().get();
+    }
+    tb.t.TableDC = surface;
+    tb.px.TableDC = surface;
+    tick(b2, p2, c2);
+    auto t2 = Clock::now();
+    oneByOne = std::min(oneByOne, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    perTick = std::min(perTick, std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  EXPECT_EQ(b1, M(860));
+  EXPECT_EQ(p1, M(280));
+  EXPECT_EQ(c1, M(40));
+  EXPECT_EQ(std::make_tuple(b1, p1, c1), std::make_tuple(b2, p2, c2));
+  std::printf("one whole amounts tick of a 10-seat Carbon table (bets %.2f, pot %.2f, call %.2f; %zu captures): "
+              "%.2f ms one by one, %.2f ms from the captures\n",
+              static_cast<double>(b1) / kMoneyScale, static_cast<double>(p1) / kMoneyScale,
+              static_cast<double>(c1) / kMoneyScale, areas.size(), oneByOne, perTick);
 }
 
 }  // namespace
