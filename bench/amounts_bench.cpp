@@ -9,7 +9,9 @@
 // measured the same way at a Carbon table (pot boxes in their strip, the call
 // band found only on its second row), a poker.exe table with the third button
 // shown, a Cake and a Party table: one by one, and from one capture of
-// AmountReadArea plus one of each of PotAndCallReadAreas.
+// AmountReadArea plus one of each of PotAndCallReadAreas. The tables are
+// drawn from column counts, which the text-line templates read as whatever
+// they match: the benchmark asks only for the same answers both ways.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
