@@ -15,6 +15,7 @@
 #include "engine/hole_tables.h"
 #include "overlay/forms_view_win.h"
 #include "overlay/satellites_win.h"
+#include "overlay/scheme_art_win.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
@@ -104,14 +105,33 @@ class SkinForm {
   // Refusals: the reason of the last one (-1 none since the last attach).
   int16_t LastRefusal() const { return lastRefusal_; }
 
+  // --- The data bar and the colour scheme (overlay/data_bar_win.cpp) ---
+  // The page for the state: "Error" while reading pauses, the start page in
+  // state 1, the seat question in state 5, the seated background in state 6;
+  // then the window region is rebuilt.
+  void DrawDataBarPrompt();
+  // Repaints the seated display from `bar` (the info window's hand and advice
+  // labels are the forms' EngineView's to fill).
+  void DrawDataBar(const DataBarContent& bar);
+  // Prints text as the hand line without clearing the bar.
+  void DrawHandText(const std::string& text);
+  // Room 69: keeps the bar under the first board card of the table layout
+  // (CardPos(0, 1)), parked while the client shows something else.
+  void PlaceDataBar(const TablePoint& firstBoardCard);
+  // Applies a scheme 0..2 in full (others are ignored): the top bar, data bar
+  // and seat-button pictures, the top bar's colours, Art.onApplied, and the
+  // data bar repainted. Writes no setting.
+  void ApplyColorScheme(int scheme);
+  SchemeArt Art;
+
   // Seat selection and the satellites (seat_selection_win.cpp).
   void picDataBar_Click();  // in state 1: the table's layout in place, then the seat buttons
   bool BeginSeatSelection();  // the click's work; false (state kept) when the table has no layout
   void StartSeatSelection();
   void imgHere_Click(int16_t index);
   void lblChangeSeat_Click();
-  // Places the satellites around the overlay (twips), and shows the ticked
-  // ones in state 6 while hiding the others.
+  // Places the satellites around the overlay (twips); shows the satellites
+  // whose boxes (Options' chkShow*) are ticked in state 6, hides the others.
   void PlaceSatellites();
   void ShowSatellitesPerOptions();
   // What a satellite's close glyph does: clears its box.
@@ -125,7 +145,6 @@ class SkinForm {
   std::string TitleHandleText() const;
   void LoadSatellites();
   void WireSeatSelection();
-  void PromptDataBar();
 
   OverlayProgram& app_;
   Form form_;
