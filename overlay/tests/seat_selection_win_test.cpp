@@ -272,6 +272,47 @@ TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
   EXPECT_FALSE(sats.TopHands.Visible());
 }
 
+TEST_F(SeatSelection, ADroppedSatelliteLeavesTheTableAndTheSchemeReachesTheSatellites) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 6);
+  Satellites& sats = app_->Sats;
+  RECT t{};
+  GetWindowRect(table_, &t);
+  // Dropped over the table: out beside it; dropped clear of it: left there.
+  sats.Outs.Move(t.left + 100, t.top + 100);
+  sats.Outs.onDropped();
+  RECT o{};
+  GetWindowRect(sats.Outs.Hwnd(), &o);
+  RECT overlap{};
+  EXPECT_FALSE(IntersectRect(&overlap, &o, &t));
+  sats.Outs.Move(t.right + 40, t.top + 10);
+  sats.Outs.onDropped();
+  EXPECT_EQ(sats.Outs.Left(), t.right + 40);
+  EXPECT_EQ(sats.Outs.Top(), t.top + 10);
+
+  SchemeArt& art = app_->Skin.Art;
+  for (int scheme : {0, 1, 2}) {
+    app_->Skin.ApplyColorScheme(scheme);
+    const SchemeColorSet& c = app_->Startup.Schemes[static_cast<size_t>(scheme)];
+    EXPECT_TRUE(sats.Chart.imgBackground.GetPicture() == art.Get(SchemePicture::kOdds, scheme)) << scheme;
+    EXPECT_TRUE(sats.Outs.imgBackground.GetPicture() == art.Get(SchemePicture::kOuts, scheme)) << scheme;
+    EXPECT_TRUE(sats.PotOdds.imgBackground.GetPicture() == art.Get(SchemePicture::kPotOdds, scheme)) << scheme;
+    EXPECT_TRUE(sats.TopHands.imgBackground.GetPicture() == art.Get(SchemePicture::kTopHands, scheme)) << scheme;
+    EXPECT_EQ(sats.PotOdds.Label1[8].BackColor(), c.CaptionBack);
+    EXPECT_EQ(sats.PotOdds.Label1[8].ForeColor(), c.CaptionText);
+    EXPECT_EQ(sats.TopHands.Label2.BackColor(), c.CaptionBack);
+    EXPECT_EQ(sats.Chart.lblClose.ForeColor(), c.LinkText);
+    // The caption backdrops belong to the "Black" scheme.
+    for (const Image& bar : sats.PotOdds.imgMidBar) EXPECT_EQ(bar.Visible(), scheme == 1) << scheme;
+  }
+  // The verdict backdrop starts as "drawing out"'s and follows the engine.
+  EXPECT_TRUE(sats.PotOdds.imgMidBar[2].GetPicture() == art.VsPicture(1));
+  app_->View.SetMidBarPicture(2);
+  EXPECT_TRUE(sats.PotOdds.imgMidBar[2].GetPicture() == art.VsPicture(2));
+  EXPECT_FALSE(art.VsPicture(2).Empty());
+}
+
 TEST_F(SeatSelection, IgnorePairsWritesItsKey) {
   OutsForm& outs = app_->Sats.Outs;
   outs.chkIgnorePairs.SetValue(1);
