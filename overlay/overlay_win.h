@@ -274,8 +274,8 @@ struct OverlayProgram {
   // The table the next activation of the overlay attaches to.
   HWND PendingTable = nullptr;
 
-  // Seat selection: the layout texts (read from kTableLayoutFileName in the
-  // program folder at the first confirming click, unless already filled), the
+  // Seat selection: the layout texts (read from the data file beside the
+  // program at the first confirming click, unless already filled), the
   // installed layout of the attached table with its card memory, and the
   // settings application the overlay's options are kept under.
   TableLayoutSet Layouts;

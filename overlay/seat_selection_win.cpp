@@ -7,6 +7,7 @@
 #include "overlay/overlay_win.h"
 #include "overlay/seat_selection.h"
 #include "platform/settings.h"
+#include "reading/table_layout_win.h"
 #include "reading/windows_win.h"
 
 namespace ts {
@@ -78,7 +79,7 @@ bool SkinForm::BeginSeatSelection() {
     app_.LayoutsLoaded = true;
     std::string error;
     // A missing or damaged file leaves no layout: no table can be read then.
-    LoadTableLayoutFile(app_.Startup.AppFolder + kTableLayoutFileName, app_.Layouts, error);
+    LoadTableLayoutFile(TableLayoutFilePath(), app_.Layouts, error);
   }
   const RoomRecord& room = app_.Reading.Room;
   const WindowInfo info = GetWindowInfo(W(table_.TableWindow));
