@@ -192,6 +192,9 @@ TEST_F(DataBarWin, AttachingShowsTheStartPage) {
   auto sim = sim::SimClient::Start("ultimatebet");
   ASSERT_TRUE(sim) << sim::SimClient::LastError();
   app_->AttachSettleYields = 20;
+  // Without a layout for the table room 8 cannot choose its seat: it waits
+  // on the start page like every other room.
+  app_->LayoutsLoaded = true;
   ApplyColorScheme(Skin(), 2);
   Bar().Cls();  // nothing of the bar's pictures left before the attach
   app_->PendingTable = sim->Window("table");
