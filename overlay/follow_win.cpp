@@ -109,7 +109,8 @@ void SkinForm::WatchActiveWindow() {
     st_.TopmostDropped = false;
     if (!st_.TopmostApplied) {
       st_.TopmostApplied = true;
-      for (Form* f : {&app_.Sats.Outs, &app_.Sats.Chart, &app_.Sats.PotOdds, &app_.Sats.TopHands}) {
+      for (Form* f : std::initializer_list<Form*>{&app_.Sats.Outs, &app_.Sats.Chart, &app_.Sats.PotOdds,
+                                                 &app_.Sats.TopHands}) {
         if (IsFormCovered(*f)) {
           SetFormOnTop(*f, true);
           DoEvents();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine_view.h"
+#include "overlay/data_bar.h"  // kSuitCellWidth, kSuitCellHeight: the suit strip's cells
 
 namespace ts {
 
@@ -38,7 +39,6 @@ struct TopHandSuit {
   int X = 0, Y = 0;
   bool operator==(const TopHandSuit&) const = default;
 };
-inline constexpr int kSuitCellWidth = 11, kSuitCellHeight = 10;
 inline constexpr int kSuitDrawWidth = 10, kSuitDrawHeight = 9;
 
 struct TopHandsDrawing {
