@@ -127,7 +127,6 @@ void OptionMenus::optColorScheme_Click(int16_t index) {
   form_.SelectOption(OptionChoice::ColorScheme, index);
   opt_.ColorSchemeIndex = index;
   form_.ApplySchemeLooks(index);
-  form_.RepaintDataBar();
   Keep("ColorScheme", index);
 }
 

@@ -73,8 +73,8 @@ class OptionForm {
   // Activations of the overlay since it was shown for the current table.
   virtual int16_t OverlayReady() const = 0;
 
-  // The scheme's pictures and colours on every window (the data bar's
-  // picture too, before it is repainted).
+  // The scheme's pictures and colours on every window, then the data bar
+  // repainted (as RepaintDataBar does).
   virtual void ApplySchemeLooks(int16_t scheme) = 0;
   // DrawDataBar while reading (state 6 or more), else DrawDataBarPrompt.
   virtual void RepaintDataBar() = 0;

@@ -8,3 +8,12 @@ target_link_libraries(ts_overlay_options PUBLIC ts_engine_core ts_platform_core)
 ts_add_gtest(NAME overlay_options_tests
   SOURCES tests/option_settings_test.cpp
   LIBS ts_overlay_options)
+
+if(WIN32)
+  target_sources(ts_overlay_win PRIVATE menus_win.cpp)
+  target_link_libraries(ts_overlay_win PUBLIC ts_overlay_options)
+
+  ts_add_gtest(NAME overlay_menus_win_tests DESKTOP
+    SOURCES tests/menus_win_test.cpp
+    LIBS ts_overlay_win)
+endif()

@@ -237,6 +237,9 @@ TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
 TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
   auto sim = SimClient::Start("poker-exe");
   ASSERT_TRUE(sim) << SimClient::LastError();
+  // Every satellite box ticked before the first activation: nothing written.
+  for (OptionBox b : {OptionBox::ShowChart, OptionBox::ShowOuts, OptionBox::ShowPotOdds, OptionBox::ShowTopHands})
+    app_->Menus.Box(b).SetValue(1);
   Attach(*sim, 6);
   ClickDataBar();
   ClickSeat(1);
