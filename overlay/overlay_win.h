@@ -13,9 +13,9 @@
 #include "engine/engine.h"
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
-#include "overlay/scheme_art_win.h"
 #include "overlay/forms_view_win.h"
 #include "overlay/satellites_win.h"
+#include "overlay/scheme_art_win.h"
 #include "overlay/menus_win.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
@@ -140,8 +140,8 @@ class SkinForm {
   void StartSeatSelection();
   void imgHere_Click(int16_t index);
   void lblChangeSeat_Click();
-  // Places the satellites around the overlay (twips), and shows the ticked
-  // ones in state 6 while hiding the others.
+  // Places the satellites around the overlay (twips); shows the satellites
+  // whose boxes (Options' chkShow*) are ticked in state 6, hides the others.
   void PlaceSatellites();
   void ShowSatellitesPerOptions();
   // What a satellite's close glyph does: clears its box.
@@ -155,7 +155,6 @@ class SkinForm {
   std::string TitleHandleText() const;
   void LoadSatellites();
   void WireSeatSelection();
-  void PromptDataBar();
 
   OverlayProgram& app_;
   Form form_;
