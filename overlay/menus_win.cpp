@@ -244,7 +244,6 @@ void OptionPanels::Load() {
   const auto sats = app_.Sats.Each();
   for (size_t i = 0; i < sats.size(); ++i)
     sats[i]->onClose = [this, i] { Box(kSatelliteBoxes[i]).SetValue(0); };
-  app_.Skin.Art.onApplied = [this](int scheme) { ApplySchemeToSatellites(scheme); };
   lblResetDefaults_.onClick = [this] { menus_.lblResetDefaults_Click(); };
   lblExitMnuAdvice_.onClick = [this] { menus_.lblAdviceLevels_MouseUp(); };
   lblExitMnuOptions_.onClick = [this] { menus_.lblOptions_MouseUp(); };
@@ -313,34 +312,14 @@ uint8_t OptionPanels::OverlayState() const { return app_.Skin.State().State; }
 int16_t OptionPanels::OverlayReady() const { return app_.Skin.State().OverlayReady; }
 
 void OptionPanels::ApplySchemeLooks(int16_t scheme) {
-  // The overlay's pictures and top bar, the satellites (Art.onApplied) and
-  // the data bar repainted; then this panel's captions.
+  // The overlay's pictures and top bar, the satellites (through the scheme
+  // art's onApplied) and the data bar repainted; then this panel's captions.
   app_.Skin.ApplyColorScheme(scheme);
   const SchemeColorSet& c = app_.Startup.Schemes[static_cast<size_t>(scheme)];
   for (Label* l : {&Label2_, &Label5_}) {
     l->SetBackColor(c.CaptionBack);
     l->SetForeColor(c.CaptionText);
   }
-}
-
-void OptionPanels::ApplySchemeToSatellites(int scheme) {
-  if (scheme < 0 || scheme > 2) return;
-  const SchemeColorSet& c = app_.Startup.Schemes[static_cast<size_t>(scheme)];
-  SchemeArt& art = app_.Skin.Art;
-  PotOddsForm& p = app_.Sats.PotOdds;
-  for (size_t i = 0; i < p.imgSrcVS.size(); ++i)
-    if (p.imgSrcVS[i].GetPicture().Empty()) p.imgSrcVS[i].SetPicture(art.VsPicture(static_cast<int>(i)));
-  for (Image& bar : p.imgMidBar) bar.SetVisible(scheme == 1);
-  if (p.imgMidBar[2].GetPicture().Empty()) p.imgMidBar[2].SetPicture(p.imgSrcVS[1].GetPicture());
-  app_.Sats.Outs.imgBackground.SetPicture(art.Get(SchemePicture::kOuts, scheme));
-  app_.Sats.Chart.imgBackground.SetPicture(art.Get(SchemePicture::kOdds, scheme));
-  p.imgBackground.SetPicture(art.Get(SchemePicture::kPotOdds, scheme));
-  app_.Sats.TopHands.imgBackground.SetPicture(art.Get(SchemePicture::kTopHands, scheme));
-  for (Label* l : {&p.Label1[1], &p.Label1[2], &p.Label1[8], &app_.Sats.TopHands.Label2}) {
-    l->SetBackColor(c.CaptionBack);
-    l->SetForeColor(c.CaptionText);
-  }
-  for (SatelliteForm* f : app_.Sats.Each()) f->lblClose.SetForeColor(c.LinkText);
 }
 
 void OptionPanels::RepaintDataBar() {

@@ -65,9 +65,6 @@ class OptionPanels : public OptionForm {
  private:
   void CreatePlayingStyle();
   void CreateOptions();
-  // The scheme's share on the satellites: headers, caption colours, close
-  // glyphs and the info window's mid bars.
-  void ApplySchemeToSatellites(int scheme);
   // The satellites' follow rule goes by the show boxes.
   void SyncShowSatellite();
   Label& Link(OptionPanel p);
