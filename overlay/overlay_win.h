@@ -16,6 +16,7 @@
 #include "overlay/forms_view_win.h"
 #include "overlay/satellites_win.h"
 #include "overlay/scheme_art_win.h"
+#include "overlay/menus_win.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
@@ -104,6 +105,15 @@ class SkinForm {
   int32_t TopBarHeight() const { return picTopBarHeight_; }
   // Refusals: the reason of the last one (-1 none since the last attach).
   int16_t LastRefusal() const { return lastRefusal_; }
+  // The top bar's links (lblExit, lblChangeSeat, lblDetach, lblAdviceLevels,
+  // lblOptions, lblHelp) and the seat buttons, for the option menus.
+  Label& HelpLink() { return lblHelp_; }
+  Label& OptionsLink() { return lblOptions_; }
+  Label& AdviceLevelsLink() { return lblAdviceLevels_; }
+  std::array<Label*, 6> TopBarLinks() {
+    return {&lblExit_, &lblChangeSeat_, &lblDetach_, &lblAdviceLevels_, &lblOptions_, &lblHelp_};
+  }
+  std::array<Image, 10>& SeatButtons() { return imgHere_; }
 
   // --- The data bar and the colour scheme (overlay/data_bar_win.cpp) ---
   // The page for the state: "Error" while reading pauses, the start page in
@@ -268,6 +278,9 @@ struct OverlayProgram {
 
   Satellites Sats;
   SkinForm Skin;
+  // The option panels of frmSkin and the options' handlers; Skin.Load loads
+  // them and reads the options.
+  OptionPanels Menus{*this};
   DropForm Drop;
   CallUrlForm CallUrl;
 
