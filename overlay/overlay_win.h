@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
+#include "overlay/overlay_state.h"
 #include "overlay/scheme_art_win.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
@@ -51,25 +52,7 @@ struct HeldTable {
   DcPixelSource Surface;
 };
 
-// The overlay's own state (form-level fields of frmSkin).
-struct OverlayState {
-  uint8_t State = 0;  // 0 none, 1 waiting for the user, 5 seat selection, 6 reading
-  int16_t OverlayReady = 0;
-  bool RegionDirty = false;
-  bool ReadingPaused = false;
-  bool DataBarParked = false;
-  int32_t DataBarHomeLeft = 0, DataBarHomeTop = 0;
-  bool TopmostDropped = false;
-  bool TopmostApplied = false;
-  bool PlacedOnce = false;
-  bool ShowdownShown = false;
-  int32_t AttachWidth = 0;
-  int32_t TableOriginX = 0, TableOriginY = 0;
-  std::string PotOverrideText, CallOverrideText;
-  // The satellites the user wants shown once seated (chkShowChart,
-  // chkShowOuts, chkShowPotOdds, chkShowTopHands).
-  std::array<bool, 4> ShowSatellite{true, true, true, true};
-};
+// The overlay's own state (form-level fields of frmSkin): overlay/overlay_state.h.
 
 // The four satellite windows, in the follow order: frmChart, frmOuts,
 // frmPotOdds, frmTopHands.
