@@ -413,11 +413,6 @@ void FindBlindSeats(const TableModel& m, bool dealerIsBigBlind, int16_t& smallBl
 void RunReadingTick(ReadingLoopContext& ctx) {
   TableModel& m = ctx.Engine.Model;
   OverlayState& ov = ctx.Overlay;
-  // 1.
-  if (ctx.Program.QuitFileExists()) {
-    ctx.Program.EndProgram();
-    return;
-  }
   // 2.
   if (ov.State == 1) {
     ctx.View.SetStatusText(kWaitingForUserReady);
@@ -479,6 +474,11 @@ void RunReadingTick(ReadingLoopContext& ctx) {
 }
 
 void tmrAutoWatcher_Timer(ReadingLoopContext& ctx) {
+  // 1. Outside the guard: ending the program is no failure of the tick.
+  if (ctx.Program.QuitFileExists()) {
+    ctx.Program.EndProgram();
+    return;
+  }
   try {
     RunReadingTick(ctx);
   } catch (const std::exception& e) {

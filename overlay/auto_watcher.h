@@ -152,11 +152,12 @@ struct ReadingLoopContext {
   bool DebugMode = false;
 };
 
-// One tick of tmrAutoWatcher, with a failure escaping it handed to
-// Program.FailAndEnd (the message names it; the program ends).
+// One tick of tmrAutoWatcher: the quit file ends the program; otherwise the
+// reading tick runs, and a failure escaping it goes to Program.FailAndEnd
+// (the message names it; the program ends).
 void tmrAutoWatcher_Timer(ReadingLoopContext& ctx);
 
-// One tick as it stands: a failure escapes to the caller.
+// The reading tick after the quit-file test; a failure escapes to the caller.
 void RunReadingTick(ReadingLoopContext& ctx);
 
 // The text of frmPotOdds.lblFolded: "3 (2 folded)".

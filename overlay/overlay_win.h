@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
+#include "overlay/auto_watcher_win.h"
 #include "overlay/overlay_state.h"
 #include "overlay/scheme_art_win.h"
 #include "overlay/showdown.h"
@@ -246,6 +247,8 @@ struct OverlayProgram {
   Timer tmrCheckRefresh;
 
   Satellites Sats;
+  // The reading loop (tmrAutoWatcher), started with the overlay's form.
+  AutoWatcher Watcher{*this};
   SkinForm Skin;
   DropForm Drop;
   CallUrlForm CallUrl;

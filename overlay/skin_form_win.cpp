@@ -158,6 +158,7 @@ void SkinForm::Load() {
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
   tmrWatchactiveWindow_.SetEnabled(true);
+  app_.Watcher.Start();
 
   form_.Load();
   app_.Sats.Load();
