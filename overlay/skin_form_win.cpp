@@ -48,29 +48,6 @@ std::string DpiMessage(const std::string& roomName, const std::string& appTitle)
 
 SeatDetection KeepIdentifiedSeats(WindowInfo&, const std::string&) { return {}; }
 
-void Satellites::Load() {
-  struct Spec {
-    Form* form;
-    const char* title;
-    int width, height;
-  } specs[] = {{&Chart, "frmChart", 157, 204},
-               {&Outs, "frmOuts", 157, 206},
-               {&PotOdds, "frmPotOdds", 157, 237},
-               {&TopHands, "frmTopHands", 47, 588}};
-  for (const Spec& s : specs) {
-    if (s.form->Created()) continue;
-    FormArgs a;
-    a.title = s.title;
-    a.border = BorderStyle::kNone;
-    a.width = s.width;
-    a.height = s.height;
-    a.backColor = 0xFFFFFF;
-    a.showInTaskbar = false;
-    s.form->Create(a);
-    s.form->Load();
-  }
-}
-
 void SkinForm::Load() {
   if (form_.Created()) return;
   const StartupValues& sv = app_.Startup;
@@ -161,7 +138,8 @@ void SkinForm::Load() {
   app_.Watcher.Start();
 
   form_.Load();
-  app_.Sats.Load();
+  LoadSatellites();
+  WireSeatSelection();
   ParkSourceImages();
 }
 
@@ -321,8 +299,9 @@ void SkinForm::AttachToTable() {
   DoEvents();
   SyncWithWindow();
   tmrSyncWithWindow_.SetEnabled(true);
-  // 20. Seat selection of rooms 8 and 69 comes with the seat buttons.
+  // 20. Rooms 8 and 69 choose the seat themselves, at once.
   st_.State = 1;
+  if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
   // 21. The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();
   // 22.
