@@ -70,7 +70,7 @@ struct AutoWatcher::Ports : TableReadPort,
   WindowHandle Table() const { return W(app.Skin.Table().TableWindow); }
 
   SeatReadInputs SeatInputs() {
-    SeatReadInputs in{R().Reader, R().Room, R().Cards.Layout, cardEnv};
+    SeatReadInputs in{R().Reader, R().Room, app.Cards.Layout, cardEnv};
     in.SimulatorMode = R().Identify.SimulatorMode;
     in.CarbonHeight573 = R().Identify.CarbonHeight573;
     in.FullTiltViewStyle = R().Windows.FullTiltViewStyle;
@@ -79,7 +79,7 @@ struct AutoWatcher::Ports : TableReadPort,
 
   // --- TableReadPort ---
   CardCode ReadCard(int16_t seat, int16_t card) override {
-    CardReadContext c{R().Reader, R().Room, ActiveGlyphs(), R().Cards, cardEnv, R().Identify.CarbonHeight573,
+    CardReadContext c{R().Reader, R().Room, ActiveGlyphs(), app.Cards, cardEnv, R().Identify.CarbonHeight573,
                       R().Windows.FullTiltViewStyle};
     HoleCardMemory hole;
     hole.MySeat = app.Model.MySeat;
@@ -91,13 +91,13 @@ struct AutoWatcher::Ports : TableReadPort,
   int16_t FindDealerButtonSeat() override { return ts::FindDealerButtonSeat(SeatInputs()); }
   TablePoint CardPoint(int16_t seat, int16_t card) override {
     if (seat < 0 || seat > 10 || card < 1 || card > 5) return {};
-    return R().Cards.Layout.CardPos[seat][card];
+    return app.Cards.Layout.CardPos[seat][card];
   }
   Colour ReadTablePixel(int32_t x, int32_t y) override { return R().Reader.ReadTablePixel(x, y); }
   bool PixelReadFailed() override { return R().Reader.PixelReadFailed; }
   int16_t IsCarbonRealMoney() override { return ts::IsCarbonRealMoney(R().Room.RoomId, R().Reader); }
   bool CarbonHeight573() override { return R().Identify.CarbonHeight573; }
-  void ClearCardCache() override { R().Cards.ClearCardCache(); }
+  void ClearCardCache() override { app.Cards.ClearCardCache(); }
 
   // --- TableWindowPort ---
   WindowHandle TableWindow() override { return Table(); }
@@ -110,7 +110,7 @@ struct AutoWatcher::Ports : TableReadPort,
   int16_t TableShowState() override { return GetWindowShowState(Table()); }
   int16_t CheckTableCovered(bool seatPoints) override {
     return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, app.Model.MySeat),
-                                 R().Cards.Layout, W(app.Skin.Window().Hwnd()));
+                                 app.Cards.Layout, W(app.Skin.Window().Hwnd()));
   }
   WindowHandle FindFlashTablePane() override {
     return ts::FindFlashTablePane(R().Windows, Table(), R().Identify.SimulatorMode, Table());
@@ -134,10 +134,10 @@ struct AutoWatcher::Ports : TableReadPort,
   // --- ReadingLoopView ---
   void SetStatusText(std::string_view text) override { app.Skin.StatusLabel().SetCaption(std::string(text)); }
   std::string StatusText() override { return app.Skin.StatusLabel().Caption(); }
-  void PlaceDataBar() override { app.Skin.PlaceDataBar(R().Cards.Layout.CardPos[0][1]); }
+  void PlaceDataBar() override { app.Skin.PlaceDataBar(app.Cards.Layout.CardPos[0][1]); }
   void MoveDataBar(int32_t left, int32_t top) override { app.Skin.DataBar().Move(left, top); }
   void DrawDataBarPrompt() override { app.Skin.DrawDataBarPrompt(); }
-  void SetFoldedText(std::string_view text) override { SatelliteCaption("lblFolded", text); }
+  void SetFoldedText(std::string_view text) override { app.Sats.PotOdds.lblFolded.SetCaption(std::string(text)); }
   bool ShowdownLabelsStand() override {
     for (int s = 1; s <= 10; ++s)
       if (app.Skin.ShowdownLabelOf(s).Left() < kParkedLeft) return true;
@@ -155,17 +155,14 @@ struct AutoWatcher::Ports : TableReadPort,
   }
   void ShowShowdown() override {
     const std::optional<std::string> folded =
-        app.Skin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, R().Cards.Layout, cardEnv);
+        app.Skin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, app.Cards.Layout, cardEnv);
     if (folded) SetFoldedText(*folded);
   }
 
   // --- AmountsView ---
-  void SetPotSizeText(std::string_view text) override { SatelliteCaption("lblPotSize", text); }
-  void SetAmountToCallText(std::string_view text) override { SatelliteCaption("lblAmt2Call", text); }
-
-  // The info window's labels are the satellites' to hold.
-  void SatelliteCaption(const char* name, std::string_view text) {
-    if (app.Watcher.SetPotOddsCaption) app.Watcher.SetPotOddsCaption(name, text);
+  void SetPotSizeText(std::string_view text) override { app.Sats.PotOdds.lblPotSize.SetCaption(std::string(text)); }
+  void SetAmountToCallText(std::string_view text) override {
+    app.Sats.PotOdds.lblAmt2Call.SetCaption(std::string(text));
   }
 
   // --- AmountReadPort ---

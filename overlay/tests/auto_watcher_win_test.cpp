@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,9 +51,6 @@ class ReadingLoopWin : public ::testing::Test {
     folder_ = std::wstring(temp) + L"ts_reading_loop_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
     CreateDirectoryW(folder_.c_str(), nullptr);
     app_->AppFolderWide = folder_;
-    app_->Watcher.SetPotOddsCaption = [this](std::string_view name, std::string_view text) {
-      info_[std::string(name)] = std::string(text);
-    };
     app_->Skin.Load();
     app_->Skin.SyncTimer().SetEnabled(false);
     app_->Skin.WatchTimer().SetEnabled(false);
@@ -96,16 +92,16 @@ class ReadingLoopWin : public ::testing::Test {
     info.Height = r.bottom - r.top;
     const RoomRecord& room = app_->Reading.Room;
     ASSERT_TRUE(InstallTableLayout(layouts, room.RoomId, room.SeatCount, room.LayoutMode, info, false,
-                                   app_->Reading.Cards, app_->Reading.Windows.SkinYOffset));
+                                   app_->Cards, app_->Reading.Windows.SkinYOffset));
     app_->Reading.Reader.TableWindow = reinterpret_cast<WindowHandle>(table);
     app_->Model.MySeat = 3;
     app_->Skin.State().State = 6;
   }
   std::string Status() { return app_->Skin.StatusLabel().Caption(); }
+  PotOddsForm& Info() { return app_->Sats.PotOdds; }
 
   std::unique_ptr<OverlayProgram> app_;
   std::wstring folder_;
-  std::map<std::string, std::string> info_;
   int ended_ = 0;
 };
 
@@ -134,16 +130,16 @@ TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
   EXPECT_EQ(app_->Model.SeatState[6], 0);
   // The player's seat shows no cards: he is not in the hand.
   EXPECT_EQ(app_->Model.BarContent.HandText, "Not in hand");
-  EXPECT_EQ(info_["lblFolded"], "2 (0 folded)");
-  EXPECT_EQ(info_["lblPotSize"], "(Waiting)");
-  EXPECT_EQ(info_["lblAmt2Call"], "(Waiting)");
+  EXPECT_EQ(Info().lblFolded.Caption(), "2 (0 folded)");
+  EXPECT_EQ(Info().lblPotSize.Caption(), "(Waiting)");
+  EXPECT_EQ(Info().lblAmt2Call.Caption(), "(Waiting)");
 
   // Seat 8 lets its cards go: folded pre-flop.
   ASSERT_EQ(sim->Send("seat table 8 empty"), 1) << sim->Log();
   Sleep(50);
   app_->Watcher.Tick();
   EXPECT_EQ(app_->Model.SeatState[8], 2);
-  EXPECT_EQ(info_["lblFolded"], "1 (1 folded)");
+  EXPECT_EQ(Info().lblFolded.Caption(), "1 (1 folded)");
 }
 
 TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
