@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "overlay/overlay_win.h"
 #include "platform/app_win.h"
@@ -20,6 +22,7 @@
 #include "reading/card_reading.h"
 #include "reading/card_reading_win.h"
 #include "reading/dealer_button.h"
+#include "reading/pot_call_area.h"
 #include "reading/pot_reader.h"
 #include "reading/realmoney.h"
 #include "reading/seat_cards.h"
@@ -52,10 +55,11 @@ struct AutoWatcher::Ports : TableReadPort,
   Win32TooltipReaderEnv tipEnv;
   Win32AmountControlsEnv controlsEnv;
   Win32ButtonControlsEnv buttonsEnv;
-  // The tick's capture of what the amount readers read, and the table as
-  // they see it while it is open.
-  std::optional<CapturedArea> capture;
-  const PixelSource* amountSurface = nullptr;
+  // The tick's captures of what the amount readers read, each serving its
+  // rectangle and handing the rest to the one before; the table's surface
+  // while they are open.
+  std::vector<std::unique_ptr<CapturedArea>> captures;
+  const PixelSource* windowSurface = nullptr;
   ReadingLoopContext ctx;
 
   Ports(OverlayProgram& a, ReadingLoopState& l)
@@ -174,7 +178,7 @@ struct AutoWatcher::Ports : TableReadPort,
     t.SimulatorMode = R().Identify.SimulatorMode;
     t.SimulatorHeight = R().Identify.SimulatorWindowInfo.Height;
     t.CarbonHeight573 = R().Identify.CarbonHeight573;
-    t.TableDC = amountSurface ? amountSurface : R().Reader.TableDC;
+    t.TableDC = R().Reader.TableDC;
     t.TableWindow = Table();
     return t;
   }
@@ -212,20 +216,35 @@ struct AutoWatcher::Ports : TableReadPort,
   Money ReadAmountToCall() override {
     return ReadAmounts([](const AmountReadInputs& in) { return ts::ReadAmountToCall(in); });
   }
+  // The readers (and the table's pixel reader) read the tick's captures
+  // while the amounts are read; every answer equals the window's.
   void OpenTickCapture() override {
     CloseTickCapture();
     const PixelSource* surface = R().Reader.TableDC;
-    AmountRegion area;
     RECT client{};
-    if (!surface || !Table() || !AmountReadArea(AmountTableNow(), area) ||
-        !GetClientRect(H(TableReadWindow(Table(), R().Room.RoomId)), &client))
-      return;
-    capture.emplace(*surface, client.right, client.bottom);
-    if (capture->Open(area.x1, area.y1, area.x2, area.y2)) amountSurface = &*capture;
+    if (!surface || !Table() || !GetClientRect(H(TableReadWindow(Table(), R().Room.RoomId)), &client)) return;
+    const AmountTable table = AmountTableNow();
+    std::vector<AmountRegion> areas;
+    AmountRegion enclosing;
+    if (AmountReadArea(table, enclosing)) areas.push_back(enclosing);
+    int32_t dx = 0, dy = 0;
+    R().Reader.FrameOffset(dx, dy);
+    for (const AmountRegion& r : PotAndCallReadAreas(table, R().Room.LayoutMode, dx, dy)) areas.push_back(r);
+    if (areas.empty()) return;
+    windowSurface = surface;
+    for (const AmountRegion& r : areas) {
+      auto area = std::make_unique<CapturedArea>(*surface, client.right, client.bottom);
+      if (!area->Open(r.x1, r.y1, r.x2, r.y2)) continue;
+      surface = area.get();
+      captures.push_back(std::move(area));
+    }
+    R().Reader.TableDC = surface;
   }
   void CloseTickCapture() override {
-    amountSurface = nullptr;
-    capture.reset();
+    // A detach during a reader's yield has let go of the table: leave that.
+    if (!captures.empty() && R().Reader.TableDC == captures.back().get()) R().Reader.TableDC = windowSurface;
+    windowSurface = nullptr;
+    captures.clear();
   }
 };
 

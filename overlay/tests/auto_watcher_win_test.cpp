@@ -142,6 +142,32 @@ TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
   EXPECT_EQ(Info().lblFolded.Caption(), "1 (1 folded)");
 }
 
+// Debug mode's cards from the ini file: the player holds them, so the
+// amounts are read (this client shows none) and shown.
+TEST_F(ReadingLoopWin, DebugCardsPutThePlayerInTheHand) {
+  auto sim = SimClient::Start("pokerroom");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  ASSERT_NO_FATAL_FAILURE(AttachSeated(*sim));
+  app_->Watcher.WatchTimer().SetEnabled(false);
+  const std::wstring ini = folder_ + L"TS.ini";
+  ASSERT_TRUE(WritePrivateProfileStringW(L"Debug", L"PlayerCard1", L"AS", ini.c_str()));
+  ASSERT_TRUE(WritePrivateProfileStringW(L"Debug", L"PlayerCard2", L"KD", ini.c_str()));
+  app_->Startup.DebugMode = true;
+  const PixelSource* surface = app_->Reading.Reader.TableDC;
+  app_->Watcher.Tick();
+  DeleteFileW(ini.c_str());
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(app_->Model.HoleCards[1], ParseCardText("AS"));
+  EXPECT_EQ(app_->Model.HoleCards[2], ParseCardText("KD"));
+  EXPECT_EQ(app_->Model.SeatState[3], 1);
+  EXPECT_EQ(app_->Model.BarContent.Card1Text, "AS");
+  EXPECT_EQ(app_->Model.BarContent.HandText, "A-K Offsuit");
+  EXPECT_EQ(Info().lblPotSize.Caption(), "0");
+  EXPECT_EQ(Info().lblAmt2Call.Caption(), "(waiting)");
+  // The tick's captures are closed again.
+  EXPECT_EQ(app_->Reading.Reader.TableDC, surface);
+}
+
 TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
   auto sim = SimClient::Start("pokerroom");
   ASSERT_TRUE(sim) << SimClient::LastError();
