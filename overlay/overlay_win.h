@@ -13,10 +13,13 @@
 #include "engine/engine.h"
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
+#include "overlay/auto_watcher_win.h"
 #include "overlay/forms_view_win.h"
+#include "overlay/overlay_state.h"
 #include "overlay/satellites_win.h"
 #include "overlay/scheme_art_win.h"
 #include "overlay/menus_win.h"
+#include "overlay/showdown.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
@@ -55,25 +58,7 @@ struct HeldTable {
   DcPixelSource Surface;
 };
 
-// The overlay's own state (form-level fields of frmSkin).
-struct OverlayState {
-  uint8_t State = 0;  // 0 none, 1 waiting for the user, 5 seat selection, 6 reading
-  int16_t OverlayReady = 0;
-  bool RegionDirty = false;
-  bool ReadingPaused = false;
-  bool DataBarParked = false;
-  int32_t DataBarHomeLeft = 0, DataBarHomeTop = 0;
-  bool TopmostDropped = false;
-  bool TopmostApplied = false;
-  bool PlacedOnce = false;
-  bool ShowdownShown = false;
-  int32_t AttachWidth = 0;
-  int32_t TableOriginX = 0, TableOriginY = 0;
-  std::string PotOverrideText, CallOverrideText;
-  // The satellites the user wants shown once seated (chkShowChart,
-  // chkShowOuts, chkShowPotOdds, chkShowTopHands).
-  std::array<bool, 4> ShowSatellite{true, true, true, true};
-};
+// The overlay's own state (form-level fields of frmSkin): overlay/overlay_state.h.
 
 // The overlay frmSkin.
 class SkinForm {
@@ -114,6 +99,13 @@ class SkinForm {
     return {&lblExit_, &lblChangeSeat_, &lblDetach_, &lblAdviceLevels_, &lblOptions_, &lblHelp_};
   }
   std::array<Image, 10>& SeatButtons() { return imgHere_; }
+  // The showdown display (showdown_win.cpp): places the labels over the
+  // seats that show their cards; gives the caption lblFolded takes, nothing
+  // when the labels stand as they were.
+  std::optional<std::string> ShowShowdown(const ShowdownHands& hands, bool& simDone, const TableLayout& layout,
+                                          CardReadEnv& seatButtons);
+  Label& ShowdownLabelOf(int seat) { return lblShowdown_[static_cast<size_t>(seat - 1)]; }
+  Image& SeatButtonOf(int seat) { return imgHere_[static_cast<size_t>(seat - 1)]; }
 
   // --- The data bar and the colour scheme (overlay/data_bar_win.cpp) ---
   // The page for the state: "Error" while reading pauses, the start page in
@@ -277,6 +269,8 @@ struct OverlayProgram {
   Timer tmrCheckRefresh;
 
   Satellites Sats;
+  // The reading loop (tmrAutoWatcher), started with the overlay's form.
+  AutoWatcher Watcher{*this};
   SkinForm Skin;
   // The option panels of frmSkin and the options' handlers; Skin.Load loads
   // them and reads the options.

@@ -135,6 +135,7 @@ void SkinForm::Load() {
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
   tmrWatchactiveWindow_.SetEnabled(true);
+  app_.Watcher.Start();
 
   form_.Load();
   LoadSatellites();

@@ -63,6 +63,14 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kBoardStep = 80;  // from one board card to the next (clear of the gate beside card 3)
 constexpr int32_t kCardStep = 60;   // from a seat's first card to its second
 
+// Room 7's table is the one the overlay is tested and shown on end to end.
+// The overlay's data bar (240 x 44) stands at (285, 229) of that table's
+// surface; the board lies below it, so that the bar covers neither the board
+// cards nor the point on the third board card by which the reading loop
+// tests whether anything covers the table.
+constexpr int16_t kOverlayTableRoom = 7;
+constexpr int32_t kOverlayTableBarBottom = 229 + 44;
+
 // Whether the card area of a read point lies on the surface (reading frame).
 bool CardOnSurface(TablePoint read, int32_t dx, int32_t dy, const SimTable& t) {
   const int32_t l = read.X + kCardLeft + dx, r = read.X + kCardRight + dx;
@@ -114,8 +122,10 @@ bool SimulatedLayout(const SimTable& t, TableLayout& layout, std::string& error)
   std::vector<TablePoint> reads;  // every card's read point, for the clearance checks
 
   // The board: five cards in a row across the middle.
+  const int32_t boardY =
+      t.RoomId == kOverlayTableRoom ? kOverlayTableBarBottom - dy - kCardTop + 4 : cy - 26;
   for (int c = 1; c <= 5; ++c) {
-    const TablePoint read{cx - 2 * kBoardStep - 20 + (c - 1) * kBoardStep, cy - 26};
+    const TablePoint read{cx - 2 * kBoardStep - 20 + (c - 1) * kBoardStep, boardY};
     const TablePoint move = CardAnchorMove(t.RoomId, t.SeatCount, 0, static_cast<int16_t>(c), false);
     layout.CardPos[0][c] = {read.X - move.X, read.Y - move.Y};
     reads.push_back(read);

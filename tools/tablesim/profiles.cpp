@@ -172,8 +172,10 @@ window table class=DxWndClass title="Oak Lane - Texas Hold'em $1/$2" x=30 y=30 w
 constexpr std::string_view kUltimateBet = R"sim(
 window table class=ThunderRT6FormDC title="Oak Lane - Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
 )sim";
+// Room 7 (no seat question, no resize, ten seats) is drawn by its layout, so
+// that the overlay reads it end to end.
 constexpr std::string_view kPokerRoom = R"sim(
-window table class=TNGame title="Oak Lane - Texas Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+window table class=TNGame title="Oak Lane - Texas Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32 room=7 seats=10
 )sim";
 
 // The Java client family: an AWT frame under the room's own Java runtime.

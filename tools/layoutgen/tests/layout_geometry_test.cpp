@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "overlay/placement.h"
 #include "reading/table_layout.h"
+#include "reading/table_pixels.h"
 #include "tools/tablesim/sim_layout.h"
 
 namespace ts::sim {
@@ -62,6 +64,43 @@ TEST(LayoutGenerator, EveryLayoutFits) {
     TableLayout l;
     std::string error;
     EXPECT_TRUE(SimulatedLayout(t, l, error)) << error;
+  }
+}
+
+}  // namespace
+}  // namespace ts::sim
+
+namespace ts::sim {
+namespace {
+
+// Room 7's table is read end to end under the overlay: every point by which
+// the reading loop tests whether anything covers the table (board card 3,
+// each seat's probe and button, the player's first card) and every board
+// card lie clear of the data bar the overlay places over that table.
+TEST(LayoutGenerator, OverlayTableKeepsItsCoveringPointsOffTheDataBar) {
+  const SimTable t{7, 10, 1, 784, 558};
+  TableLayout l;
+  std::string error;
+  ASSERT_TRUE(SimulatedLayout(t, l, error)) << error;
+  PlacementFacts facts;
+  facts.RoomId = 7;
+  facts.SeatCount = 10;
+  facts.LayoutMode = 1;
+  const auto bar = PlaceDataBarFor(facts, 0, 0, 240);
+  ASSERT_TRUE(bar);
+  int32_t dx, dy;
+  FrameOffsetFor(7, 1, false, dx, dy);
+  // The bar on the table's surface, in the layout's frame.
+  const int32_t left = bar->Left - dx, top = bar->Top - dy, right = left + 240, bottom = top + 44;
+  auto clear = [&](TablePoint p) { return p.X < left || p.X > right || p.Y < top || p.Y > bottom; };
+  for (int c = 1; c <= 5; ++c) {
+    EXPECT_TRUE(clear(l.CardPos[0][c])) << "board card " << c;
+    EXPECT_GT(l.CardPos[0][c].Y - 12, bottom) << "board card " << c;  // the whole card
+  }
+  for (int s = 1; s <= 10; ++s) {
+    EXPECT_TRUE(clear(l.SeatPos[s])) << "seat " << s;
+    EXPECT_TRUE(clear(l.ButtonPos[s])) << "button " << s;
+    EXPECT_TRUE(clear(l.CardPos[s][1])) << "seat " << s << " card 1";
   }
 }
 

@@ -1,0 +1,268 @@
+// The reading loop's interfaces over the program: the readers of the
+// reading context, the window helpers, the program folder's files and the
+// overlay's and satellites' controls; and the timer that runs the ticks.
+#include "overlay/auto_watcher_win.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "overlay/overlay_win.h"
+#include "platform/app_win.h"
+#include "platform/dialogs.h"
+#include "reading/amount_buttons_win.h"
+#include "reading/amount_controls_win.h"
+#include "reading/amount_field.h"
+#include "reading/amount_read_env.h"
+#include "reading/amount_texts.h"
+#include "reading/amount_to_call.h"
+#include "reading/captured_area.h"
+#include "reading/card_reading.h"
+#include "reading/card_reading_win.h"
+#include "reading/dealer_button.h"
+#include "reading/pot_call_area.h"
+#include "reading/pot_reader.h"
+#include "reading/realmoney.h"
+#include "reading/seat_cards.h"
+#include "reading/seat_probe.h"
+#include "reading/tooltip_readers_win.h"
+#include "reading/windows_win.h"
+#include "services/files_win.h"
+
+namespace ts {
+namespace {
+
+constexpr int32_t kParkedLeft = 10000;
+
+HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
+WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
+
+}  // namespace
+
+// The ports over the program. Everything is looked up at the time of the
+// call: the table, its room and its layout change at every attach.
+struct AutoWatcher::Ports : TableReadPort,
+                            TableWindowPort,
+                            ReadingProgramPort,
+                            ReadingLoopView,
+                            AmountReadPort,
+                            AmountsView {
+  OverlayProgram& app;
+  ReadingLoopState& loop;
+  Win32CardReadEnv cardEnv;
+  Win32TooltipReaderEnv tipEnv;
+  Win32AmountControlsEnv controlsEnv;
+  Win32ButtonControlsEnv buttonsEnv;
+  // The tick's captures of what the amount readers read, each serving its
+  // rectangle and handing the rest to the one before; the table's surface
+  // while they are open.
+  std::vector<std::unique_ptr<CapturedArea>> captures;
+  const PixelSource* windowSurface = nullptr;
+  ReadingLoopContext ctx;
+
+  Ports(OverlayProgram& a, ReadingLoopState& l)
+      : app(a),
+        loop(l),
+        cardEnv(a.Reading.Reader, a.Reading.Room, a.Reading.Windows),
+        tipEnv(a.TooltipReader),
+        ctx{*a.Engine, a.Skin.State(), l, a.Reading.Room, *this, *this, *this, *this,
+            AmountsStepPorts{*this, *this, a.Reading.Amounts.Flags.PotReadEnabled}} {}
+
+  ReadingContext& R() { return app.Reading; }
+  WindowHandle Table() const { return W(app.Skin.Table().TableWindow); }
+
+  SeatReadInputs SeatInputs() {
+    SeatReadInputs in{R().Reader, R().Room, app.Cards.Layout, cardEnv};
+    in.SimulatorMode = R().Identify.SimulatorMode;
+    in.CarbonHeight573 = R().Identify.CarbonHeight573;
+    in.FullTiltViewStyle = R().Windows.FullTiltViewStyle;
+    return in;
+  }
+
+  // --- TableReadPort ---
+  CardCode ReadCard(int16_t seat, int16_t card) override {
+    CardReadContext c{R().Reader, R().Room, ActiveGlyphs(), app.Cards, cardEnv, R().Identify.CarbonHeight573,
+                      R().Windows.FullTiltViewStyle};
+    HoleCardMemory hole;
+    hole.MySeat = app.Model.MySeat;
+    hole.RememberedHoleCards[0] = app.Model.RememberedHoleCards[1];
+    hole.RememberedHoleCards[1] = app.Model.RememberedHoleCards[2];
+    return ts::ReadCard(c, seat, card, hole);
+  }
+  SeatCards SeatHasCards(int16_t seat) override { return ts::SeatHasCards(SeatInputs(), seat); }
+  int16_t FindDealerButtonSeat() override { return ts::FindDealerButtonSeat(SeatInputs()); }
+  TablePoint CardPoint(int16_t seat, int16_t card) override {
+    if (seat < 0 || seat > 10 || card < 1 || card > 5) return {};
+    return app.Cards.Layout.CardPos[seat][card];
+  }
+  Colour ReadTablePixel(int32_t x, int32_t y) override { return R().Reader.ReadTablePixel(x, y); }
+  bool PixelReadFailed() override { return R().Reader.PixelReadFailed; }
+  int16_t IsCarbonRealMoney() override { return ts::IsCarbonRealMoney(R().Room.RoomId, R().Reader); }
+  bool CarbonHeight573() override { return R().Identify.CarbonHeight573; }
+  void ClearCardCache() override { app.Cards.ClearCardCache(); }
+
+  // --- TableWindowPort ---
+  WindowHandle TableWindow() override { return Table(); }
+  bool TableWindowRect(WindowRect& r) override {
+    RECT rc{};
+    if (!Table() || !GetWindowRect(H(Table()), &rc)) return false;
+    r = {rc.left, rc.top, rc.right, rc.bottom};
+    return true;
+  }
+  int16_t TableShowState() override { return GetWindowShowState(Table()); }
+  int16_t CheckTableCovered(bool seatPoints) override {
+    return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, app.Model.MySeat),
+                                 app.Cards.Layout, W(app.Skin.Window().Hwnd()));
+  }
+  WindowHandle FindFlashTablePane() override {
+    return ts::FindFlashTablePane(R().Windows, Table(), R().Identify.SimulatorMode, Table());
+  }
+  WindowHandle FindBodogTablePane() override { return ts::FindBodogTablePane(R().Windows, 0); }
+  bool BodogOwnWindow() override { return R().Windows.BodogSeparateWindow; }
+
+  // --- ReadingProgramPort ---
+  bool QuitFileExists() override { return FileExists(app.AppFolderWide + L"die.now"); }
+  std::string ReadDebugSetting(std::string_view key) override {
+    return ts::ReadDebugSetting(app, std::string(key));
+  }
+  void EndProgram() override { app.Skin.Window().Unload(); }
+  void FailAndEnd(const std::string& what) override {
+    // Nothing reads the table any more while the message stands.
+    app.Watcher.WatchTimer().SetEnabled(false);
+    MsgBox("The table could not be read: " + what, kCritical);
+    ts::EndProgram(1);
+  }
+
+  // --- ReadingLoopView ---
+  void SetStatusText(std::string_view text) override { app.Skin.StatusLabel().SetCaption(std::string(text)); }
+  std::string StatusText() override { return app.Skin.StatusLabel().Caption(); }
+  void PlaceDataBar() override { app.Skin.PlaceDataBar(app.Cards.Layout.CardPos[0][1]); }
+  void MoveDataBar(int32_t left, int32_t top) override { app.Skin.DataBar().Move(left, top); }
+  void DrawDataBarPrompt() override { app.Skin.DrawDataBarPrompt(); }
+  void SetFoldedText(std::string_view text) override { app.Sats.PotOdds.lblFolded.SetCaption(std::string(text)); }
+  bool ShowdownLabelsStand() override {
+    for (int s = 1; s <= 10; ++s)
+      if (app.Skin.ShowdownLabelOf(s).Left() < kParkedLeft) return true;
+    return false;
+  }
+  bool ParkShowdownLabels() override {
+    bool moved = false;
+    for (int s = 1; s <= 10; ++s) {
+      Label& l = app.Skin.ShowdownLabelOf(s);
+      if (l.Left() >= kParkedLeft) continue;
+      l.Move(kParkedLeft, 0);
+      moved = true;
+    }
+    return moved;
+  }
+  void ShowShowdown() override {
+    const std::optional<std::string> folded =
+        app.Skin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, app.Cards.Layout, cardEnv);
+    if (folded) SetFoldedText(*folded);
+  }
+
+  // --- AmountsView ---
+  void SetPotSizeText(std::string_view text) override { app.Sats.PotOdds.lblPotSize.SetCaption(std::string(text)); }
+  void SetAmountToCallText(std::string_view text) override {
+    app.Sats.PotOdds.lblAmt2Call.SetCaption(std::string(text));
+  }
+
+  // --- AmountReadPort ---
+  AmountTable AmountTableNow() {
+    AmountTable t;
+    t.RoomId = R().Room.RoomId;
+    t.SeatCount = R().Room.SeatCount;
+    t.MySeat = app.Model.MySeat;
+    t.SimulatorMode = R().Identify.SimulatorMode;
+    t.SimulatorHeight = R().Identify.SimulatorWindowInfo.Height;
+    t.CarbonHeight573 = R().Identify.CarbonHeight573;
+    t.TableDC = R().Reader.TableDC;
+    t.TableWindow = Table();
+    return t;
+  }
+  template <typename Read>
+  Money ReadAmounts(Read read) {
+    const AmountTable table = AmountTableNow();
+    const SeatReadInputs seats = SeatInputs();
+    AmountReadParts parts;
+    parts.Table = &table;
+    parts.State = &R().Amounts;
+    parts.Tooltips = &app.Tooltips;
+    parts.TipTable.TableWindow = Table();
+    parts.TipTable.SeatCount = R().Room.SeatCount;
+    parts.TipTable.ViewStyle = R().Windows.FullTiltViewStyle;
+    parts.TipTable.Pixels = &R().Reader;
+    parts.TipEnv = &tipEnv;
+    parts.Controls = &controlsEnv;
+    parts.Buttons = &buttonsEnv;
+    parts.Seats = &seats;
+    parts.ColumnClassifier = R().ColumnClassifier;
+    TableAmountReadEnv env(parts);
+    AmountReadInputs in{table, R().Reader, R().Amounts, env};
+    in.LayoutMode = R().Room.LayoutMode;
+    in.RealMoney = R().Room.RealMoneyFlag == "y";
+    return read(in);
+  }
+  bool DetectDollarAmounts() override {
+    const AmountTable table = AmountTableNow();
+    if (!table.TableDC) return false;
+    return ts::DetectDollarAmounts(table, R().Amounts.Flags, OcrLineReader(*table.TableDC, table.RoomId));
+  }
+  Money ReadPot() override {
+    return ReadAmounts([](const AmountReadInputs& in) { return ts::ReadPot(in); });
+  }
+  Money ReadAmountToCall() override {
+    return ReadAmounts([](const AmountReadInputs& in) { return ts::ReadAmountToCall(in); });
+  }
+  // The readers (and the table's pixel reader) read the tick's captures
+  // while the amounts are read; every answer equals the window's.
+  void OpenTickCapture() override {
+    CloseTickCapture();
+    const PixelSource* surface = R().Reader.TableDC;
+    RECT client{};
+    if (!surface || !Table() || !GetClientRect(H(TableReadWindow(Table(), R().Room.RoomId)), &client)) return;
+    const AmountTable table = AmountTableNow();
+    std::vector<AmountRegion> areas;
+    AmountRegion enclosing;
+    if (AmountReadArea(table, enclosing)) areas.push_back(enclosing);
+    int32_t dx = 0, dy = 0;
+    R().Reader.FrameOffset(dx, dy);
+    for (const AmountRegion& r : PotAndCallReadAreas(table, R().Room.LayoutMode, dx, dy)) areas.push_back(r);
+    if (areas.empty()) return;
+    windowSurface = surface;
+    for (const AmountRegion& r : areas) {
+      auto area = std::make_unique<CapturedArea>(*surface, client.right, client.bottom);
+      if (!area->Open(r.x1, r.y1, r.x2, r.y2)) continue;
+      surface = area.get();
+      captures.push_back(std::move(area));
+    }
+    R().Reader.TableDC = surface;
+  }
+  void CloseTickCapture() override {
+    // A detach during a reader's yield has let go of the table: leave that.
+    if (!captures.empty() && R().Reader.TableDC == captures.back().get()) R().Reader.TableDC = windowSurface;
+    windowSurface = nullptr;
+    captures.clear();
+  }
+};
+
+AutoWatcher::AutoWatcher(OverlayProgram& app) : app_(app) {}
+
+AutoWatcher::~AutoWatcher() { tmrAutoWatcher_.SetEnabled(false); }
+
+void AutoWatcher::Start() {
+  if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
+  tmrAutoWatcher_.SetInterval(500);
+  tmrAutoWatcher_.onTimer = [this] { Tick(); };
+  tmrAutoWatcher_.SetEnabled(true);
+}
+
+void AutoWatcher::Tick() {
+  if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
+  ports_->ctx.DebugMode = app_.Startup.DebugMode;
+  tmrAutoWatcher_Timer(ports_->ctx);
+}
+
+}  // namespace ts

@@ -1,0 +1,51 @@
+// The overlay's showdown labels lblShowdown 1..10: computed by the portable
+// display, moved and coloured here.
+#include <windows.h>
+
+#include "overlay/overlay_win.h"
+#include "overlay/showdown.h"
+
+namespace ts {
+
+std::optional<std::string> SkinForm::ShowShowdown(const ShowdownHands& hands, bool& simDone,
+                                                  const TableLayout& layout, CardReadEnv& seatButtons) {
+  ShowdownPlacement place;
+  place.RoomId = app_.Reading.Room.RoomId;
+  place.SeatCount = app_.Reading.Room.SeatCount;
+  place.MySeat = app_.Model.MySeat;
+  place.Layout = &layout;
+  place.TableOriginX = st_.TableOriginX;
+  place.TableOriginY = st_.TableOriginY;
+  place.DataBarTop = static_cast<int32_t>(picDataBar_.Top());
+  place.SeatButtons = &seatButtons;
+  if (place.RoomId == 69 && table_.TableWindow) {
+    POINT table{0, 0}, overlay{0, 0};
+    ClientToScreen(table_.TableWindow, &table);
+    ClientToScreen(form_.Hwnd(), &overlay);
+    place.ClientDx = table.x - overlay.x;
+    place.ClientDy = table.y - overlay.y;
+  }
+  // The pre-flop estimate yields; the labels belong to the table held when
+  // it began, and to none if the overlay let go of it meanwhile.
+  const HWND held = table_.TableWindow;
+  ShowdownRun run{app_.Model, app_.RandomDraws, app_.Pump, app_.Opt.SimIterations, simDone,
+                  [this, held] { return !app_.Refresh.ShuttingDown && table_.TableWindow == held; }};
+  const std::optional<ShowdownDisplay> shown = ts::ShowShowdown(hands, place, run);
+  if (!shown) return std::nullopt;
+  for (int seat = 1; seat <= 10; ++seat) {
+    const ShowdownLabel& l = shown->Labels[static_cast<size_t>(seat)];
+    Label& label = lblShowdown_[static_cast<size_t>(seat - 1)];
+    if (l.Do == ShowdownLabel::Action::Park) {
+      label.Move(kShowdownParkedLeft, 0);
+    } else if (l.Do == ShowdownLabel::Action::Place) {
+      label.SetCaption(l.Caption);
+      label.SetBackColor(l.BackColor);
+      label.Move(l.Left, l.Top);
+      st_.ShowdownShown = true;
+    }
+  }
+  st_.RegionDirty = true;
+  return shown->FoldedCaption;
+}
+
+}  // namespace ts

@@ -1,0 +1,93 @@
+#include "overlay/test_hook_win.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "overlay/overlay_win.h"
+
+namespace ts {
+namespace {
+
+HookRect ScreenRectOf(HWND parent, RECT r) {
+  POINT a{r.left, r.top}, b{r.right, r.bottom};
+  ClientToScreen(parent, &a);
+  ClientToScreen(parent, &b);
+  return {a.x, a.y, b.x, b.y};
+}
+
+// A control's rectangle on the screen, from its place in the form.
+HookRect ScreenRectOf(Form& form, const Control& c) { return ScreenRectOf(form.Hwnd(), c.RectPx()); }
+
+std::string Number(double v) {
+  std::string s = std::to_string(v);
+  return s;
+}
+
+}  // namespace
+
+HookAnswer CollectHookAnswer(OverlayProgram& app) {
+  SkinForm& skin = app.Skin;
+  HookAnswer a;
+  a.emplace_back("OverlayState", std::to_string(skin.State().State));
+  a.emplace_back("MySeat", std::to_string(app.Model.MySeat));
+  a.emplace_back("Title", skin.Window().Created() ? skin.Window().Title() : "");
+  a.emplace_back("lbllbl", skin.StatusLabel().Caption());
+  const DataBarContent& bar = app.Model.BarContent;
+  a.emplace_back("BarContent.HandText", bar.HandText);
+  a.emplace_back("BarContent.AdviceText", bar.AdviceText);
+  a.emplace_back("BarContent.AdviceGauge", Number(bar.AdviceGauge));
+  a.emplace_back("BarContent.WinOddsText", bar.WinOddsText);
+  if (!skin.Window().Created()) return a;
+  Form& form = skin.Window();
+  a.emplace_back("picDataBar", HookRectText(ScreenRectOf(form, skin.DataBar())));
+  for (int seat = 1; seat <= 10; ++seat) {
+    const std::string n = std::to_string(seat);
+    Label& l = skin.ShowdownLabelOf(seat);
+    const bool parked = l.Left() >= kShowdownParkedLeft;
+    a.emplace_back("lblShowdown." + n + ".Parked", parked ? "1" : "0");
+    a.emplace_back("lblShowdown." + n + ".Caption", l.Caption());
+    a.emplace_back("lblShowdown." + n + ".BackColor", HookColorText(l.BackColor()));
+    a.emplace_back("lblShowdown." + n + ".Rect", HookRectText(ScreenRectOf(form, l)));
+    Image& here = skin.SeatButtonOf(seat);
+    a.emplace_back("imgHere." + n + ".Parked", here.Left() >= kShowdownParkedLeft ? "1" : "0");
+    a.emplace_back("imgHere." + n + ".Rect", HookRectText(ScreenRectOf(form, here)));
+  }
+  return a;
+}
+
+TestHook::TestHook(OverlayProgram& app) : app_(app) {
+  const char* on = std::getenv(kHookEnvironmentVariable);
+  if (!on || !*on) return;
+  WindowSpec spec;
+  spec.title = kHookWindowTitle;
+  spec.parent = HWND_MESSAGE;
+  window_ = CreateHandledWindow(spec, this);
+}
+
+TestHook::~TestHook() {
+  if (!window_) return;
+  ForgetHandler(window_);
+  DestroyWindow(window_);
+}
+
+LRESULT TestHook::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg != WM_COPYDATA) return DefWindowProcW(w, msg, wp, lp);
+  // Only the one query is answered, and only to a window that exists.
+  const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lp);
+  const HWND asker = reinterpret_cast<HWND>(wp);
+  if (!cd || cd->dwData != kHookQueryTag || !cd->lpData ||
+      std::string_view(static_cast<const char*>(cd->lpData), cd->cbData) != kHookQueryText || !IsWindow(asker))
+    return 0;
+  const std::string text = FormatHookAnswer(CollectHookAnswer(app_));
+  COPYDATASTRUCT answer{};
+  answer.dwData = kHookAnswerTag;
+  answer.cbData = static_cast<DWORD>(text.size());
+  answer.lpData = const_cast<char*>(text.data());
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(asker, WM_COPYDATA, reinterpret_cast<WPARAM>(w), reinterpret_cast<LPARAM>(&answer),
+                           SMTO_NORMAL, 5000, &result))
+    return 0;
+  return 1;
+}
+
+}  // namespace ts

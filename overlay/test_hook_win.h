@@ -1,0 +1,34 @@
+#pragma once
+// The overlay's side of the test hook (overlay/test_hook.h): a message-only
+// window that answers queries, made only when TS_TEST_HOOK is set.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "overlay/test_hook.h"
+#include "platform/window_win.h"
+
+namespace ts {
+
+struct OverlayProgram;
+
+// What the hook answers for the program, in its key=value lines.
+HookAnswer CollectHookAnswer(OverlayProgram& app);
+
+class TestHook : public WindowHandler {
+ public:
+  // Makes the window only when the environment variable is set.
+  explicit TestHook(OverlayProgram& app);
+  ~TestHook() override;
+  TestHook(const TestHook&) = delete;
+  TestHook& operator=(const TestHook&) = delete;
+  bool Active() const { return window_ != nullptr; }
+
+ private:
+  LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
+  OverlayProgram& app_;
+  HWND window_ = nullptr;
+};
+
+}  // namespace ts
