@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dib_win.h"
+#include "platform/handles_win.h"
 #include "reading/rooms.h"
 #include "reading/simfonts.h"
 
@@ -12,9 +14,8 @@ namespace {
 
 void Fill(HDC dc, int x, int y, int w, int h, COLORREF c) {
   RECT r{x, y, x + w, y + h};
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
+  UniqueBrush b(CreateSolidBrush(c));
+  FillRect(dc, &r, b.Get());
 }
 
 // The ink of a text in a font: rendered black on white off screen, then
@@ -27,36 +28,20 @@ struct Ink {
 Ink RenderInk(const std::string& text, const SimFont& font) {
   constexpr int kSize = 96;
   Ink ink;
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = kSize;
-  bi.bmiHeader.biHeight = -kSize;  // top-down
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (!mem || !bmp) {
-    if (bmp) DeleteObject(bmp);
-    if (mem) DeleteDC(mem);
-    return ink;
-  }
-  HGDIOBJ oldBmp = SelectObject(mem, bmp);
-  HFONT f = CreateFontA(-font.PixelHeight, 0, 0, 0, font.Weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
-                        NONANTIALIASED_QUALITY, 0, font.Face);
-  HGDIOBJ oldFont = SelectObject(mem, f);
-  Fill(mem, 0, 0, kSize, kSize, RGB(255, 255, 255));
-  SetBkMode(mem, TRANSPARENT);
-  SetTextColor(mem, RGB(0, 0, 0));
-  TextOutA(mem, 8, 8, text.data(), static_cast<int>(text.size()));
+  DibCanvas canvas(kSize, kSize);
+  if (!canvas) return ink;
+  UniqueFont f(CreateFontA(-font.PixelHeight, 0, 0, 0, font.Weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                           NONANTIALIASED_QUALITY, 0, font.Face));
+  SelectGuard useFont(canvas.DC(), f.Get());
+  Fill(canvas.DC(), 0, 0, kSize, kSize, RGB(255, 255, 255));
+  SetBkMode(canvas.DC(), TRANSPARENT);
+  SetTextColor(canvas.DC(), RGB(0, 0, 0));
+  TextOutA(canvas.DC(), 8, 8, text.data(), static_cast<int>(text.size()));
   GdiFlush();
-  const auto* px = static_cast<const uint32_t*>(bits);
   int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
-      if ((px[y * kSize + x] & 0xFFFFFF) != 0xFFFFFF) {
+      if (canvas.At(x, y) != 0xFFFFFF) {
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
       }
   if (x1 >= 0) {
@@ -65,13 +50,8 @@ Ink RenderInk(const std::string& text, const SimFont& font) {
     ink.bits.assign(static_cast<size_t>(ink.width) * ink.height, 0);
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x)
-        ink.bits[static_cast<size_t>(y - y0) * ink.width + (x - x0)] = (px[y * kSize + x] & 0xFFFFFF) != 0xFFFFFF;
+        ink.bits[static_cast<size_t>(y - y0) * ink.width + (x - x0)] = canvas.At(x, y) != 0xFFFFFF;
   }
-  SelectObject(mem, oldFont);
-  DeleteObject(f);
-  SelectObject(mem, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(mem);
   return ink;
 }
 
