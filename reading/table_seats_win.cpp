@@ -1,9 +1,9 @@
 #include "reading/table_seats_win.h"
 
 #include "platform/app_win.h"
+#include "platform/font_smoothing_win.h"
 #include "reading/identify.h"
 #include "reading/windows_win.h"
-#include "services/formhelpers_win.h"
 
 namespace ts {
 
