@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
+#include "overlay/scheme_art_win.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
@@ -109,6 +110,25 @@ class SkinForm {
   int32_t TopBarHeight() const { return picTopBarHeight_; }
   // Refusals: the reason of the last one (-1 none since the last attach).
   int16_t LastRefusal() const { return lastRefusal_; }
+
+  // --- The data bar and the colour scheme (overlay/data_bar_win.cpp) ---
+  // The page for the state: "Error" while reading pauses, the start page in
+  // state 1, the seat question in state 5, the seated background in state 6;
+  // then the window region is rebuilt.
+  void DrawDataBarPrompt();
+  // Repaints the seated display from `bar` (the info window's hand and advice
+  // labels are the forms' EngineView's to fill).
+  void DrawDataBar(const DataBarContent& bar);
+  // Prints text as the hand line without clearing the bar.
+  void DrawHandText(const std::string& text);
+  // Room 69: keeps the bar under the first board card of the table layout
+  // (CardPos(0, 1)), parked while the client shows something else.
+  void PlaceDataBar(const TablePoint& firstBoardCard);
+  // Applies a scheme 0..2 in full (others are ignored): the top bar, data bar
+  // and seat-button pictures, the top bar's colours, Art.onApplied, and the
+  // data bar repainted. Writes no setting.
+  void ApplyColorScheme(int scheme);
+  SchemeArt Art;
 
  private:
   HWND FollowedWindow() const;  // the table's window for the timers

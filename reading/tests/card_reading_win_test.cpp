@@ -7,14 +7,13 @@
 
 #include <string>
 
-#include "reading/ocr_scan.h"
 #include "reading/tests/sim_table_win.h"
 #include "tools/tablesim/card_styles.h"
 
 namespace ts {
 namespace {
 
-// A simulated table, with the rank templates the test takes from it.
+// A simulated table with the rank templates its room loads.
 struct AttachedTable : SimTable {
   bool Attach(const SimFamily& f, std::string& error) {
     if (!SimTable::Attach(f, error)) return false;
@@ -32,45 +31,16 @@ struct AttachedTable : SimTable {
     return {a.X + m.X, a.Y + m.Y};
   }
 
-  // Rank templates taken from the client's own painting: every rank dealt
-  // once on the board and at seat 1, each place's rank rectangle encoded as
-  // recognition encodes it.
-  bool LearnRanks(int16_t seat, std::string& error) {
-    ctx.Glyphs.RankGlyphs.clear();
-    int32_t dx, dy;
-    ctx.Reader.FrameOffset(dx, dy);
-    for (int rank = 1; rank <= 13; ++rank) {
-      const std::string card = RankText(rank) + "S";
-      if (sim->Send("board cards " + card + "\ndeal cards " + std::to_string(seat) + " " + card + " " + card) != 1)
-        return error = sim->Log(), false;
-      Sleep(30);  // the window system shows the painting a moment later
-      for (const auto& [s, c] : {std::pair<int16_t, int16_t>{0, 1}, {seat, 1}, {seat, 2}}) {
-        const sim::CardStyle* style = sim::CardStyleForRoom(ctx.Room.RoomId, s, c);
-        const TablePoint p = ReadPoint(s, c);
-        const auto codes = OcrGlyphCodes(source, p.X + style->rank.left + dx, p.Y + style->rank.top + dy,
-                                         p.X + style->rank.right + dx, p.Y + style->rank.bottom + dy, 1,
-                                         style->mode, style->threshold, ctx.Room.RoomId);
-        if (codes.empty()) return error = "no rank glyph at " + std::string(style->name), false;
-        GlyphTemplate t;
-        t.Char = RankText(rank);
-        std::copy(codes[0].begin(), codes[0].end(), t.Bits.begin());
-        ctx.Glyphs.RankGlyphs.push_back(t);
-      }
-    }
-    return true;
-  }
-
   CardCode Read(int16_t seat, int16_t card, const HoleCardMemory& hole = {}) {
     CardReadContext cards{ctx.Reader, ctx.Room, ctx.Glyphs, state, *env, false, ctx.Windows.FullTiltViewStyle};
     return ReadCard(cards, seat, card, hole);
   }
 };
 
-// The simulated client's rank fonts do not all fit their rank rectangles,
-// and the checked-in rank templates are not all made from them: this test
-// takes its rank templates from what the client paints, so that it checks
-// everything else of the road (layout points, card patterns, suits, rank
-// rectangles, the frame offsets and the capture of child panes) end to end.
+// The whole road end to end: layout points, card patterns, suits, the ranks
+// painted in the room's rank font inside their rectangles and read with the
+// checked-in rank templates the room loads, the frame offsets and the capture
+// of child panes.
 TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
   // Every rank and every suit once over the board and two seats.
   const char* hands[][7] = {
@@ -81,7 +51,6 @@ TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
     AttachedTable t;
     std::string error;
     ASSERT_TRUE(t.Attach(f, error)) << f.name << ": " << error;
-    ASSERT_TRUE(t.LearnRanks(1, error)) << f.name << ": " << error;
     const int16_t seatA = 1, seatB = f.room == 201 ? 4 : 2;
     for (const auto& h : hands) {
       const std::string board = std::string("board cards ") + h[0] + " " + h[1] + " " + h[2] + " " + h[3] + " " + h[4];
@@ -105,8 +74,9 @@ TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
       check(seatB, 2, h[1]);
       EXPECT_EQ(wrong, "") << f.name;
     }
-    // Ranks cut by their rectangle are reported by the client.
-    (void)t.sim->Log();
+    // Every rank was painted in the room's own rank font: none had to be
+    // made smaller to fit its rectangle.
+    EXPECT_EQ(t.sim->Log().find("does not fit"), std::string::npos) << f.name << ": " << t.sim->Log();
   }
 }
 
@@ -160,7 +130,6 @@ TEST(CardReadingWin, GreyedAndCoveredCardsAnswerTheCardReadBefore) {
     AttachedTable t;
     std::string error;
     ASSERT_TRUE(t.Attach(*f, error)) << c.family << ": " << error;
-    ASSERT_TRUE(t.LearnRanks(1, error)) << c.family << ": " << error;
     ASSERT_EQ(t.sim->Send(c.before), 1) << t.sim->Log();
     Sleep(30);
     EXPECT_EQ(CardText(t.Read(0, 4)), "JH") << c.family;

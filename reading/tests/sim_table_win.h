@@ -16,6 +16,7 @@
 #include "reading/pixels_win.h"
 #include "reading/reading_context.h"
 #include "reading/table_layout.h"
+#include "reading/table_layout_win.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {
@@ -103,7 +104,7 @@ struct SimTable {
     ctx.Room.SeatCount = f.seats;
     ctx.Room.LayoutMode = f.mode;
     TableLayoutSet layouts;
-    if (!LoadTableLayoutFile(kTableLayoutFileName, layouts, error)) return false;
+    if (!LoadTableLayoutFile(TableLayoutFilePath(), layouts, error)) return false;
     RECT r{};
     GetWindowRect(window, &r);
     WindowInfo info;
