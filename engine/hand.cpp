@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "platform/text1252.h"
-#include "services/language.h"
 
 namespace ts {
 
@@ -37,15 +36,15 @@ int32_t SetScoreDigit(int32_t score, int k, int rank) {
   return static_cast<int32_t>(low);
 }
 
-std::string RankName(int rank, bool shortForm) {
+std::string RankName(const LanguageTable& texts, int rank, bool shortForm) {
   if (rank < 1 || rank > 14) return "";
   if (rank == 1) rank = 14;
   if (shortForm) return RankText(rank);
-  return LangText(kLangAce + (14 - rank));
+  return LangText(texts, kLangAce + (14 - rank));
 }
 
-std::string ScoreDigitRankName(int32_t score, int n, bool shortForm) {
-  return RankName(GetScoreDigit(score, n + 1), shortForm);
+std::string ScoreDigitRankName(const LanguageTable& texts, int32_t score, int n, bool shortForm) {
+  return RankName(texts, GetScoreDigit(score, n + 1), shortForm);
 }
 
 namespace {
@@ -60,50 +59,50 @@ char UpperFirst(const std::string& s) {
 
 }  // namespace
 
-std::string HandScoreText(int32_t score) {
-  const std::string L = ScoreDigitRankName(score, 1, false);
-  const std::string S = ScoreDigitRankName(score, 1, true);
-  const std::string S2 = ScoreDigitRankName(score, 2, true);
+std::string HandScoreText(const LanguageTable& texts, int32_t score) {
+  const std::string L = ScoreDigitRankName(texts, score, 1, false);
+  const std::string S = ScoreDigitRankName(texts, score, 1, true);
+  const std::string S2 = ScoreDigitRankName(texts, score, 2, true);
   switch (ScoreCategory(score)) {
     case HandCategory::StraightFlush:
-      if (L.empty()) return LangText(kLangStraightFlush);
-      if (UpperFirst(L) == UpperFirst(LangText(kLangAce))) return LangText(kLangRoyalFlush);
-      return LangText(kLangStraightFlush) + " " + LangText(kLangToThe) + " " + S;
+      if (L.empty()) return LangText(texts, kLangStraightFlush);
+      if (UpperFirst(L) == UpperFirst(LangText(texts, kLangAce))) return LangText(texts, kLangRoyalFlush);
+      return LangText(texts, kLangStraightFlush) + " " + LangText(texts, kLangToThe) + " " + S;
     case HandCategory::FourOfAKind:
-      if (L.empty()) return LangText(kLangFourOfAKind);
-      return LangText(kLangFourOfAKind) + " (" + L + Plural(L) + ")";
+      if (L.empty()) return LangText(texts, kLangFourOfAKind);
+      return LangText(texts, kLangFourOfAKind) + " (" + L + Plural(L) + ")";
     case HandCategory::FullHouse:
-      if (L.empty()) return LangText(kLangFullHouse);
-      return LangText(kLangFullHouse) + " (" + S + "s full of " + S2 + "s)";
+      if (L.empty()) return LangText(texts, kLangFullHouse);
+      return LangText(texts, kLangFullHouse) + " (" + S + "s full of " + S2 + "s)";
     case HandCategory::Flush:
-      if (L.empty()) return LangText(kLangFlush);
-      return LangText(kLangFlush) + " (" + L + " " + LangText(kLangHigh) + ")";
+      if (L.empty()) return LangText(texts, kLangFlush);
+      return LangText(texts, kLangFlush) + " (" + L + " " + LangText(texts, kLangHigh) + ")";
     case HandCategory::Straight:
-      if (L.empty()) return LangText(kLangStraight);
-      return LangText(kLangStraight) + " " + LangText(kLangToThe) + " " + L;
+      if (L.empty()) return LangText(texts, kLangStraight);
+      return LangText(texts, kLangStraight) + " " + LangText(texts, kLangToThe) + " " + L;
     case HandCategory::ThreeOfAKind:
-      if (L.empty()) return LangText(kLangTrips);
+      if (L.empty()) return LangText(texts, kLangTrips);
       return "3 " + L + Plural(L);
     case HandCategory::TwoPair:
-      if (S.empty()) return LangText(kLangTwoPair);
-      return LangText(kLangTwoPair) + " (" + S + "s " + LangText(kLangAnd) + " " + S2 + "s)";
+      if (S.empty()) return LangText(texts, kLangTwoPair);
+      return LangText(texts, kLangTwoPair) + " (" + S + "s " + LangText(texts, kLangAnd) + " " + S2 + "s)";
     case HandCategory::Pair:
-      if (L.empty()) return LangText(kLangPair);
+      if (L.empty()) return LangText(texts, kLangPair);
       return "Pair of " + L + Plural(L);
     case HandCategory::HighCard:
-      if (L.empty()) return LangText(kLangHighCard);
-      return L + " " + LangText(kLangHigh);
+      if (L.empty()) return LangText(texts, kLangHighCard);
+      return L + " " + LangText(texts, kLangHigh);
     default:
       return "";
   }
 }
 
-std::string StartingHandName(const HandCards& hand) {
+std::string StartingHandName(const LanguageTable& texts, const HandCards& hand) {
   const HandCard& a = hand.Cards[1];
   const HandCard& b = hand.Cards[2];
   int r1 = a.Rank, r2 = b.Rank;
   if (r1 == r2) {
-    const std::string L = RankName(r1, false);
+    const std::string L = RankName(texts, r1, false);
     return "Pocket " + L + Plural(L);
   }
   int hi = r1 > r2 ? r1 : r2;
@@ -112,7 +111,7 @@ std::string StartingHandName(const HandCards& hand) {
     lo = hi;
     hi = 14;
   }
-  return RankName(hi, true) + "-" + RankName(lo, true) +
+  return RankName(texts, hi, true) + "-" + RankName(texts, lo, true) +
          (a.Suit == b.Suit ? " Suited" : " Offsuit");
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/cards.h"
 #include "scorer/hand_category.h"
+#include "services/language.h"
 
 namespace ts {
 
@@ -33,14 +34,16 @@ int16_t GetScoreDigit(int32_t score, int k);
 // -1 when k is outside 1..6 or rank outside 0..15.
 int32_t SetScoreDigit(int32_t score, int k, int rank);
 
+// The texts below take their words from the program's text table.
+
 // "A".."2" (short) or "Ace".."Two" (long, from the text table) for rank 1..14.
-std::string RankName(int rank, bool shortForm);
-std::string ScoreDigitRankName(int32_t score, int n, bool shortForm);
+std::string RankName(const LanguageTable& texts, int rank, bool shortForm);
+std::string ScoreDigitRankName(const LanguageTable& texts, int32_t score, int n, bool shortForm);
 
 // "Royal Flush", "Full house (Ks full of 2s)", "Pair of Queens", ...
-std::string HandScoreText(int32_t score);
+std::string HandScoreText(const LanguageTable& texts, int32_t score);
 // "Pocket Aces", "A-K Suited", "T-9 Offsuit" from Cards[1] and Cards[2].
-std::string StartingHandName(const HandCards& hand);
+std::string StartingHandName(const LanguageTable& texts, const HandCards& hand);
 
 // A probability as odds against: "0%", "<1%", "0:1", "1:1", "2.33:1", "32:1".
 // decimalSeparator is the system's (the program reads it from the locale).

@@ -89,7 +89,7 @@ void CallUrlForm::Command1_Click() {
 void RunMain(OverlayProgram& app, const std::string& arguments) {
   SetAppTitle("Tablesage");
   // 1.
-  LoadLanguage(0, AppTitle());
+  LoadLanguage(app.Texts, 0, AppTitle());
   // 2, 3.
   StartupInputs in;
   in.Arguments = arguments;
@@ -151,8 +151,8 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   }
   // 16. Attach-window mode.
   const WebAddresses web{app.Startup.DownloadUrl, app.Startup.UserManualUrl, app.Startup.VersionFileUrl};
-  CheckForUpdate(MainProgramUpdateCheck(AppTitle(), web, app.AppFolderWide,
-                                        [&app] { return app.Drop.Window().Hwnd(); }));
+  CheckForUpdate(app.Texts, MainProgramUpdateCheck(AppTitle(), web, app.AppFolderWide,
+                                                   [&app] { return app.Drop.Window().Hwnd(); }));
   app.Drop.Load();
   app.Drop.Window().Show();
 }

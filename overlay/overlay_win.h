@@ -27,6 +27,7 @@
 #include "reading/card_reading.h"
 #include "reading/identify_win.h"
 #include "reading/pixels_win.h"
+#include "reading/realmoney_win.h"
 #include "reading/reading_context.h"
 #include "reading/table_seats.h"
 #include "reading/tooltip_readers.h"
@@ -246,10 +247,14 @@ struct OverlayProgram {
   // (DetectAttachedTableSeats).
   DetectSeatsFn DetectSeats;
 
+  // The user-interface text table, filled at start-up.
+  LanguageTable Texts;
   // The reading state of the table held, and room identification's
   // environment over its window state.
   ReadingContext Reading;
   Win32IdentifyEnv IdentifyEnv{Reading.Windows};
+  // The real-money test's environment (it holds the probe device context).
+  Win32RealMoneyEnv RealMoney;
   // What table-size detection keeps between attaches.
   TooltipReaders Tooltips;
   ToolTipReaderState TooltipReader;

@@ -224,7 +224,7 @@ void SkinForm::AttachToTable() {
   // 5.
   if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
     ResizeDialog ui;
-    ui.askResize = [] { return MsgBox(LangText(kLangResizeQuestion), kYesNo) == kYes; };
+    ui.askResize = [this] { return MsgBox(LangText(app_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
     ui.tellFailed = [] { MsgBox("Unable to resize the window."); };
     if (EnsureDefaultTableSize(W(table_.TableWindow), ui)) return ShowCannotReadTable(4);
@@ -259,7 +259,7 @@ void SkinForm::AttachToTable() {
     seats = app_.DetectSeats(info, "");
   } else {
     const TableSeatsResult r = DetectAttachedTableSeats(app_.Reading, info, W(table_.TableWindow), app_.Tooltips,
-                                                        app_.TooltipReader, app_.SeatsState);
+                                                        app_.TooltipReader, app_.SeatsState, app_.Texts);
     if (r.Ended) return;
     // The seat rooms 8 and 69 report waits for the seat selection (step 20).
     seats.PotOverrideText = r.PotOverrideText;
@@ -270,7 +270,8 @@ void SkinForm::AttachToTable() {
   // 12.
   if (sv.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
   // 13.
-  const int16_t money = IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, table_.TableWindow, &app_.Reading.Reader);
+  const int16_t money = IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, W(table_.TableWindow), app_.RealMoney,
+                                         app_.Reading.Glyphs, &app_.Reading.Reader);
   app_.Reading.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
   // 14.
   PlacementFacts facts{app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode, app_.Reading.Room.SeatCount,
@@ -284,7 +285,7 @@ void SkinForm::AttachToTable() {
   st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
   st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
   // 17.
-  LoadRoomGlyphs(app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
+  LoadRoomGlyphs(app_.Reading.Glyphs, app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
   DoEvents();
   // 18. A table too high for the top bar goes down; its size stays.
   if (table_.TableWindow && 0.75 * picTopBarHeight_ > info.Top) {

@@ -5,7 +5,7 @@
 set(ts_platform_core_sources like.cpp text1252.cpp random.cpp dialogs.cpp leading_number.cpp settings_number.cpp)
 if(WIN32)
   list(APPEND ts_platform_core_sources settings_win.cpp dialogs_win.cpp text1252_win.cpp handles_win.cpp dib_win.cpp
-       window_win.cpp modal_win.cpp)
+       window_win.cpp modal_win.cpp font_smoothing_win.cpp)
 else()
   list(APPEND ts_platform_core_sources settings_mem.cpp)
 endif()

@@ -127,9 +127,11 @@ Money ReadAmountFromControls(std::string_view key, WindowHandle window, const Am
   return pot ? state.ControlsPot : state.ControlsCall;
 }
 
-AmountLineReader OcrLineReader(const PixelSource& dc, int16_t roomId) {
-  return [&dc, roomId](int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t mode, int16_t threshold) {
+AmountLineReader OcrLineReader(const PixelSource& dc, int16_t roomId, const GlyphSets& glyphs) {
+  return [&dc, roomId, &glyphs](int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t mode,
+                                int16_t threshold) {
     OcrEnv env;
+    env.Sets = &glyphs;
     env.RoomId = roomId;
     return OcrReadText(dc, left, top, right, bottom, 0, mode, threshold, false, env);
   };

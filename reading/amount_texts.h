@@ -13,6 +13,7 @@
 #include "engine/money.h"
 #include "reading/amount_field.h"
 #include "reading/amount_state.h"
+#include "reading/glyph_templates.h"
 #include "reading/tooltip_readers.h"
 
 namespace ts {
@@ -62,9 +63,9 @@ void ApplyControlLabels(const std::vector<ControlLabel>& labels, int16_t roomId,
 using AmountLineReader =
     std::function<std::string(int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t mode, int16_t threshold)>;
 
-// The text line reader over the table's surface (OcrReadText, debug drawing
-// and the column classifier off).
-AmountLineReader OcrLineReader(const PixelSource& dc, int16_t roomId);
+// The text line reader over the table's surface with the room's glyph
+// templates (OcrReadText, debug drawing and the column classifier off).
+AmountLineReader OcrLineReader(const PixelSource& dc, int16_t roomId, const GlyphSets& glyphs);
 
 // Whether the table's amounts can be read; writes flags.DollarAmounts (for
 // the MpPoker family from one amount read on the table). A read that is no

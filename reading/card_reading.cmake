@@ -22,10 +22,11 @@ if(WIN32)
 endif()
 
 if(WIN32 AND TS_TESTS)
-  # Against the simulated client in another process; the cases share the screen.
+  # Against the simulated client in another process; each case has a desktop
+  # of the run to itself.
   add_executable(reading_cards_win_tests tests/card_reading_win_test.cpp tests/table_layout_win_test.cpp)
   target_link_libraries(reading_cards_win_tests PRIVATE ts_reading_cards_win ts_tablesim_cards ts_tablesim_driver_win gdi32
     ${TS_GTEST_LIBS})
   gtest_discover_tests(reading_cards_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES RESOURCE_LOCK ts_desktop)
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES ${TS_DESKTOP_TEST_PROPERTIES})
 endif()

@@ -23,11 +23,6 @@ void AddRecord(std::vector<GlyphTemplate>& set, std::string_view record, int16_t
 
 }  // namespace
 
-GlyphSets& ActiveGlyphs() {
-  static GlyphSets sets;
-  return sets;
-}
-
 bool ParseGlyphRecord(std::string_view record, int16_t minScore, GlyphTemplate& out) {
   std::vector<std::string_view> fields;
   size_t from = 0;

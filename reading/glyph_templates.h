@@ -21,9 +21,6 @@ struct GlyphSets {
   std::vector<GlyphTemplate> RankGlyphs;    // font set 1
 };
 
-// The program's one pair of sets: loaded at attach, read by recognition.
-GlyphSets& ActiveGlyphs();
-
 // A record text: 14 fields split at ",": field 1 is "Z" + the Char text, or
 // the character's code in hexadecimal ("2C" for ","); fields 2..14 the 13 Bits
 // in hexadecimal, either case. False (nothing made) for another field count
@@ -36,20 +33,14 @@ std::string GlyphRecordText(const GlyphTemplate& t);
 // Append one record to the amount set or the rank set (skipped when malformed).
 void Str2OCRDATA_digits(GlyphSets& sets, std::string_view record, int16_t minScore);
 void AddRankGlyph(GlyphSets& sets, std::string_view record, int16_t minScore);
-inline void Str2OCRDATA_digits(std::string_view record, int16_t minScore) {
-  Str2OCRDATA_digits(ActiveGlyphs(), record, minScore);
-}
-inline void AddRankGlyph(std::string_view record, int16_t minScore) { AddRankGlyph(ActiveGlyphs(), record, minScore); }
 
 // Empties both sets and loads every block whose condition holds for roomId
 // (layoutMode has no influence).
 void LoadRoomGlyphs(GlyphSets& sets, int16_t roomId, int16_t layoutMode);
-inline void LoadRoomGlyphs(int16_t roomId, int16_t layoutMode) { LoadRoomGlyphs(ActiveGlyphs(), roomId, layoutMode); }
 
 // For the class name "POKERCHAMPS" (any case): the amount set becomes the one
 // dollar-sign template; any other text changes nothing.
 void LoadChampsDollarGlyph(GlyphSets& sets, std::string_view className);
-inline void LoadChampsDollarGlyph(std::string_view className) { LoadChampsDollarGlyph(ActiveGlyphs(), className); }
 
 // The stored template data, block by block (generated data plus the records
 // that were given as they stand).

@@ -225,7 +225,8 @@ bool ScanGlyphs(const PixelSource& dc, int32_t left, int32_t top, int32_t right,
 
 std::string OcrReadText(const PixelSource& dc, int32_t left, int32_t top, int32_t right, int32_t bottom,
                         uint8_t fontSet, uint8_t mode, int16_t threshold, bool columnRead, const OcrEnv& env) {
-  const GlyphSets& sets = env.Sets ? *env.Sets : ActiveGlyphs();
+  const GlyphSets none;
+  const GlyphSets& sets = env.Sets ? *env.Sets : none;
   const int16_t roomId = env.RoomId;
   const AmountGlyphClassifier classifier = env.ColumnClassifier;
 

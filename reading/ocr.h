@@ -16,7 +16,9 @@ namespace ts {
 
 // What a read depends on besides its arguments.
 struct OcrEnv {
-  const GlyphSets* Sets = nullptr;  // null: ActiveGlyphs()
+  // The room's templates (the reading context's Glyphs); null: none, so
+  // no glyph matches.
+  const GlyphSets* Sets = nullptr;
   int16_t RoomId = 0;               // the table's room (the context's Room.RoomId)
   // The column classifier of the MpPoker family's amounts (the program puts
   // RecognizeAmountGlyphs in its reading context's ColumnClassifier and passes

@@ -13,12 +13,13 @@ namespace {
 
 // Rooms 12 and 83 draw a dollar sign beside the table's stakes only at
 // real-money tables; where it cannot be read, the felt's contrast decides.
-int16_t DollarGlyphProbe(int16_t room, WindowHandle table, RealMoneyEnv& env) {
+int16_t DollarGlyphProbe(int16_t room, WindowHandle table, RealMoneyEnv& env, GlyphSets& glyphs) {
   if (table == 0) return -1;
   const PixelSource* dc = env.ProbeSurface(table);
   if (dc == nullptr) return -1;
-  LoadChampsDollarGlyph("POKERCHAMPS");
+  LoadChampsDollarGlyph(glyphs, "POKERCHAMPS");
   OcrEnv ocr;
+  ocr.Sets = &glyphs;
   ocr.RoomId = room;
   const std::string text = OcrReadText(*dc, 471, 26, 477, 36, 0, room == 12 ? 4 : 1, 15, false, ocr);
   if (text.size() == 1) return text == "$" ? 1 : 0;
@@ -28,7 +29,7 @@ int16_t DollarGlyphProbe(int16_t room, WindowHandle table, RealMoneyEnv& env) {
 }  // namespace
 
 int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle table, RealMoneyEnv& env,
-                         TablePixels* reader) {
+                         GlyphSets& glyphs, TablePixels* reader) {
   const int16_t room = roomId;
   const std::string T = UCase(title);
 
@@ -48,7 +49,7 @@ int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle 
     return IsPacificRealMoneyLogin(table, env) ? 1 : 0;
   }
   if (room == 23) return -1;
-  if (room == 12 || room == 83) return DollarGlyphProbe(room, table, env);
+  if (room == 12 || room == 83) return DollarGlyphProbe(room, table, env, glyphs);
   if (IsParadiseRoom(room)) return LikeAny(T, {"*ESCUELA*", "*PRACTICE*", "*SCHULE*"}) ? 0 : 1;
   if (IsCakeRoom(room)) return Like(T, "*PLAY MONEY*") ? 0 : 1;
   if (IsCarbonPokerRoom(room)) return env.ForWatcher() || reader == nullptr ? -1 : IsCarbonRealMoney(room, *reader);

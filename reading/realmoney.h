@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/glyph_templates.h"
 #include "reading/identify.h"
 #include "reading/pixel_source.h"
 #include "reading/table_pixels.h"
@@ -31,11 +32,13 @@ class RealMoneyEnv {
 };
 
 // title: the table window's title; roomId: the table's room;
-// table: the table window's handle; reader: the table's pixel reader (the
-// reading context's Reader), which the Carbon family's test reads; without
-// one that test cannot tell.
+// table: the table window's handle; glyphs: the program's glyph templates
+// (the reading context's Glyphs), whose amount set the dollar-glyph probe
+// replaces with the one dollar template before it reads; reader: the table's
+// pixel reader (the reading context's Reader), which the Carbon family's test
+// reads; without one that test cannot tell.
 int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle table, RealMoneyEnv& env,
-                         TablePixels* reader = nullptr);
+                         GlyphSets& glyphs, TablePixels* reader = nullptr);
 
 // The Carbon family: 1 when one of two felt points is clearly green or red,
 // 0 when neither is, -1 when a point cannot be read (the reading loop asks

@@ -1,7 +1,8 @@
 #pragma once
 // The real-money test's environment on Windows: the probe device context of
 // the table window, the Pacific client's registry names and its login
-// window's edit controls.
+// window's edit controls. The program owns one (it holds the probe device
+// context) and passes it to IsRealMoneyTable.
 #include <windows.h>
 
 #include "platform/handles_win.h"
@@ -32,13 +33,5 @@ class Win32RealMoneyEnv : public RealMoneyEnv {
   DcPixelSource source_;
 };
 
-// The program's one environment (it owns the probe device context).
-Win32RealMoneyEnv& RealMoneyEnvironment();
-
-// IsRealMoneyTable over the program's environment.
-inline int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, HWND table,
-                                TablePixels* reader = nullptr) {
-  return IsRealMoneyTable(title, roomId, reinterpret_cast<WindowHandle>(table), RealMoneyEnvironment(), reader);
-}
 
 }  // namespace ts

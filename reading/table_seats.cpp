@@ -7,7 +7,6 @@
 #include "platform/like.h"
 #include "platform/text1252.h"
 #include "reading/colour.h"
-#include "services/language.h"
 
 namespace ts {
 
@@ -39,6 +38,7 @@ struct Detect {
   TablePixels& pixels;
   TableSeatsState& state;
   TableSeatsEnv& env;
+  const LanguageTable& texts;
   TableSeatsResult& result;
   std::string T;  // the title, upper-cased
   bool ended = false;
@@ -90,7 +90,7 @@ int16_t AskSeats(Detect& d, const std::string& prompt, const std::string& title,
     const std::string answer = d.env.InputBox(prompt, title, def);
     if (answer.empty()) {
       if (!emptyEnds) continue;
-      d.env.MsgBox(LangText(kLangSeatsEmptyEnds));
+      d.env.MsgBox(LangText(d.texts, kLangSeatsEmptyEnds));
       d.ended = true;
       d.env.EndProgram();
       return 0;
@@ -102,14 +102,14 @@ int16_t AskSeats(Detect& d, const std::string& prompt, const std::string& title,
       if (setsAskedOnce) d.state.AskedOnce = true;
       return static_cast<int16_t>(std::stoi(t));
     }
-    d.env.MsgBox("<" + answer + "> " + LangText(kLangUnknown));
+    d.env.MsgBox("<" + answer + "> " + LangText(d.texts, kLangUnknown));
   }
 }
 
 int16_t AskSeatCount(Detect& d, std::string_view sizes, std::string_view def,
                      std::initializer_list<std::string_view> valid) {
-  const std::string title = LangText(kLangEnterNumberOfSeats);
-  const std::string prompt = title + " " + LangText(kLangValidSizesAre) + std::string(sizes);
+  const std::string title = LangText(d.texts, kLangEnterNumberOfSeats);
+  const std::string prompt = title + " " + LangText(d.texts, kLangValidSizesAre) + std::string(sizes);
   return AskSeats(d, prompt, title, std::string(def), valid, true, true);
 }
 
@@ -256,7 +256,7 @@ TextEnd Room4(Detect& d) {
 }
 
 TextEnd CarbonPoker(Detect& d) {
-  d.Seats(AskSeatCount(d, " 2, 6, 9 " + LangText(kLangOr) + " 10:", "9", {"2", "6", "9", "10"}));
+  d.Seats(AskSeatCount(d, " 2, 6, 9 " + LangText(d.texts, kLangOr) + " 10:", "9", {"2", "6", "9", "10"}));
   return TextEnd::ClearType;
 }
 
@@ -331,7 +331,7 @@ TextEnd Paradise(Detect& d) {
   } else if (d.state.AskedOnce) {
     d.Seats(10);
   } else {
-    d.Seats(AskSeatCount(d, " 2, 5 " + LangText(kLangOr) + " 10:", "10", {"2", "5", "10"}));
+    d.Seats(AskSeatCount(d, " 2, 5 " + LangText(d.texts, kLangOr) + " 10:", "10", {"2", "5", "10"}));
   }
   return TextEnd::ClearType;
 }
@@ -399,13 +399,14 @@ bool IsGreyBox(TablePixels& pixels, int32_t x, int32_t y) {
 }
 
 TableSeatsResult DetectTableSeats(const WindowInfo& info, RoomRecord& room, const SeatDetectTable& table,
-                                  TablePixels& pixels, TableSeatsState& state, TableSeatsEnv& env) {
+                                  TablePixels& pixels, TableSeatsState& state, TableSeatsEnv& env,
+                                  const LanguageTable& texts) {
   TableSeatsResult result;
   const bool clearType = env.FontSmoothingType() == 2;
   room.SeatCount = 0;
   room.LayoutMode = 1;
   std::string text(kUnsupported);
-  Detect d{info, room, table, pixels, state, env, result, UCase(info.Title)};
+  Detect d{info, room, table, pixels, state, env, texts, result, UCase(info.Title)};
   for (const SeatRule& r : kSeatRules) {
     if (!r.applies(room.RoomId)) continue;
     switch (r.rule(d)) {

@@ -13,6 +13,7 @@
 #include "reading/rooms.h"
 #include "reading/table_pixels.h"
 #include "reading/windows.h"
+#include "services/language.h"
 
 namespace ts {
 
@@ -59,9 +60,11 @@ struct TableSeatsResult {
 };
 
 // Sets room.SeatCount and room.LayoutMode (room is the context's Room in the
-// program); reads pixels through pixels.ReadTablePixel.
+// program); reads pixels through pixels.ReadTablePixel. The questions and
+// messages take their words from texts, the program's text table.
 TableSeatsResult DetectTableSeats(const WindowInfo& info, RoomRecord& room, const SeatDetectTable& table,
-                                  TablePixels& pixels, TableSeatsState& state, TableSeatsEnv& env);
+                                  TablePixels& pixels, TableSeatsState& state, TableSeatsEnv& env,
+                                  const LanguageTable& texts);
 
 // The pixel probes, as the rules use them (reading points of the table).
 bool IsUniformRun(TablePixels& pixels, int32_t x, int32_t y, int32_t length, int32_t step);

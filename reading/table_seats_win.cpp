@@ -1,9 +1,9 @@
 #include "reading/table_seats_win.h"
 
 #include "platform/app_win.h"
+#include "platform/font_smoothing_win.h"
 #include "reading/identify.h"
 #include "reading/windows_win.h"
-#include "services/formhelpers_win.h"
 
 namespace ts {
 
@@ -27,13 +27,13 @@ void Win32TableSeatsEnv::EndProgram() { ts::EndProgram(0); }
 
 TableSeatsResult DetectAttachedTableSeats(ReadingContext& ctx, const WindowInfo& info, WindowHandle tableWindow,
                                           TooltipReaders& readers, ToolTipReaderState& reader,
-                                          TableSeatsState& state) {
+                                          TableSeatsState& state, const LanguageTable& texts) {
   RoomRecord& room = ctx.Room;
   TablePixels& pixels = ctx.Reader;
-  const TooltipTable tooltipTable{tableWindow, room.SeatCount, ctx.Windows.FullTiltViewStyle, &pixels};
+  const TooltipTable tooltipTable{tableWindow, room.SeatCount, ctx.Windows.FullTiltViewStyle, &pixels, &ctx.Glyphs};
   Win32TableSeatsEnv env(readers.FullTilt, tooltipTable, reader);
   const SeatDetectTable table{tableWindow, ctx.Identify.SimulatorMode, ctx.Windows.FullTiltViewStyle};
-  return DetectTableSeats(info, room, table, pixels, state, env);
+  return DetectTableSeats(info, room, table, pixels, state, env, texts);
 }
 
 }  // namespace ts

@@ -28,9 +28,10 @@ class Win32TableSeatsEnv : public TableSeatsEnv {
 };
 
 // The attach's call: detection for the program's attached table (ctx.Room,
-// ctx.Reader, identification's simulator flag and the room 10 view style).
+// ctx.Reader, identification's simulator flag and the room 10 view style),
+// asking with the program's text table.
 TableSeatsResult DetectAttachedTableSeats(ReadingContext& ctx, const WindowInfo& info, WindowHandle tableWindow,
                                           TooltipReaders& readers, ToolTipReaderState& reader,
-                                          TableSeatsState& state);
+                                          TableSeatsState& state, const LanguageTable& texts);
 
 }  // namespace ts

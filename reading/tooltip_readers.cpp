@@ -109,6 +109,7 @@ bool GlyphPotText(const TooltipTable& table, std::string& text) {
   text.clear();
   if (table.Pixels->TableDC) {
     OcrEnv ocr;
+    ocr.Sets = table.Glyphs;
     ocr.RoomId = kFullTiltRoom;
     const std::string read = OcrReadText(*table.Pixels->TableDC, 320, 277, 470, 287, 0, 1, 80, false, ocr);
     if (read.size() > 9) text = read.substr(9);

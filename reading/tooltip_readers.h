@@ -11,6 +11,7 @@
 
 #include "engine/money.h"
 #include "platform/ticks.h"
+#include "reading/glyph_templates.h"
 #include "reading/table_pixels.h"
 #include "reading/tooltips.h"
 #include "reading/windows.h"
@@ -49,6 +50,7 @@ struct TooltipTable {
   int16_t SeatCount = 0;   // the attached room's
   int16_t ViewStyle = 0;   // FullTiltViewStyle
   TablePixels* Pixels = nullptr;  // ReadTablePixel, and TableDC read directly
+  const GlyphSets* Glyphs = nullptr;  // the room's glyph templates (the context's Glyphs)
 };
 
 // A kept list is used for up to 1000 ms, and only for the window it was read

@@ -1,6 +1,6 @@
 # Window snapshots, window helpers, the executable path of a process and the
 # finders and geometry of clients whose tables are not plain windows.
-add_library(ts_reading_windows STATIC windows.cpp)
+add_library(ts_reading_windows STATIC window_helpers.cpp client_rules.cpp table_cover.cpp)
 target_include_directories(ts_reading_windows PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ts_reading_windows PUBLIC ts_platform_core ts_reading_core ts_services_core)
 

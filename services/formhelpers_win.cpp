@@ -51,15 +51,6 @@ void ApplyFormTransparency(Form& form) {
   if (SetWindowRgn(w, region.Get(), TRUE)) (void)region.Release();
 }
 
-int16_t GetFontSmoothingType() {
-  BOOL on = FALSE;
-  if (!SystemParametersInfoW(SPI_GETFONTSMOOTHING, 0, &on, 0) || !on) return 0;
-  UINT type = 0;
-  if (SystemParametersInfoW(SPI_GETFONTSMOOTHINGTYPE, 0, &type, 0) && type == FE_FONTSMOOTHINGCLEARTYPE)
-    return 2;
-  return 1;
-}
-
 namespace {
 int CALLBACK CollectFont(const LOGFONTW* lf, const TEXTMETRICW*, DWORD, LPARAM lp) {
   reinterpret_cast<std::vector<std::string>*>(lp)->push_back(Narrow1252(lf->lfFaceName));

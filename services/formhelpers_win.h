@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/font_smoothing_win.h"  // GetFontSmoothingType, once declared here
 #include "platform/forms_win.h"
 
 namespace ts {
@@ -19,9 +20,6 @@ void SetFormOnTop(Form& form, bool onTop);
 // (hidden ones too: the overlay parks them outside the window). A minimised
 // form is left as it is.
 void ApplyFormTransparency(Form& form);
-
-// 0 font smoothing off or unreadable, 1 standard smoothing, 2 ClearType.
-int16_t GetFontSmoothingType();
 
 // True when the default printer's font list holds the font; false when it
 // does not or cannot be read (no printer).

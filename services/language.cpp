@@ -4,14 +4,9 @@
 
 namespace ts {
 
-int16_t LanguageIndex = 0;
-
-namespace {
-std::array<std::string, kLanguageEntries + 1> modLanguage;
-}  // namespace
-
-void LoadLanguage(int16_t /*language: English is the only one*/, std::string_view appTitle) {
-  auto& t = modLanguage;
+void LoadLanguage(LanguageTable& table, int16_t /*language: English is the only one*/,
+                  std::string_view appTitle) {
+  auto& t = table.Entries;
   t[1] = "Pair";
   t[2] = "Straight";
   t[3] = "Flush";
@@ -53,13 +48,12 @@ void LoadLanguage(int16_t /*language: English is the only one*/, std::string_vie
   t[37] = "to the";
   t[38] = "high";
   t[39] = "and";
-  LanguageIndex = 0;
+  table.LanguageIndex = 0;
 }
 
-const std::string& LangText(int entry) {
-  static const std::string empty;
-  if (entry < 1 || entry > kLanguageEntries) return empty;
-  return modLanguage[entry];
+const std::string& LangText(const LanguageTable& table, int entry) {
+  if (entry < 1 || entry > kLanguageEntries) return table.Entries[0];
+  return table.Entries[entry];
 }
 
 }  // namespace ts

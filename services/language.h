@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,7 +8,8 @@ namespace ts {
 
 // The user-interface text table: 39 entries filled once at start-up by
 // LoadLanguage and only read afterwards. An entry is known by its English
-// text; the constants below name its number.
+// text; the constants below name its number. Each program owns its table and
+// passes it to what composes texts from it.
 enum LanguageEntry : int {
   kLangPair = 1,
   kLangStraight = 2,
@@ -40,15 +42,20 @@ enum LanguageEntry : int {
 };
 inline constexpr int kLanguageEntries = 39;
 
-// The language in effect; 0 English, the only one.
-extern int16_t LanguageIndex;
+struct LanguageTable {
+  // The language in effect; 0 English, the only one.
+  int16_t LanguageIndex = 0;
+  // Entries[1..39]; element 0 stays empty (the text of an unknown entry).
+  std::array<std::string, kLanguageEntries + 1> Entries;
+};
 
-// Fills every entry with its English text and sets LanguageIndex to 0. The
-// resize question names appTitle, the running program's title.
-void LoadLanguage(int16_t language, std::string_view appTitle = "Tablesage");
+// Fills every entry of the table with its English text and sets its
+// LanguageIndex to 0. The resize question names appTitle, the running
+// program's title.
+void LoadLanguage(LanguageTable& table, int16_t language, std::string_view appTitle = "Tablesage");
 
-// Entry 1..39 as last loaded; the empty text before loading or for any other
-// number.
-const std::string& LangText(int entry);
+// Entry 1..39 of the table as last loaded; the empty text before loading or
+// for any other number.
+const std::string& LangText(const LanguageTable& table, int entry);
 
 }  // namespace ts

@@ -70,14 +70,14 @@ UpdateCheckSetup WatcherUpdateCheck(const std::string& mainExeVersion, const Web
   return s;
 }
 
-UpdateCheckOutcome CheckForUpdate(const UpdateCheckSetup& setup) {
+UpdateCheckOutcome CheckForUpdate(const LanguageTable& texts, const UpdateCheckSetup& setup) {
   WindowsUpdatePorts ports(setup);
   UpdateCheckParams p;
   p.ProductName = setup.ProductName;
   p.RunningVersion = setup.RunningVersion;
   p.VersionFileUrl = setup.VersionFileUrl;
   p.DownloadUrl = setup.DownloadUrl;
-  return RunUpdateCheck(p, ports);
+  return RunUpdateCheck(texts, p, ports);
 }
 
 bool ReadFileVersionWords(const std::wstring& wpath, uint32_t& ms, uint32_t& ls) {

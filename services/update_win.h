@@ -45,8 +45,9 @@ UpdateCheckSetup MainProgramUpdateCheck(const std::string& appTitle, const WebAd
 UpdateCheckSetup WatcherUpdateCheck(const std::string& mainExeVersion, const WebAddresses& web,
                                     const std::wstring& appFolder);
 
-// Runs the check once; the caller goes on whatever it finds.
-UpdateCheckOutcome CheckForUpdate(const UpdateCheckSetup& setup);
+// Runs the check once with the program's text table; the caller goes on
+// whatever it finds.
+UpdateCheckOutcome CheckForUpdate(const LanguageTable& texts, const UpdateCheckSetup& setup);
 
 // The two 32-bit halves of a file's fixed version record (part 1 in the high
 // and part 2 in the low word of ms, parts 3 and 4 in ls); false when the file

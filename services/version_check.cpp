@@ -41,23 +41,25 @@ bool StartsWithSixDigits(std::string_view text) {
   return true;
 }
 
-std::string ComposeUpdateOffer(const UpdateCheckParams& p, std::string_view newestVersion) {
+std::string ComposeUpdateOffer(const LanguageTable& texts, const UpdateCheckParams& p,
+                               std::string_view newestVersion) {
   const std::string crlf = "\r\n";
   std::string s;
   s += p.ProductName + " " + FormatVersionString(newestVersion) + " " +
-       LangText(kLangIsNowAvailable) + crlf;
+       LangText(texts, kLangIsNowAvailable) + crlf;
   s += crlf;
-  s += "(" + LangText(kLangThisIsVersion) + " " + FormatVersionString(p.RunningVersion) + ")" +
+  s += "(" + LangText(texts, kLangThisIsVersion) + " " + FormatVersionString(p.RunningVersion) + ")" +
        crlf;
   s += crlf;
-  s += LangText(kLangVisitDownloadArea) + crlf;
+  s += LangText(texts, kLangVisitDownloadArea) + crlf;
   s += crlf;
-  s += "(" + LangText(kLangPopupBlockerNote) + crlf;
-  s += LangText(kLangManuallyGoTo) + " " + p.DownloadUrl + ")";
+  s += "(" + LangText(texts, kLangPopupBlockerNote) + crlf;
+  s += LangText(texts, kLangManuallyGoTo) + " " + p.DownloadUrl + ")";
   return s;
 }
 
-UpdateCheckOutcome RunUpdateCheck(const UpdateCheckParams& p, UpdateCheckPorts& ports) {
+UpdateCheckOutcome RunUpdateCheck(const LanguageTable& texts, const UpdateCheckParams& p,
+                                  UpdateCheckPorts& ports) {
   if (ports.GetSetting("Settings", "CheckVer", "") == "N") return UpdateCheckOutcome::SwitchedOff;
   // The watcher passes the main program's file version, which may be missing
   // or odd; comparing anything but six digits would offer nonsense.
@@ -83,8 +85,8 @@ UpdateCheckOutcome RunUpdateCheck(const UpdateCheckParams& p, UpdateCheckPorts& 
       ports.StartUpdater())
     return UpdateCheckOutcome::UpdaterRestarted;
 
-  const std::string offer = ComposeUpdateOffer(p, newest);
-  if (ports.AskUser(offer, LangText(kLangUpgradeAvailable)) != OfferAnswer::Yes) return UpdateCheckOutcome::Declined;
+  const std::string offer = ComposeUpdateOffer(texts, p, newest);
+  if (ports.AskUser(offer, LangText(texts, kLangUpgradeAvailable)) != OfferAnswer::Yes) return UpdateCheckOutcome::Declined;
 
   const bool pageOpened = ports.OpenPage(p.DownloadUrl);
   ports.SaveSetting("Other", "Version", newest);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/language.h"
 
 namespace ts {
 
@@ -64,12 +65,15 @@ enum class UpdateCheckOutcome {
   Accepted,          // offered; Yes
 };
 
-// The offer's text, lines separated by CR LF, from the user-interface text
-// table (LoadLanguage must have run).
-std::string ComposeUpdateOffer(const UpdateCheckParams& params, std::string_view newestVersion);
+// The offer's text, lines separated by CR LF, from the program's
+// user-interface text table (as LoadLanguage filled it).
+std::string ComposeUpdateOffer(const LanguageTable& texts, const UpdateCheckParams& params,
+                               std::string_view newestVersion);
 
 // The version check and update offer. Settings: "Settings"/"CheckVer" (read),
 // "Other"/"UpdProg" and "Other"/"Version".
-UpdateCheckOutcome RunUpdateCheck(const UpdateCheckParams& params, UpdateCheckPorts& ports);
+// The offer and its title come from texts.
+UpdateCheckOutcome RunUpdateCheck(const LanguageTable& texts, const UpdateCheckParams& params,
+                                  UpdateCheckPorts& ports);
 
 }  // namespace ts

@@ -52,7 +52,7 @@ if(WIN32 AND TS_TESTS)
   endforeach()
 
   # In process, beside the web fixtures (version file server, browser
-  # recorder) of the services' tests; the cases share the desktop.
+  # recorder) of the services' tests; each case has a desktop to itself.
   add_executable(watcher_win_tests tests/watcher_win_test.cpp tests/watcher_win_fixture.cpp
     ${PROJECT_SOURCE_DIR}/services/tests/web_win_fixture.cpp)
   target_link_libraries(watcher_win_tests PRIVATE ts_watcher_win ts_tablesim_driver_win ${TS_GTEST_LIBS})
@@ -60,7 +60,7 @@ if(WIN32 AND TS_TESTS)
     CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/services/tests/with_web_fixtures)
   add_dependencies(watcher_win_tests ts_test_tablesage_v ts_test_tablesage_nov tablesim)
   gtest_discover_tests(watcher_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES TIMEOUT 120 RESOURCE_LOCK ts_desktop)
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES TIMEOUT 120 ${TS_DESKTOP_TEST_PROPERTIES})
 endif()
 
 if(WIN32 AND TS_TESTS)

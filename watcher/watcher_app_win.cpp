@@ -27,7 +27,7 @@ WatcherApp::~WatcherApp() {
 }
 
 WatcherStart WatcherApp::Main() {
-  LoadLanguage(0);
+  LoadLanguage(texts_, 0);
   SetAppTitle("TS Watcher");
   module_.CommandArg = CommandArgFrom(setup_.arguments);
   SetUpModule(module_, setup_.siteAddress, ReadAffiliateId(),
@@ -108,7 +108,7 @@ void WatcherApp::CheckForUpdate() {
   web.VersionFileUrl = module_.VersionFileUrl;
   UpdateCheckSetup s = WatcherUpdateCheck(module_.MainExeVersion, web, module_.AppFolder);
   s.SettingsApp = module_.SettingsApp;
-  ts::CheckForUpdate(s);
+  ts::CheckForUpdate(texts_, s);
 }
 
 void WatcherApp::Launch(const std::string& argument) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/forms_win.h"
+#include "services/language.h"
 #include "services/web_addresses.h"
 #include "watcher/scan_win.h"
 #include "watcher/start_info_win.h"
@@ -95,6 +96,7 @@ class WatcherApp : public WatcherPorts {
 
   WatcherSetup setup_;
   WatcherModule module_;
+  LanguageTable texts_;
   Watcher core_{module_, *this};
   KernelHandle firstCopy_;
   HICON icon_ = nullptr;  // shared resource icon: never destroyed

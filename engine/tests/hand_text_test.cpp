@@ -8,7 +8,8 @@ namespace {
 
 class HandTexts : public ::testing::Test {
  protected:
-  void SetUp() override { LoadLanguage(0); }
+  void SetUp() override { LoadLanguage(texts, 0); }
+  LanguageTable texts;
 };
 
 TEST_F(HandTexts, ScoreDigits) {
@@ -31,18 +32,18 @@ TEST_F(HandTexts, ScoreDigits) {
 }
 
 TEST_F(HandTexts, RankNames) {
-  EXPECT_EQ(RankName(1, false), "Ace");
-  EXPECT_EQ(RankName(14, false), "Ace");
-  EXPECT_EQ(RankName(14, true), "A");
-  EXPECT_EQ(RankName(13, false), "King");
-  EXPECT_EQ(RankName(10, true), "T");
-  EXPECT_EQ(RankName(6, false), "Six");
-  EXPECT_EQ(RankName(2, false), "Two");
-  EXPECT_EQ(RankName(2, true), "2");
-  EXPECT_EQ(RankName(0, false), "");
-  EXPECT_EQ(RankName(15, true), "");
-  EXPECT_EQ(ScoreDigitRankName(0x6D2000, 1, false), "King");
-  EXPECT_EQ(ScoreDigitRankName(0x6D2000, 2, true), "2");
+  EXPECT_EQ(RankName(texts, 1, false), "Ace");
+  EXPECT_EQ(RankName(texts, 14, false), "Ace");
+  EXPECT_EQ(RankName(texts, 14, true), "A");
+  EXPECT_EQ(RankName(texts, 13, false), "King");
+  EXPECT_EQ(RankName(texts, 10, true), "T");
+  EXPECT_EQ(RankName(texts, 6, false), "Six");
+  EXPECT_EQ(RankName(texts, 2, false), "Two");
+  EXPECT_EQ(RankName(texts, 2, true), "2");
+  EXPECT_EQ(RankName(texts, 0, false), "");
+  EXPECT_EQ(RankName(texts, 15, true), "");
+  EXPECT_EQ(ScoreDigitRankName(texts, 0x6D2000, 1, false), "King");
+  EXPECT_EQ(ScoreDigitRankName(texts, 0x6D2000, 2, true), "2");
 }
 
 TEST_F(HandTexts, HandScoreText) {
@@ -75,7 +76,7 @@ TEST_F(HandTexts, HandScoreText) {
       {0x900000, ""},
       {0xF00000, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(HandScoreText(c.score), c.text) << std::hex << c.score;
+  for (const auto& c : cases) EXPECT_EQ(HandScoreText(texts, c.score), c.text) << std::hex << c.score;
 }
 
 HandCards TwoCards(const char* a, const char* b) {
@@ -94,7 +95,7 @@ TEST_F(HandTexts, StartingHandName) {
       {"2C", "2D", "Pocket Twos"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(StartingHandName(TwoCards(c.a, c.b)), c.name) << c.a << c.b;
+    EXPECT_EQ(StartingHandName(texts, TwoCards(c.a, c.b)), c.name) << c.a << c.b;
 }
 
 TEST_F(HandTexts, OddsAgainstText) {

@@ -37,6 +37,8 @@ TEST(OptionsReadBackWin, VersionCheckFollowsTheBox) {
   UpdateCheckSetup check = MainProgramUpdateCheck(
       "Tablesage", BuildWebAddresses(webtest::Site() + "/reply/010285", ""), Widen1252(folder.Path()), {});
   check.SettingsApp = kApp;
+  LanguageTable texts;
+  LoadLanguage(texts, 0);
   std::vector<DialogRequest> asked;
   ScopedDialogHook record([&](const DialogRequest& r) {
     asked.push_back(r);
@@ -45,12 +47,12 @@ TEST(OptionsReadBackWin, VersionCheckFollowsTheBox) {
 
   SendMessageW(box.Hwnd(), BM_CLICK, 0, 0);
   ASSERT_EQ(box.Value(), 0);
-  EXPECT_EQ(CheckForUpdate(check), UpdateCheckOutcome::SwitchedOff);
+  EXPECT_EQ(CheckForUpdate(texts, check), UpdateCheckOutcome::SwitchedOff);
   EXPECT_TRUE(webtest::ServerLog().empty());
 
   SendMessageW(box.Hwnd(), BM_CLICK, 0, 0);
   ASSERT_EQ(box.Value(), 1);
-  EXPECT_EQ(CheckForUpdate(check), UpdateCheckOutcome::UpToDate);
+  EXPECT_EQ(CheckForUpdate(texts, check), UpdateCheckOutcome::UpToDate);
   EXPECT_EQ(webtest::ServerLog().size(), 1u);
   EXPECT_TRUE(asked.empty());
 

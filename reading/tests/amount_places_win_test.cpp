@@ -172,10 +172,9 @@ TEST(AmountPlacesWin, PacificTooltipsOfRooms3And70) {
 TEST(AmountPlacesWin, DetectDollarAmountsOnAnMpPokerTable) {
   SimTable t;
   ASSERT_TRUE(t.Start("mppoker", 6, 10)) << sim::SimClient::LastError();
-  GlyphSets& sets = ActiveGlyphs();
-  const GlyphSets kept = sets;
+  GlyphSets sets;
   LoadRoomGlyphs(sets, 6, 1);
-  const AmountLineReader read = OcrLineReader(t.source, 6);
+  const AmountLineReader read = OcrLineReader(t.source, 6, sets);
   AmountFlags flags;
   ASSERT_TRUE(t.Send("pot table $12.50"));
   EXPECT_TRUE(DetectDollarAmounts(t.table, flags, read)) << read(252, 259, 302, 270, 0, 15);
@@ -188,7 +187,6 @@ TEST(AmountPlacesWin, DetectDollarAmountsOnAnMpPokerTable) {
   ASSERT_TRUE(t.Send("pot table \"\""));
   EXPECT_FALSE(DetectDollarAmounts(t.table, flags, read));
   EXPECT_TRUE(flags.DollarAmounts);
-  sets = kept;
 }
 
 }  // namespace

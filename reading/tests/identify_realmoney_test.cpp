@@ -33,10 +33,8 @@ struct FakeMoneyDesk : RealMoneyEnv {
     return edits;
   }
   bool ForWatcher() const override { return watcher; }
-};
-
-struct RoomGuard {
-  ~RoomGuard() { ActiveGlyphs() = {}; }
+  // The program's glyph templates, which the dollar probe replaces.
+  GlyphSets glyphs;
 };
 
 constexpr WindowHandle kTable = 0x1001;
@@ -67,17 +65,16 @@ TEST(IsRealMoneyTable, FamilyLines) {
   };
   for (const C& c : cases) {
     FakeMoneyDesk desk;
-    EXPECT_EQ(IsRealMoneyTable(c.title, c.room, kTable, desk), c.answer) << c.room << " " << c.title;
+    EXPECT_EQ(IsRealMoneyTable(c.title, c.room, kTable, desk, desk.glyphs), c.answer) << c.room << " " << c.title;
   }
 }
 
 TEST(IsRealMoneyTable, MinusOneIsTheCurrentRoom) {
-  RoomGuard guard;
   RoomRecord current;
   current.RoomId = 2;
   FakeMoneyDesk desk;
-  EXPECT_EQ(IsRealMoneyTable("Oak - Play Money", ResolveRoom(-1, current), kTable, desk), 0);
-  EXPECT_EQ(IsRealMoneyTable("Oak", ResolveRoom(-1, current), kTable, desk), 1);
+  EXPECT_EQ(IsRealMoneyTable("Oak - Play Money", ResolveRoom(-1, current), kTable, desk, desk.glyphs), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak", ResolveRoom(-1, current), kTable, desk, desk.glyphs), 1);
 }
 
 TEST(IsRealMoneyTable, PacificLogin) {
@@ -104,7 +101,7 @@ TEST(IsRealMoneyTable, PacificLogin) {
     desk.demo = c.demo;
     desk.edits = c.edits;
     for (int16_t room : {3, 70, 29}) {
-      EXPECT_EQ(IsRealMoneyTable("Oak", room, c.table, desk), c.answer) << c.what << " " << room;
+      EXPECT_EQ(IsRealMoneyTable("Oak", room, c.table, desk, desk.glyphs), c.answer) << c.what << " " << room;
     }
     if (c.table == 0) {
       EXPECT_EQ(desk.registryReads, 0) << c.what;
@@ -114,45 +111,43 @@ TEST(IsRealMoneyTable, PacificLogin) {
 }
 
 TEST(IsRealMoneyTable, WatcherCannotTellPacificOrCarbon) {
-  RoomGuard guard;
   FakeMoneyDesk desk;
   desk.watcher = true;
   desk.real = "a";
   desk.demo = "b";
   desk.edits = {"b"};
-  EXPECT_EQ(IsRealMoneyTable("Oak", 3, kTable, desk), -1);
-  EXPECT_EQ(IsRealMoneyTable("Oak", 96, kTable, desk), -1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, kTable, desk, desk.glyphs), -1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 96, kTable, desk, desk.glyphs), -1);
   EXPECT_EQ(desk.editSearches, 0);
-  EXPECT_EQ(IsRealMoneyTable("Oak play money", 2, kTable, desk), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak play money", 2, kTable, desk, desk.glyphs), 0);
 }
 
 // The felt row of the contrast probe starts at (307, 240) of the surface.
 MemoryImage ChampsTable(Colour felt) { return MemoryImage(800, 600, felt); }
 
 TEST(IsRealMoneyTable, DollarProbeOfTheGivenWindow) {
-  RoomGuard guard;
   for (int16_t room : {12, 83}) {
     FakeMoneyDesk desk;
-    EXPECT_EQ(IsRealMoneyTable("Oak", room, kTable, desk), -1) << "no surface";
+    EXPECT_EQ(IsRealMoneyTable("Oak", room, kTable, desk, desk.glyphs), -1) << "no surface";
     EXPECT_EQ(desk.probed, std::vector<WindowHandle>{kTable}) << "the table window is probed";
 
-    EXPECT_EQ(IsRealMoneyTable("Oak", room, 0, desk), -1) << "no window";
+    EXPECT_EQ(IsRealMoneyTable("Oak", room, 0, desk, desk.glyphs), -1) << "no window";
     EXPECT_EQ(desk.probed.size(), 1u);
 
     // No glyph in the stakes box: the felt's contrast decides.
     MemoryImage plain = ChampsTable(MakeRGB(20, 90, 40));
     desk.surface = &plain;
-    EXPECT_EQ(IsRealMoneyTable("Oak", room, kTable, desk), 0) << room;
-    EXPECT_EQ(ActiveGlyphs().AmountGlyphs.size(), 1u) << "the dollar template replaced the set";
+    EXPECT_EQ(IsRealMoneyTable("Oak", room, kTable, desk, desk.glyphs), 0) << room;
+    EXPECT_EQ(desk.glyphs.AmountGlyphs.size(), 1u) << "the dollar template replaced the set";
 
     MemoryImage striped = ChampsTable(MakeRGB(20, 90, 40));
     striped.Set(301, 240, MakeRGB(200, 200, 200));
     desk.surface = &striped;
-    EXPECT_EQ(IsRealMoneyTable("Oak", room, kTable, desk), 1) << room;
+    EXPECT_EQ(IsRealMoneyTable("Oak", room, kTable, desk, desk.glyphs), 1) << room;
 
     MemoryImage small(300, 300, MakeRGB(20, 90, 40));  // the row lies outside
     desk.surface = &small;
-    EXPECT_EQ(IsRealMoneyTable("Oak", room, kTable, desk), -1) << room;
+    EXPECT_EQ(IsRealMoneyTable("Oak", room, kTable, desk, desk.glyphs), -1) << room;
   }
 }
 
@@ -201,7 +196,6 @@ TEST(HasContrastAlongLine, PointsAndAnswers) {
 }
 
 TEST(IsCarbonRealMoney, FeltColours) {
-  RoomGuard guard;
   RoomRecord room;
   room.RoomId = 75;
   struct C {

@@ -66,20 +66,21 @@ HWND FeltTable(bool stripe) {
 
 TEST(RealMoneyWin, DollarProbeReadsTheGivenTableAndKeepsOneDC) {
   Win32RealMoneyEnv env;
+  GlyphSets glyphs;
   HWND plain = FeltTable(false);
   HWND striped = FeltTable(true);
   ASSERT_TRUE(plain && striped);
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env, glyphs), 0);
   EXPECT_EQ(env.ProbeWindow(), plain);
   HDC first = env.ProbeDC();
-  EXPECT_EQ(IsRealMoneyTable("Oak", 83, reinterpret_cast<WindowHandle>(plain), env), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 83, reinterpret_cast<WindowHandle>(plain), env, glyphs), 0);
   EXPECT_EQ(env.ProbeDC(), first) << "the same window keeps its device context";
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(striped), env), 1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(striped), env, glyphs), 1);
   EXPECT_EQ(env.ProbeWindow(), striped);
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, 0, env), -1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, 0, env, glyphs), -1);
   DestroyWindow(plain);
   DestroyWindow(striped);
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env), -1) << "a window that is gone";
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env, glyphs), -1) << "a window that is gone";
 }
 
 void SetLoginNames(const char* real, const char* demo) {
@@ -100,19 +101,20 @@ TEST(RealMoneyWin, PacificLoginWindow) {
   ASSERT_TRUE(login && name);
   const WindowHandle table = reinterpret_cast<WindowHandle>(login);
   Win32RealMoneyEnv env;
+  GlyphSets glyphs;
 
   SetLoginNames("Alice", "Bob");
-  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, env), 0) << "the play-money name is shown";
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, env, glyphs), 0) << "the play-money name is shown";
   SetWindowTextW(name, L"ALICE");
-  EXPECT_EQ(IsRealMoneyTable("Oak", 70, table, env), 1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 70, table, env, glyphs), 1);
   SetWindowTextW(name, L"bob");
   SetLoginNames("Bob", "bob");
-  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, env), 1) << "one name for both logins";
-  EXPECT_EQ(IsRealMoneyTable("Oak", 3, 0, env), -1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, env, glyphs), 1) << "one name for both logins";
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, 0, env, glyphs), -1);
 
   Win32RealMoneyEnv watcher(true);
   SetLoginNames("Alice", "Bob");
-  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, watcher), -1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, watcher, glyphs), -1);
 
   RegDeleteKeyA(HKEY_CURRENT_USER, "software\\pacificpoker\\poker\\init");
   DestroyWindow(login);

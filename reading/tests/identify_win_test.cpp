@@ -346,6 +346,7 @@ TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
 // the felt of rooms 12 and 83.
 TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
   ReadingContext ctx;
+  Win32RealMoneyEnv money;
   Win32IdentifyEnv identifyEnv(ctx.Windows);
   const char* kPacificLogin =
       "reg \"software\\pacificpoker\\poker\\init\" REAL_USERNAME sz OakReal\n"
@@ -388,7 +389,7 @@ TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
     ASSERT_TRUE(sim);
     WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
     ASSERT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, c.room);
-    EXPECT_EQ(IsRealMoneyTable(info.Title, c.room, reinterpret_cast<HWND>(info.hWnd)), c.answer);
+    EXPECT_EQ(IsRealMoneyTable(info.Title, c.room, info.hWnd, money, ctx.Glyphs), c.answer);
     if (std::string(c.script).find("reg ") != std::string::npos)
       sim->Send("regdel \"software\\pacificpoker\\poker\\init\"");
     sim->Close();
@@ -419,9 +420,11 @@ TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
   const RoomRecord saved = ctx.Room;
   ctx.Room.RoomId = 96;
   ctx.Reader.TableDC = &table;
-  EXPECT_EQ(IsRealMoneyTable(info.Title, 96, w, &ctx.Reader), 1) << "green felt";
+  Win32RealMoneyEnv money;
+  const WindowHandle tableWindow = reinterpret_cast<WindowHandle>(w);
+  EXPECT_EQ(IsRealMoneyTable(info.Title, 96, tableWindow, money, ctx.Glyphs, &ctx.Reader), 1) << "green felt";
   ASSERT_TRUE(sim->Send("felt flash 707070"));
-  EXPECT_TRUE(sim::WaitFor([&] { return IsRealMoneyTable(info.Title, 96, w, &ctx.Reader) == 0; })) << "grey felt";
+  EXPECT_TRUE(sim::WaitFor([&] { return IsRealMoneyTable(info.Title, 96, tableWindow, money, ctx.Glyphs, &ctx.Reader) == 0; })) << "grey felt";
   ctx.Reader.TableDC = nullptr;
   ctx.Room = saved;
   ReleaseDC(w, dc);

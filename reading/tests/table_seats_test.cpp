@@ -73,6 +73,7 @@ struct SeatsTest : ::testing::Test {
   TablePixels pixels;
   FakeSeatsEnv env;
   TableSeatsState state;
+  LanguageTable texts;
   SeatDetectTable table{kTable, false, 0};
   WindowInfo info;
   std::vector<DialogRequest> dialogs;
@@ -87,7 +88,7 @@ struct SeatsTest : ::testing::Test {
   }};
 
   void SetUp() override {
-    LoadLanguage(0);
+    LoadLanguage(texts, 0);
     pixels.Room = &room;
     pixels.TableDC = &img;
     pixels.Clock = [] { return Tick{1}; };
@@ -105,7 +106,7 @@ struct SeatsTest : ::testing::Test {
     pixels.FrameOffset(dx, dy);
     img.Set(x + dx, y + dy, c);
   }
-  TableSeatsResult Detect() { return DetectTableSeats(info, room, table, pixels, state, env); }
+  TableSeatsResult Detect() { return DetectTableSeats(info, room, table, pixels, state, env, texts); }
   std::vector<std::string> Messages() const {
     std::vector<std::string> m;
     for (const auto& d : dialogs)

@@ -304,10 +304,11 @@ struct DetectWin : ::testing::Test {
   TooltipReaders readers;
   ToolTipReaderState reader;
   TableSeatsState state;
-  void SetUp() override { LoadLanguage(0); }
+  LanguageTable texts;
+  void SetUp() override { LoadLanguage(texts, 0); }
   TableSeatsResult Detect(int16_t room, HWND table) {
     ctx.Room.RoomId = room;
-    return DetectAttachedTableSeats(ctx, GetWindowInfo(Wh(table)), Wh(table), readers, reader, state);
+    return DetectAttachedTableSeats(ctx, GetWindowInfo(Wh(table)), Wh(table), readers, reader, state, texts);
   }
 };
 

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "platform/app_win.h"
+#include "platform/forms_win.h"
+#include "platform/handles_win.h"
 #include "services/offer_win.h"
 #include "services/web_addresses.h"
 #include "web_win_fixture.h"
@@ -24,17 +26,14 @@ class OfferWin : public ::testing::Test {
   void TearDown() override { RegDeleteKeyW(HKEY_CURRENT_USER, kKey); }
 
   static bool KeyExists() {
-    HKEY k;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &k) != ERROR_SUCCESS) return false;
-    RegCloseKey(k);
-    return true;
+    UniqueKey k;
+    return RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, k.Put()) == ERROR_SUCCESS;
   }
   static void CreateKey() {
-    HKEY k;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
+    UniqueKey k;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, k.Put(),
                               nullptr),
               ERROR_SUCCESS);
-    RegCloseKey(k);
   }
   static void SetRaw(DWORD type, const void* data, DWORD size) {
     CreateKey();
@@ -112,11 +111,13 @@ struct ProgramEnded {
   int code;
 };
 
+constexpr const wchar_t* kOfferTitle = L"Brindlepot - Free 5-Day trial";
+
 // Runs `act` on the offer window once it shows, from a timer of the window's
 // own message loop.
 std::function<void(HWND)> g_act;
 void CALLBACK ActOnOffer(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND w = FindWindowW(L"TsFrmBrindlepotAdd", nullptr);
+  HWND w = FindWindowW(nullptr, kOfferTitle);
   if (!w || !IsWindowVisible(w)) return;
   KillTimer(nullptr, id);
   g_act(w);
@@ -129,10 +130,30 @@ void ShowAndAct(HWND owner, std::function<void(HWND)> act) {
 }
 
 int Tpp() {
-  HDC dc = GetDC(nullptr);
-  int tpp = 1440 / GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(nullptr, dc);
-  return tpp;
+  WindowDC dc(nullptr);
+  return 1440 / GetDeviceCaps(dc.Get(), LOGPIXELSX);
+}
+
+// The label of the offer form at a point of its client area: the last one
+// created there (the one on top).
+const Label* LabelAt(HWND offer, POINT p) {
+  Form* form = Form::FromHwnd(offer);
+  if (!form) return nullptr;
+  const Label* found = nullptr;
+  for (const Control* c : form->Children()) {
+    const RECT r = c->RectPx();
+    if (c->GetKind() == Control::Kind::kLabel && PtInRect(&r, p)) found = static_cast<const Label*>(c);
+  }
+  return found;
+}
+
+// The pointer the window shows with the mouse at a point of its client area.
+HCURSOR CursorAt(HWND w, POINT p) {
+  POINT screen = p;
+  ClientToScreen(w, &screen);
+  SetCursorPos(screen.x, screen.y);
+  SendMessageW(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  return GetCursor();
 }
 
 TEST_F(OfferWin, WindowLayout) {
@@ -160,35 +181,31 @@ TEST_F(OfferWin, WindowLayout) {
     EXPECT_NEAR(wr.top, (GetSystemMetrics(SM_CYSCREEN) - 6585 / tpp) / 2, 1);
 
     // The header, and the two click areas over the artwork.
-    HWND header = ChildWindowFromPoint(w, POINT{180, (720 - 480) / tpp + 10});
-    ASSERT_NE(header, w);
-    wchar_t text[128];
-    GetWindowTextW(header, text, 128);
-    EXPECT_STREQ(text, L"Special Offer for Tablesage Players");
+    const Label* header = LabelAt(w, POINT{180, (720 - 480) / tpp + 10});
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->Caption(), "Special Offer for Tablesage Players");
     LOGFONTW lf{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    GetObjectW(GetFont(header->Font()), sizeof lf, &lf);
     EXPECT_STREQ(lf.lfFaceName, L"Arial");
     EXPECT_EQ(lf.lfWeight, FW_BOLD);
 
     const POINT trial{(1195 + 3135 / 2) / tpp, (3160 - 480 + 750 / 2) / tpp};
     const POINT product{(1200 + 3015 / 2) / tpp, (4200 - 480 + 2585 / 2) / tpp};
     for (POINT p : {trial, product}) {
-      HWND label = ChildWindowFromPoint(w, p);
-      ASSERT_NE(label, w);
+      const Label* label = LabelAt(w, p);
+      ASSERT_NE(label, nullptr);
       ASSERT_NE(label, header);
       ICONINFO ii{};
-      ASSERT_TRUE(GetIconInfo(reinterpret_cast<HCURSOR>(GetClassLongPtrW(label, GCLP_HCURSOR)), &ii));
+      ASSERT_TRUE(GetIconInfo(CursorAt(w, p), &ii));
       EXPECT_FALSE(ii.fIcon);
       EXPECT_EQ(ii.xHotspot, 12u);
       EXPECT_EQ(ii.yHotspot, 1u);
-      if (ii.hbmMask) DeleteObject(ii.hbmMask);
-      if (ii.hbmColor) DeleteObject(ii.hbmColor);
+      UniqueBitmap mask(ii.hbmMask), colour(ii.hbmColor);
     }
     // The artwork shows through the click areas: the orange trial button.
     UpdateWindow(w);
-    HDC dc = GetDC(w);
-    EXPECT_EQ(GetPixel(dc, trial.x - 90, trial.y), RGB(255, 140, 0));
-    ReleaseDC(w, dc);
+    WindowDC dc(w);
+    EXPECT_EQ(GetPixel(dc.Get(), trial.x - 90, trial.y), RGB(255, 140, 0));
 
     PostMessageW(w, WM_CLOSE, 0, 0);
   });
@@ -211,16 +228,17 @@ TEST_F(OfferWin, PressAndReleaseOnDifferentControlsIsNoClick) {
     ShowAndAct(nullptr, [&](HWND w) {
       const int tpp = Tpp();
       const POINT onLabel{(1195 + 3135 / 2) / tpp, (3160 - 480 + 750 / 2) / tpp};
-      HWND label = ChildWindowFromPoint(w, onLabel);
-      ASSERT_NE(label, w);
+      ASSERT_NE(LabelAt(w, onLabel), nullptr);
       const POINT onArt{5, 400 / tpp};  // left of the click areas
-      ASSERT_EQ(ChildWindowFromPoint(w, onArt), w);
+      ASSERT_EQ(LabelAt(w, onArt), nullptr);
+      // The labels have no windows of their own: the form gets the mouse.
+      const POINT offLabel{1195 / tpp - 20, (3160 - 480) / tpp - 20};
       PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onArt.x, onArt.y));
-      PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-      PostMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-      // Released over the artwork: the label holds the mouse, so the release
-      // comes to it at a point outside it.
-      PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(-20, -20));
+      PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(onLabel.x, onLabel.y));
+      PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onLabel.x, onLabel.y));
+      // Released over the artwork: the form holds the mouse, so the release
+      // comes to it at a point outside the label.
+      PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(offLabel.x, offLabel.y));
       // Checked once the posted presses have been handled.
       SetTimer(w, 77, 200, [](HWND win, UINT, UINT_PTR id, DWORD) {
         KillTimer(win, id);
@@ -246,9 +264,9 @@ TEST_F(OfferWin, ClickStopsOffersOpensThePageAndEnds) {
   try {
     ShowAndAct(nullptr, [](HWND w) {
       const int tpp = Tpp();
-      HWND label = ChildWindowFromPoint(w, POINT{(1200 + 1500) / tpp, (4200 - 480 + 1200) / tpp});
-      PostMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-      PostMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+      const POINT onProduct{(1200 + 1500) / tpp, (4200 - 480 + 1200) / tpp};
+      PostMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(onProduct.x, onProduct.y));
+      PostMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(onProduct.x, onProduct.y));
     });
   } catch (const ProgramEnded&) {
     ended = true;
@@ -257,7 +275,7 @@ TEST_F(OfferWin, ClickStopsOffersOpensThePageAndEnds) {
   EXPECT_TRUE(ended);
   EXPECT_EQ(Raw(), Dword(5));
   EXPECT_EQ(browser.Addresses(), std::vector<std::string>{BrindlepotPageUrl()});
-  EXPECT_EQ(FindWindowW(L"TsFrmBrindlepotAdd", nullptr), nullptr);
+  EXPECT_EQ(FindWindowW(nullptr, kOfferTitle), nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class UpdateCheckWin : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(Site().empty()) << "needs the fixture server: run it through ctest";
-    LoadLanguage(0);
+    LoadLanguage(texts_, 0);
     for (auto [section, key] : {std::pair{"Settings", "CheckVer"}, {"Other", "UpdProg"},
                                 {"Other", "Version"}})
       DeleteSetting(kApp, section, key);
@@ -54,7 +54,7 @@ class UpdateCheckWin : public ::testing::Test {
       asked_.push_back(r);
       return DialogReply{button, ""};
     });
-    return CheckForUpdate(s);
+    return CheckForUpdate(texts_, s);
   }
 
   std::string Setting(const char* section, const char* key) {
@@ -62,6 +62,7 @@ class UpdateCheckWin : public ::testing::Test {
   }
   std::string Marker() const { return folder_ + "tsk.exe.ran"; }
 
+  LanguageTable texts_;
   std::string folder_;
   std::vector<DialogRequest> asked_;
 };

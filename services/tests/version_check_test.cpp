@@ -162,7 +162,8 @@ const Case kCases[] = {
 
 class UpdateCheck : public ::testing::Test {
  protected:
-  void SetUp() override { LoadLanguage(0); }
+  void SetUp() override { LoadLanguage(texts, 0); }
+  LanguageTable texts;
 };
 
 TEST_F(UpdateCheck, CaseTable) {
@@ -178,7 +179,7 @@ TEST_F(UpdateCheck, CaseTable) {
     w.pageOpens = c.pageOpens;
     const UpdateCheckParams p = Params(c.running);
 
-    EXPECT_EQ(RunUpdateCheck(p, w), c.outcome);
+    EXPECT_EQ(RunUpdateCheck(texts, p, w), c.outcome);
     EXPECT_EQ(w.fetched.size(), c.fetch ? 1u : 0u);
     if (c.fetch) { EXPECT_EQ(w.fetched[0], p.VersionFileUrl); }
     EXPECT_EQ(w.asked.size(), c.ask ? 1u : 0u);
@@ -211,7 +212,7 @@ TEST_F(UpdateCheck, AcceptOpensPageBeforeWritingAndStartsUpdaterLast) {
   w.reply = "010300";
   w.answer = OfferAnswer::Yes;
   w.updaterExists = true;
-  RunUpdateCheck(Params(), w);
+  RunUpdateCheck(texts, Params(), w);
   EXPECT_EQ(w.order, (std::vector<std::string>{"open", "write Version", "write UpdProg", "start"}));
 }
 
@@ -226,11 +227,11 @@ TEST_F(UpdateCheck, OfferLinesAreExact) {
       "\r\n"
       "(NOTE: If you are running a popup blocker, the web site may not launch.\r\n"
       "You may also manually go to http://site/download/TablesageSetup.exe?dltype=u)";
-  EXPECT_EQ(ComposeUpdateOffer(p, "010300"), expected);
+  EXPECT_EQ(ComposeUpdateOffer(texts, p, "010300"), expected);
 
   FakePorts w;
   w.reply = "010300\r\n";
-  RunUpdateCheck(p, w);
+  RunUpdateCheck(texts, p, w);
   ASSERT_EQ(w.asked.size(), 1u);
   EXPECT_EQ(w.asked[0].first, expected);
 }

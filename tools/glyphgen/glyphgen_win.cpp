@@ -66,19 +66,24 @@ struct Made {
   std::string Char;
   std::string Rendered;
   GlyphCode Code;
-  int Font;  // index into fonts
+  int Font;  // index into the run's font list
 };
 
-std::vector<GlyphFontData> fonts;
+// The fonts the run's templates were rendered with, each once, in the order
+// first used; written out as kGlyphFonts.
+struct FontList {
+  std::vector<GlyphFontData> Fonts;
 
-int FontIndex(const GlyphFontData& f) {
-  for (size_t i = 0; i < fonts.size(); ++i)
-    if (std::string(fonts[i].Face) == f.Face && fonts[i].PixelHeight == f.PixelHeight &&
-        fonts[i].Weight == f.Weight && fonts[i].WholeCell == f.WholeCell && fonts[i].ReadRoom == f.ReadRoom)
-      return static_cast<int>(i);
-  fonts.push_back(f);
-  return static_cast<int>(fonts.size() - 1);
-}
+  // The font's index, appended when it is new.
+  int IndexOf(const GlyphFontData& f) {
+    for (size_t i = 0; i < Fonts.size(); ++i)
+      if (std::string(Fonts[i].Face) == f.Face && Fonts[i].PixelHeight == f.PixelHeight &&
+          Fonts[i].Weight == f.Weight && Fonts[i].WholeCell == f.WholeCell && Fonts[i].ReadRoom == f.ReadRoom)
+        return static_cast<int>(i);
+    Fonts.push_back(f);
+    return static_cast<int>(Fonts.size() - 1);
+  }
+};
 
 // The variants of a font in the order they are tried.
 std::vector<GlyphFontData> Variants(const SimFont& base, bool wholeCell, int16_t readRoom) {
@@ -127,6 +132,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the simulated client's fonts are not available\n");
     return 1;
   }
+  FontList fonts;
   std::string out;
   int problems = 0;
   for (const auto& spec : kGlyphBlockSpecs) {
@@ -165,7 +171,7 @@ int main(int argc, char** argv) {
       auto it = owner.find(code);
       if (it != owner.end() && it->second != c) return false;
       owner.emplace(code, c);
-      made.push_back({c, text, code, FontIndex(variants[variant])});
+      made.push_back({c, text, code, fonts.IndexOf(variants[variant])});
       return true;
     };
     // Round 0: every character in the block's own font, or the nearest variant that works.
@@ -234,10 +240,10 @@ int main(int argc, char** argv) {
       "// Glyph templates in block order; records with font -1 are kept as they were given.\n"
       "#include \"reading/glyph_templates.h\"\n\nnamespace ts {\n\n"
       "const GlyphFontData kGlyphFonts[] = {\n";
-  for (const auto& f : fonts)
+  for (const auto& f : fonts.Fonts)
     file += "    {\"" + std::string(f.Face) + "\", " + std::to_string(f.PixelHeight) + ", " + std::to_string(f.Weight) +
             ", " + (f.WholeCell ? "true" : "false") + ", " + std::to_string(f.ReadRoom) + "},\n";
-  file += "};\nconst int kGlyphFontCount = " + std::to_string(fonts.size()) + ";\n\n";
+  file += "};\nconst int kGlyphFontCount = " + std::to_string(fonts.Fonts.size()) + ";\n\n";
   file += "const GlyphRecordData kGlyphRecords[] = {\n" + out + "};\n";
   file += "const int kGlyphRecordCount = static_cast<int>(sizeof kGlyphRecords / sizeof kGlyphRecords[0]);\n\n";
   file += "}  // namespace ts\n";

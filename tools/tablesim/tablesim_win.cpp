@@ -65,20 +65,24 @@ struct SimWindow {
   TableLayout layout;
 };
 
-std::map<std::string, std::unique_ptr<SimWindow>> g_windows;
-std::map<HWND, SimWindow*> g_byHandle;
-std::string g_logPath;
-int g_toolId = 1;
+// What the simulated client keeps while it runs: main owns the one instance
+// and hands it to the commands; the control window holds it for the tests'
+// commands. Each window of ours holds its SimWindow in its user data.
+struct Simulator {
+  std::map<std::string, std::unique_ptr<SimWindow>> windows;  // by name
+  std::set<std::string> ownClasses;  // the client's classes registered so far
+  int toolId = 1;                    // the next tooltip tool's id
+};
 
+// The log is standard error, which main points at the --log file.
 void Log(const std::string& msg) {
-  if (g_logPath.empty()) return;
-  std::ofstream f(g_logPath, std::ios::app);
-  f << msg << "\n";
+  std::fprintf(stderr, "%s\n", msg.c_str());
+  std::fflush(stderr);
 }
 
-SimWindow* Find(const std::string& name) {
-  auto it = g_windows.find(name);
-  return it == g_windows.end() ? nullptr : it->second.get();
+SimWindow* Find(Simulator& sim, const std::string& name) {
+  auto it = sim.windows.find(name);
+  return it == sim.windows.end() ? nullptr : it->second.get();
 }
 
 COLORREF SuitColor(char suit) {
@@ -92,12 +96,12 @@ COLORREF SuitColor(char suit) {
 // The fonts the glyph templates are made from (reading/simfonts.h), so that
 // what the simulated client paints is read back end to end.
 HFONT FontOf(const SimFont& f) {
-  static std::map<const SimFont*, HFONT> cache;
-  HFONT& h = cache[&f];
+  static std::map<const SimFont*, UniqueFont> cache;
+  UniqueFont& h = cache[&f];
   if (!h)
-    h = CreateFontA(-f.PixelHeight, 0, 0, 0, f.Weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
-                    NONANTIALIASED_QUALITY, 0, f.Face);
-  return h;
+    h.Reset(CreateFontA(-f.PixelHeight, 0, 0, 0, f.Weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                        NONANTIALIASED_QUALITY, 0, f.Face));
+  return h.Get();
 }
 
 void FillBox(HDC dc, int x, int y, int w, int h, COLORREF color);
@@ -188,9 +192,9 @@ void Paint(SimWindow& sw, HDC dc) {
 // Handles what every simulated window does alike; false when the message is
 // left to the default handling.
 bool CommonMessage(HWND h, UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
-  auto it = g_byHandle.find(h);
-  if (it == g_byHandle.end()) return false;
-  SimWindow& sw = *it->second;
+  auto* held = reinterpret_cast<SimWindow*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+  if (!held) return false;
+  SimWindow& sw = *held;
   switch (msg) {
     case WM_PAINT: {
       PaintDC paint(h);
@@ -234,19 +238,17 @@ INT_PTR CALLBACK SimDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   return TRUE;
 }
 
-std::set<std::string> g_ownClasses;
-
 // Classes the system (or a loaded control library) provides.
-bool IsSystemClass(const std::string& cls) {
-  if (g_ownClasses.count(cls)) return false;
+bool IsSystemClass(const Simulator& sim, const std::string& cls) {
+  if (sim.ownClasses.count(cls)) return false;
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   return GetClassInfoExA(nullptr, cls.c_str(), &wc) != 0;
 }
 
 // The client's own window classes are registered under their exact names.
-bool EnsureClass(const std::string& cls) {
-  if (g_ownClasses.count(cls)) return true;
+bool EnsureClass(Simulator& sim, const std::string& cls) {
+  if (sim.ownClasses.count(cls)) return true;
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = SimWndProc;
@@ -255,7 +257,7 @@ bool EnsureClass(const std::string& cls) {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = cls.c_str();
   if (!RegisterClassExA(&wc)) return false;
-  g_ownClasses.insert(cls);
+  sim.ownClasses.insert(cls);
   return true;
 }
 
@@ -278,12 +280,12 @@ bool Int(const Command& c, size_t i, int& v) {
   return i < c.args.size() && ParseInt(c.args[i], v);
 }
 
-bool MakeWindow(const Command& c) {
+bool MakeWindow(Simulator& sim, const Command& c) {
   const std::string& name = c.args[0];
-  if (Find(name)) return Fail(c, "window " + name + " exists");
-  SimWindow* parent = c.Has("parent") ? Find(c.Opt("parent")) : nullptr;
+  if (Find(sim, name)) return Fail(c, "window " + name + " exists");
+  SimWindow* parent = c.Has("parent") ? Find(sim, c.Opt("parent")) : nullptr;
   if (c.Has("parent") && !parent) return Fail(c, "no parent " + c.Opt("parent"));
-  SimWindow* owner = c.Has("owner") ? Find(c.Opt("owner")) : nullptr;
+  SimWindow* owner = c.Has("owner") ? Find(sim, c.Opt("owner")) : nullptr;
   const bool dialog = c.Has("dialog");
   const std::string cls = c.Opt("class", dialog ? "#32770" : "TablesimWindow");
   const int x = c.IntOpt("x", 0), y = c.IntOpt("y", 0);
@@ -311,9 +313,9 @@ bool MakeWindow(const Command& c) {
       if (style & WS_VISIBLE) ShowWindow(hwnd, SW_SHOWNA);
     }
   } else {
-    if (!IsSystemClass(cls) && !EnsureClass(cls)) return Fail(c, "cannot register " + cls);
+    if (!IsSystemClass(sim, cls) && !EnsureClass(sim, cls)) return Fail(c, "cannot register " + cls);
     hwnd = CreateWindowExA(exStyle, cls.c_str(), c.Opt("title").c_str(), style, x, y, w, h,
-                           parentHwnd, parent ? reinterpret_cast<HMENU>(g_windows.size() + 100) : nullptr,
+                           parentHwnd, parent ? reinterpret_cast<HMENU>(sim.windows.size() + 100) : nullptr,
                            GetModuleHandleA(nullptr), nullptr);
   }
   if (!hwnd) return Fail(c, "cannot create " + name + " of class " + cls);
@@ -335,12 +337,12 @@ bool MakeWindow(const Command& c) {
       return Fail(c, error);
     }
   }
-  g_byHandle[hwnd] = sw.get();
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(sw.get()));
   // A window of the client's own class paints through us; system controls
   // paint themselves unless a felt is given (then they are subclassed).
-  if (sw->hasFelt && IsSystemClass(cls))
+  if (sw->hasFelt && IsSystemClass(sim, cls))
     SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SimWndProc));
-  g_windows[name] = std::move(sw);
+  sim.windows[name] = std::move(sw);
   if (style & WS_VISIBLE) {
     InvalidateRect(hwnd, nullptr, TRUE);
     UpdateWindow(hwnd);
@@ -422,10 +424,8 @@ bool DeleteRegistry(const Command& c) {
   return true;
 }
 
-HWND g_lastTooltip = nullptr;
-
-bool MakeTooltip(const Command& c) {
-  SimWindow* owner = Find(c.Opt("owner"));
+bool MakeTooltip(Simulator& sim, const Command& c) {
+  SimWindow* owner = Find(sim, c.Opt("owner"));
   if (!owner) return Fail(c, "tooltip needs owner=");
   static bool init = [] {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
@@ -438,13 +438,12 @@ bool MakeTooltip(const Command& c) {
   if (!tip) return Fail(c, "cannot create tooltip");
   auto sw = std::make_unique<SimWindow>();
   sw->hwnd = tip;
-  g_windows[c.args[0]] = std::move(sw);
-  g_lastTooltip = tip;
+  sim.windows[c.args[0]] = std::move(sw);
   return true;
 }
 
-bool AddTool(const Command& c) {
-  SimWindow* tip = Find(c.args[0]);
+bool AddTool(Simulator& sim, const Command& c) {
+  SimWindow* tip = Find(sim, c.args[0]);
   if (!tip) return Fail(c, "no tooltip " + c.args[0]);
   HWND owner = GetWindow(tip->hwnd, GW_OWNER);
   int x, y, w, h;
@@ -453,7 +452,7 @@ bool AddTool(const Command& c) {
   ti.cbSize = sizeof ti;
   ti.uFlags = TTF_SUBCLASS;
   ti.hwnd = owner;
-  ti.uId = static_cast<UINT_PTR>(g_toolId++);
+  ti.uId = static_cast<UINT_PTR>(sim.toolId++);
   ti.rect = {x, y, x + w, y + h};
   std::string text = c.args[5];
   // -notext: a tool that has no text at all.
@@ -464,8 +463,8 @@ bool AddTool(const Command& c) {
 
 // untool <tooltip> <index>: removes the tool at that place of the tool list
 // while the client runs.
-bool RemoveTool(const Command& c) {
-  SimWindow* tip = Find(c.args[0]);
+bool RemoveTool(Simulator& sim, const Command& c) {
+  SimWindow* tip = Find(sim, c.args[0]);
   if (!tip) return Fail(c, "no tooltip " + c.args[0]);
   int index;
   if (!Int(c, 1, index)) return Fail(c, "bad index");
@@ -655,14 +654,14 @@ LRESULT SeatAtLayout(const Command& c, SimWindow& sw) {
 }
 
 // Runs one command; the result is what the control message returns.
-LRESULT Run(const Command& c) {
+LRESULT Run(Simulator& sim, const Command& c) {
   const std::string& v = c.verb;
-  if (v == "window") return MakeWindow(c);
+  if (v == "window") return MakeWindow(sim, c);
   if (v == "reg") return WriteRegistry(c);
   if (v == "regdel") return DeleteRegistry(c);
-  if (v == "tooltip") return MakeTooltip(c);
-  if (v == "tool") return AddTool(c);
-  if (v == "untool") return RemoveTool(c);
+  if (v == "tooltip") return MakeTooltip(sim, c);
+  if (v == "tool") return AddTool(sim, c);
+  if (v == "untool") return RemoveTool(sim, c);
   if (v == "close") {
     PostQuitMessage(0);
     return 1;
@@ -672,26 +671,23 @@ LRESULT Run(const Command& c) {
     if (!Int(c, 0, ms)) return Fail(c, "bad time");
     // Posted, so that the test's message returns first and then finds the
     // client not answering.
-    for (auto& [name, sw] : g_windows) {
+    for (auto& [name, sw] : sim.windows) {
       (void)name;
       PostMessageA(sw->hwnd, kHangMessage, static_cast<WPARAM>(ms), 0);
       return 1;
     }
     return Fail(c, "no window to hang in");
   }
-  SimWindow* sw = Find(c.args[0]);
+  SimWindow* sw = Find(sim, c.args[0]);
   if (!sw) return Fail(c, "no window " + c.args[0]);
   HWND h = sw->hwnd;
   int x, y, w, hh;
   unsigned color;
   if (v == "hwnd") return reinterpret_cast<LRESULT>(h);
   if (v == "destroy") {
-    g_byHandle.erase(h);
     DestroyWindow(h);
     // Children go with their parent; forget every name whose window is gone.
-    std::erase_if(g_windows, [](const auto& e) { return !IsWindow(e.second->hwnd); });
-    for (auto it = g_byHandle.begin(); it != g_byHandle.end();)
-      it = IsWindow(it->first) ? std::next(it) : g_byHandle.erase(it);
+    std::erase_if(sim.windows, [](const auto& e) { return !IsWindow(e.second->hwnd); });
     return 1;
   }
   if (v == "title") return SetWindowTextA(h, c.args[1].c_str()) ? 1 : Fail(c, "cannot set title");
@@ -818,7 +814,7 @@ LRESULT Run(const Command& c) {
   return Fail(c, "not handled");
 }
 
-LRESULT RunScript(std::string_view text) {
+LRESULT RunScript(Simulator& sim, std::string_view text) {
   std::vector<Command> cmds;
   std::string error;
   if (!ParseScript(text, cmds, error)) {
@@ -827,7 +823,7 @@ LRESULT RunScript(std::string_view text) {
   }
   LRESULT last = 1;
   for (const Command& c : cmds) {
-    last = Run(c);
+    last = Run(sim, c);
     if (!last) return 0;
   }
   return last;
@@ -837,7 +833,8 @@ LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COPYDATA) {
     const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lp);
     std::string text(static_cast<const char*>(cd->lpData), cd->cbData);
-    return RunScript(text);
+    auto* sim = reinterpret_cast<Simulator*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+    return sim ? RunScript(*sim, text) : 0;
   }
   if (msg == WM_CLOSE) {
     PostQuitMessage(0);
@@ -858,13 +855,16 @@ std::string ReadFile(const std::string& path) {
 
 int main(int argc, char** argv) {
   using namespace ts::sim;
-  std::string profile, scriptFile;
+  std::string profile, scriptFile, logPath;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--profile") profile = argv[i + 1];
     if (a == "--script") scriptFile = argv[i + 1];
-    if (a == "--log") g_logPath = argv[i + 1];
+    if (a == "--log") logPath = argv[i + 1];
   }
+  // Without a log, what the client would log goes nowhere.
+  if (!std::freopen(logPath.empty() ? "NUL" : logPath.c_str(), "a", stderr)) return 5;
+  Simulator sim;
   LoadLibraryA("riched32.dll");  // registers "RICHEDIT"
   // The template fonts, so that GDI paints with them and not a substitute:
   // a table painted in another font would not read as the client's.
@@ -878,9 +878,9 @@ int main(int argc, char** argv) {
       Log("unknown profile " + profile);
       return 2;
     }
-    if (!RunScript(p->script)) return 3;
+    if (!RunScript(sim, p->script)) return 3;
   }
-  if (!scriptFile.empty() && !RunScript(ReadFile(scriptFile))) return 3;
+  if (!scriptFile.empty() && !RunScript(sim, ReadFile(scriptFile))) return 3;
 
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
@@ -889,8 +889,9 @@ int main(int argc, char** argv) {
   wc.lpszClassName = kControlClass;
   RegisterClassExA(&wc);
   // Created last: a test that finds it knows the profile's windows stand.
-  CreateWindowExA(0, kControlClass, "tablesim", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                  GetModuleHandleA(nullptr), nullptr);
+  HWND control = CreateWindowExA(0, kControlClass, "tablesim", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+  SetWindowLongPtrA(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&sim));
 
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -8,7 +8,6 @@
 
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "services/language.h"
 
 namespace ts {
 namespace {
@@ -76,7 +75,6 @@ FoundTable Table(WindowHandle h, const std::string& name, int16_t room = 13) {
 class WatcherCore : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadLanguage(0);
     for (const char* key : {"NoAutoAttach", "NoShowStartInfo"}) DeleteSetting(kApp, "Settings", key);
     module_.SettingsApp = kApp;
     SetUpModule(module_, "http://site.example", "", L"C:\\TS");
