@@ -374,11 +374,11 @@ void ScoreMyHand(ReadingLoopContext& ctx) {
   m.MyHandScore = ScoreHand(hand, false, 7);
   if (m.BarContent.HandText == kNotInHand) return;
   if (hand.Count == 2) {
-    m.BarContent.HandText = StartingHandName(hand);
+    m.BarContent.HandText = StartingHandName(*ctx.Texts, hand);
     ctx.Engine.View.DrawDataBar(m.BarContent);
   } else {
     // The engine's refresh repaints the data bar.
-    m.BarContent.HandText = m.MyHandScore > 0 ? HandScoreText(m.MyHandScore) : "";
+    m.BarContent.HandText = m.MyHandScore > 0 ? HandScoreText(*ctx.Texts, m.MyHandScore) : "";
   }
 }
 

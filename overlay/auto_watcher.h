@@ -25,6 +25,7 @@
 #include "reading/rooms.h"
 #include "reading/seat_cards.h"
 #include "reading/windows.h"
+#include "services/language.h"
 
 namespace ts {
 
@@ -150,6 +151,8 @@ struct ReadingLoopContext {
   ReadingLoopView& View;
   AmountsStepPorts Amounts;
   bool DebugMode = false;
+  // The program's text table: the hand names of the data bar.
+  const LanguageTable* Texts = nullptr;
 };
 
 // One tick of tmrAutoWatcher: the quit file ends the program; otherwise the

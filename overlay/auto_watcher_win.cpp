@@ -68,7 +68,9 @@ struct AutoWatcher::Ports : TableReadPort,
         cardEnv(a.Reading.Reader, a.Reading.Room, a.Reading.Windows),
         tipEnv(a.TooltipReader),
         ctx{*a.Engine, a.Skin.State(), l, a.Reading.Room, *this, *this, *this, *this,
-            AmountsStepPorts{*this, *this, a.Reading.Amounts.Flags.PotReadEnabled}} {}
+            AmountsStepPorts{*this, *this, a.Reading.Amounts.Flags.PotReadEnabled}} {
+    ctx.Texts = &a.Texts;
+  }
 
   ReadingContext& R() { return app.Reading; }
   WindowHandle Table() const { return W(app.Skin.Table().TableWindow); }
@@ -83,7 +85,7 @@ struct AutoWatcher::Ports : TableReadPort,
 
   // --- TableReadPort ---
   CardCode ReadCard(int16_t seat, int16_t card) override {
-    CardReadContext c{R().Reader, R().Room, ActiveGlyphs(), app.Cards, cardEnv, R().Identify.CarbonHeight573,
+    CardReadContext c{R().Reader, R().Room, R().Glyphs, app.Cards, cardEnv, R().Identify.CarbonHeight573,
                       R().Windows.FullTiltViewStyle};
     HoleCardMemory hole;
     hole.MySeat = app.Model.MySeat;
@@ -194,6 +196,8 @@ struct AutoWatcher::Ports : TableReadPort,
     parts.TipTable.SeatCount = R().Room.SeatCount;
     parts.TipTable.ViewStyle = R().Windows.FullTiltViewStyle;
     parts.TipTable.Pixels = &R().Reader;
+    parts.TipTable.Glyphs = &R().Glyphs;
+    parts.Glyphs = &R().Glyphs;
     parts.TipEnv = &tipEnv;
     parts.Controls = &controlsEnv;
     parts.Buttons = &buttonsEnv;
@@ -208,7 +212,7 @@ struct AutoWatcher::Ports : TableReadPort,
   bool DetectDollarAmounts() override {
     const AmountTable table = AmountTableNow();
     if (!table.TableDC) return false;
-    return ts::DetectDollarAmounts(table, R().Amounts.Flags, OcrLineReader(*table.TableDC, table.RoomId));
+    return ts::DetectDollarAmounts(table, R().Amounts.Flags, OcrLineReader(*table.TableDC, table.RoomId, R().Glyphs));
   }
   Money ReadPot() override {
     return ReadAmounts([](const AmountReadInputs& in) { return ts::ReadPot(in); });

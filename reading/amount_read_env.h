@@ -91,7 +91,7 @@ struct AmountReadParts {
   AmountControlsEnv* Controls = nullptr;
   ButtonControlsEnv* Buttons = nullptr;
   const SeatReadInputs* Seats = nullptr;  // the dealer button and room 69's size (its Env)
-  const GlyphSets* Glyphs = nullptr;      // null: the active glyph sets
+  const GlyphSets* Glyphs = nullptr;      // the room's glyph templates (null: none)
   AmountGlyphClassifier ColumnClassifier = nullptr;  // the reading context's
   // The clock; without one, the tooltip env's, else a steady clock.
   Tick (*Clock)() = nullptr;

@@ -167,10 +167,13 @@ struct LoopFixture {
   FakeLoopView View;
   FakeAmounts Amounts;
   bool PotReadEnabled = true;
+  LanguageTable Texts;  // the long rank names
   ReadingLoopContext Ctx{E.Ctx, Overlay, Loop, Room, Table, Windows, Program, View,
                          AmountsStepPorts{Amounts, Amounts, PotReadEnabled}};
 
   LoopFixture() {
+    LoadLanguage(Texts, 0);
+    Ctx.Texts = &Texts;
     Room.RoomId = 7;
     Room.SeatCount = 10;
     Overlay.State = 6;

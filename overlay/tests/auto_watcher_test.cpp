@@ -808,7 +808,6 @@ TEST(ReadingLoopShowdown, OneRevealedHandIsNoShowdown) {
 // --- Score and hand text --------------------------------------------------------
 
 TEST(ReadingLoopScore, HandTexts) {
-  LoadLanguage(0);  // the long rank names
   LoopFixture f;
   f.Table.Hole(3, "AS", "AD");
   f.Tick();
@@ -817,7 +816,7 @@ TEST(ReadingLoopScore, HandTexts) {
   f.Table.Seats[5] = SeatCards::Yes;
   f.Tick();
   EXPECT_GT(f.E.Model.MyHandScore, 0);
-  EXPECT_EQ(f.E.Model.BarContent.HandText, HandScoreText(f.E.Model.MyHandScore));
+  EXPECT_EQ(f.E.Model.BarContent.HandText, HandScoreText(f.Texts, f.E.Model.MyHandScore));
   // Not in the hand: the board alone is scored, the text stays.
   f.Table.Hole(3, "??", "??");
   f.Tick();
@@ -849,6 +848,7 @@ TEST(ReadingLoopFailure, EscapingFailureIsNamedAndEndsTheProgram) {
   LoopFixture f;
   Failing table;
   ReadingLoopContext ctx{f.E.Ctx, f.Overlay, f.Loop, f.Room, table, f.Windows, f.Program, f.View, f.Ctx.Amounts};
+  ctx.Texts = &f.Texts;
   tmrAutoWatcher_Timer(ctx);
   ASSERT_EQ(f.Program.Failures.size(), 1u);
   EXPECT_NE(f.Program.Failures[0].find("Corvlib.dll"), std::string::npos);
