@@ -7,3 +7,12 @@ if(WIN32)
   target_sources(ts_overlay_win PRIVATE test_hook_win.cpp)
   target_link_libraries(ts_overlay_win PUBLIC ts_overlay_test_hook)
 endif()
+
+if(WIN32 AND TS_TESTS)
+  # The labels and the hook on a real overlay over the simulated table; the
+  # hook also from Tablesage.exe as a process of its own.
+  ts_add_gtest(NAME overlay_showdown_hook_win_tests DESKTOP
+    SOURCES tests/showdown_hook_win_test.cpp
+    LIBS ts_overlay_win ts_tsdriver_win ts_reading_cards_win ts_tablesim_driver_win)
+  add_dependencies(overlay_showdown_hook_win_tests Tablesage Corvlib tablesim)
+endif()
