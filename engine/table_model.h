@@ -19,9 +19,12 @@ namespace ts {
 // The advice gauge's value that draws no needle.
 inline constexpr double kNoGauge = -2;
 
-// The data bar's content: the reading loop writes HandText, the engine the
-// rest; DrawDataBar paints from it.
+// The data bar's content: the reading loop writes the cards and HandText,
+// the engine the rest; DrawDataBar paints from it.
 struct DataBarContent {
+  // The hole cards as card texts ("AS", "TD"); "??" or "" paint no cards.
+  std::string Card1Text;
+  std::string Card2Text;
   std::string HandText;     // "Not in hand" while the player holds no cards
   std::string AdviceText;   // emptied at each refresh, "Thinking..." while simulating
   double AdviceGauge = kNoGauge;  // the advice score; kNoGauge draws no needle

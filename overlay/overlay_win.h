@@ -13,6 +13,9 @@
 #include "engine/engine.h"
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
+#include "overlay/auto_watcher_win.h"
+#include "overlay/overlay_state.h"
+#include "overlay/scheme_art_win.h"
 #include "overlay/showdown.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
@@ -51,25 +54,7 @@ struct HeldTable {
   DcPixelSource Surface;
 };
 
-// The overlay's own state (form-level fields of frmSkin).
-struct OverlayState {
-  uint8_t State = 0;  // 0 none, 1 waiting for the user, 5 seat selection, 6 reading
-  int16_t OverlayReady = 0;
-  bool RegionDirty = false;
-  bool ReadingPaused = false;
-  bool DataBarParked = false;
-  int32_t DataBarHomeLeft = 0, DataBarHomeTop = 0;
-  bool TopmostDropped = false;
-  bool TopmostApplied = false;
-  bool PlacedOnce = false;
-  bool ShowdownShown = false;
-  int32_t AttachWidth = 0;
-  int32_t TableOriginX = 0, TableOriginY = 0;
-  std::string PotOverrideText, CallOverrideText;
-  // The satellites the user wants shown once seated (chkShowChart,
-  // chkShowOuts, chkShowPotOdds, chkShowTopHands).
-  std::array<bool, 4> ShowSatellite{true, true, true, true};
-};
+// The overlay's own state (form-level fields of frmSkin): overlay/overlay_state.h.
 
 // The four satellite windows, in the follow order: frmChart, frmOuts,
 // frmPotOdds, frmTopHands.
@@ -116,6 +101,25 @@ class SkinForm {
                                           CardReadEnv& seatButtons);
   Label& ShowdownLabelOf(int seat) { return lblShowdown_[static_cast<size_t>(seat - 1)]; }
   Image& SeatButtonOf(int seat) { return imgHere_[static_cast<size_t>(seat - 1)]; }
+
+  // --- The data bar and the colour scheme (overlay/data_bar_win.cpp) ---
+  // The page for the state: "Error" while reading pauses, the start page in
+  // state 1, the seat question in state 5, the seated background in state 6;
+  // then the window region is rebuilt.
+  void DrawDataBarPrompt();
+  // Repaints the seated display from `bar` (the info window's hand and advice
+  // labels are the forms' EngineView's to fill).
+  void DrawDataBar(const DataBarContent& bar);
+  // Prints text as the hand line without clearing the bar.
+  void DrawHandText(const std::string& text);
+  // Room 69: keeps the bar under the first board card of the table layout
+  // (CardPos(0, 1)), parked while the client shows something else.
+  void PlaceDataBar(const TablePoint& firstBoardCard);
+  // Applies a scheme 0..2 in full (others are ignored): the top bar, data bar
+  // and seat-button pictures, the top bar's colours, Art.onApplied, and the
+  // data bar repainted. Writes no setting.
+  void ApplyColorScheme(int scheme);
+  SchemeArt Art;
 
  private:
   HWND FollowedWindow() const;  // the table's window for the timers
@@ -243,6 +247,8 @@ struct OverlayProgram {
   Timer tmrCheckRefresh;
 
   Satellites Sats;
+  // The reading loop (tmrAutoWatcher), started with the overlay's form.
+  AutoWatcher Watcher{*this};
   SkinForm Skin;
   DropForm Drop;
   CallUrlForm CallUrl;

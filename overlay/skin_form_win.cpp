@@ -158,6 +158,7 @@ void SkinForm::Load() {
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
   tmrWatchactiveWindow_.SetEnabled(true);
+  app_.Watcher.Start();
 
   form_.Load();
   app_.Sats.Load();
@@ -322,6 +323,8 @@ void SkinForm::AttachToTable() {
   tmrSyncWithWindow_.SetEnabled(true);
   // 20. Seat selection of rooms 8 and 69 comes with the seat buttons.
   st_.State = 1;
+  // 21. The start page, which asks for the click once the user is seated.
+  DrawDataBarPrompt();
   // 22.
   BringPokerWindowToFront();
   // 23.

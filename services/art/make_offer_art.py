@@ -123,10 +123,10 @@ def artwork():
     return c
 
 
-def write_bmp(path, c):
+def write_bmp(path, c, palette=PALETTE):
     stride = (c.w + 3) & ~3
-    pal = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    pal += b"\0" * (4 * (256 - len(PALETTE)))
+    pal = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
+    pal += b"\0" * (4 * (256 - len(palette)))
     pixels = bytearray()
     for y in range(c.h - 1, -1, -1):
         row = c.px[y * c.w:(y + 1) * c.w]

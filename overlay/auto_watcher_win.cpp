@@ -1,0 +1,252 @@
+// The reading loop's interfaces over the program: the readers of the
+// reading context, the window helpers, the program folder's files and the
+// overlay's and satellites' controls; and the timer that runs the ticks.
+#include "overlay/auto_watcher_win.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "overlay/overlay_win.h"
+#include "platform/app_win.h"
+#include "platform/dialogs.h"
+#include "reading/amount_buttons_win.h"
+#include "reading/amount_controls_win.h"
+#include "reading/amount_field.h"
+#include "reading/amount_read_env.h"
+#include "reading/amount_texts.h"
+#include "reading/amount_to_call.h"
+#include "reading/captured_area.h"
+#include "reading/card_reading.h"
+#include "reading/card_reading_win.h"
+#include "reading/dealer_button.h"
+#include "reading/pot_reader.h"
+#include "reading/realmoney.h"
+#include "reading/seat_cards.h"
+#include "reading/seat_probe.h"
+#include "reading/tooltip_readers_win.h"
+#include "reading/windows_win.h"
+#include "services/files_win.h"
+
+namespace ts {
+namespace {
+
+constexpr int32_t kParkedLeft = 10000;
+
+HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
+WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
+
+}  // namespace
+
+// The ports over the program. Everything is looked up at the time of the
+// call: the table, its room and its layout change at every attach.
+struct AutoWatcher::Ports : TableReadPort,
+                            TableWindowPort,
+                            ReadingProgramPort,
+                            ReadingLoopView,
+                            AmountReadPort,
+                            AmountsView {
+  OverlayProgram& app;
+  ReadingLoopState& loop;
+  Win32CardReadEnv cardEnv;
+  Win32TooltipReaderEnv tipEnv;
+  Win32AmountControlsEnv controlsEnv;
+  Win32ButtonControlsEnv buttonsEnv;
+  // The tick's capture of what the amount readers read, and the table as
+  // they see it while it is open.
+  std::optional<CapturedArea> capture;
+  const PixelSource* amountSurface = nullptr;
+  ReadingLoopContext ctx;
+
+  Ports(OverlayProgram& a, ReadingLoopState& l)
+      : app(a),
+        loop(l),
+        cardEnv(a.Reading.Reader, a.Reading.Room, a.Reading.Windows),
+        tipEnv(a.TooltipReader),
+        ctx{*a.Engine, a.Skin.State(), l, a.Reading.Room, *this, *this, *this, *this,
+            AmountsStepPorts{*this, *this, a.Reading.Amounts.Flags.PotReadEnabled}} {}
+
+  ReadingContext& R() { return app.Reading; }
+  WindowHandle Table() const { return W(app.Skin.Table().TableWindow); }
+
+  SeatReadInputs SeatInputs() {
+    SeatReadInputs in{R().Reader, R().Room, R().Cards.Layout, cardEnv};
+    in.SimulatorMode = R().Identify.SimulatorMode;
+    in.CarbonHeight573 = R().Identify.CarbonHeight573;
+    in.FullTiltViewStyle = R().Windows.FullTiltViewStyle;
+    return in;
+  }
+
+  // --- TableReadPort ---
+  CardCode ReadCard(int16_t seat, int16_t card) override {
+    CardReadContext c{R().Reader, R().Room, ActiveGlyphs(), R().Cards, cardEnv, R().Identify.CarbonHeight573,
+                      R().Windows.FullTiltViewStyle};
+    HoleCardMemory hole;
+    hole.MySeat = app.Model.MySeat;
+    hole.RememberedHoleCards[0] = app.Model.RememberedHoleCards[1];
+    hole.RememberedHoleCards[1] = app.Model.RememberedHoleCards[2];
+    return ts::ReadCard(c, seat, card, hole);
+  }
+  SeatCards SeatHasCards(int16_t seat) override { return ts::SeatHasCards(SeatInputs(), seat); }
+  int16_t FindDealerButtonSeat() override { return ts::FindDealerButtonSeat(SeatInputs()); }
+  TablePoint CardPoint(int16_t seat, int16_t card) override {
+    if (seat < 0 || seat > 10 || card < 1 || card > 5) return {};
+    return R().Cards.Layout.CardPos[seat][card];
+  }
+  Colour ReadTablePixel(int32_t x, int32_t y) override { return R().Reader.ReadTablePixel(x, y); }
+  bool PixelReadFailed() override { return R().Reader.PixelReadFailed; }
+  int16_t IsCarbonRealMoney() override { return ts::IsCarbonRealMoney(R().Room.RoomId, R().Reader); }
+  bool CarbonHeight573() override { return R().Identify.CarbonHeight573; }
+  void ClearCardCache() override { R().Cards.ClearCardCache(); }
+
+  // --- TableWindowPort ---
+  WindowHandle TableWindow() override { return Table(); }
+  bool TableWindowRect(WindowRect& r) override {
+    RECT rc{};
+    if (!Table() || !GetWindowRect(H(Table()), &rc)) return false;
+    r = {rc.left, rc.top, rc.right, rc.bottom};
+    return true;
+  }
+  int16_t TableShowState() override { return GetWindowShowState(Table()); }
+  int16_t CheckTableCovered(bool seatPoints) override {
+    return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, app.Model.MySeat),
+                                 R().Cards.Layout, W(app.Skin.Window().Hwnd()));
+  }
+  WindowHandle FindFlashTablePane() override {
+    return ts::FindFlashTablePane(R().Windows, Table(), R().Identify.SimulatorMode, Table());
+  }
+  WindowHandle FindBodogTablePane() override { return ts::FindBodogTablePane(R().Windows, 0); }
+  bool BodogOwnWindow() override { return R().Windows.BodogSeparateWindow; }
+
+  // --- ReadingProgramPort ---
+  bool QuitFileExists() override { return FileExists(app.AppFolderWide + L"die.now"); }
+  std::string ReadDebugSetting(std::string_view key) override {
+    return ts::ReadDebugSetting(app, std::string(key));
+  }
+  void EndProgram() override { app.Skin.Window().Unload(); }
+  void FailAndEnd(const std::string& what) override {
+    // Nothing reads the table any more while the message stands.
+    app.Watcher.WatchTimer().SetEnabled(false);
+    MsgBox("The table could not be read: " + what, kCritical);
+    ts::EndProgram(1);
+  }
+
+  // --- ReadingLoopView ---
+  void SetStatusText(std::string_view text) override { app.Skin.StatusLabel().SetCaption(std::string(text)); }
+  std::string StatusText() override { return app.Skin.StatusLabel().Caption(); }
+  void PlaceDataBar() override { app.Skin.PlaceDataBar(R().Cards.Layout.CardPos[0][1]); }
+  void MoveDataBar(int32_t left, int32_t top) override { app.Skin.DataBar().Move(left, top); }
+  void DrawDataBarPrompt() override { app.Skin.DrawDataBarPrompt(); }
+  void SetFoldedText(std::string_view text) override { SatelliteCaption("lblFolded", text); }
+  bool ShowdownLabelsStand() override {
+    for (int s = 1; s <= 10; ++s)
+      if (app.Skin.ShowdownLabelOf(s).Left() < kParkedLeft) return true;
+    return false;
+  }
+  bool ParkShowdownLabels() override {
+    bool moved = false;
+    for (int s = 1; s <= 10; ++s) {
+      Label& l = app.Skin.ShowdownLabelOf(s);
+      if (l.Left() >= kParkedLeft) continue;
+      l.Move(kParkedLeft, 0);
+      moved = true;
+    }
+    return moved;
+  }
+  void ShowShowdown() override {
+    const std::optional<std::string> folded =
+        app.Skin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, R().Cards.Layout, cardEnv);
+    if (folded) SetFoldedText(*folded);
+  }
+
+  // --- AmountsView ---
+  void SetPotSizeText(std::string_view text) override { SatelliteCaption("lblPotSize", text); }
+  void SetAmountToCallText(std::string_view text) override { SatelliteCaption("lblAmt2Call", text); }
+
+  // The info window's labels are the satellites' to hold.
+  void SatelliteCaption(const char* name, std::string_view text) {
+    if (app.Watcher.SetPotOddsCaption) app.Watcher.SetPotOddsCaption(name, text);
+  }
+
+  // --- AmountReadPort ---
+  AmountTable AmountTableNow() {
+    AmountTable t;
+    t.RoomId = R().Room.RoomId;
+    t.SeatCount = R().Room.SeatCount;
+    t.MySeat = app.Model.MySeat;
+    t.SimulatorMode = R().Identify.SimulatorMode;
+    t.SimulatorHeight = R().Identify.SimulatorWindowInfo.Height;
+    t.CarbonHeight573 = R().Identify.CarbonHeight573;
+    t.TableDC = amountSurface ? amountSurface : R().Reader.TableDC;
+    t.TableWindow = Table();
+    return t;
+  }
+  template <typename Read>
+  Money ReadAmounts(Read read) {
+    const AmountTable table = AmountTableNow();
+    const SeatReadInputs seats = SeatInputs();
+    AmountReadParts parts;
+    parts.Table = &table;
+    parts.State = &R().Amounts;
+    parts.Tooltips = &app.Tooltips;
+    parts.TipTable.TableWindow = Table();
+    parts.TipTable.SeatCount = R().Room.SeatCount;
+    parts.TipTable.ViewStyle = R().Windows.FullTiltViewStyle;
+    parts.TipTable.Pixels = &R().Reader;
+    parts.TipEnv = &tipEnv;
+    parts.Controls = &controlsEnv;
+    parts.Buttons = &buttonsEnv;
+    parts.Seats = &seats;
+    parts.ColumnClassifier = R().ColumnClassifier;
+    TableAmountReadEnv env(parts);
+    AmountReadInputs in{table, R().Reader, R().Amounts, env};
+    in.LayoutMode = R().Room.LayoutMode;
+    in.RealMoney = R().Room.RealMoneyFlag == "y";
+    return read(in);
+  }
+  bool DetectDollarAmounts() override {
+    const AmountTable table = AmountTableNow();
+    if (!table.TableDC) return false;
+    return ts::DetectDollarAmounts(table, R().Amounts.Flags, OcrLineReader(*table.TableDC, table.RoomId));
+  }
+  Money ReadPot() override {
+    return ReadAmounts([](const AmountReadInputs& in) { return ts::ReadPot(in); });
+  }
+  Money ReadAmountToCall() override {
+    return ReadAmounts([](const AmountReadInputs& in) { return ts::ReadAmountToCall(in); });
+  }
+  void OpenTickCapture() override {
+    CloseTickCapture();
+    const PixelSource* surface = R().Reader.TableDC;
+    AmountRegion area;
+    RECT client{};
+    if (!surface || !Table() || !AmountReadArea(AmountTableNow(), area) ||
+        !GetClientRect(H(TableReadWindow(Table(), R().Room.RoomId)), &client))
+      return;
+    capture.emplace(*surface, client.right, client.bottom);
+    if (capture->Open(area.x1, area.y1, area.x2, area.y2)) amountSurface = &*capture;
+  }
+  void CloseTickCapture() override {
+    amountSurface = nullptr;
+    capture.reset();
+  }
+};
+
+AutoWatcher::AutoWatcher(OverlayProgram& app) : app_(app) {}
+
+AutoWatcher::~AutoWatcher() { tmrAutoWatcher_.SetEnabled(false); }
+
+void AutoWatcher::Start() {
+  if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
+  tmrAutoWatcher_.SetInterval(500);
+  tmrAutoWatcher_.onTimer = [this] { Tick(); };
+  tmrAutoWatcher_.SetEnabled(true);
+}
+
+void AutoWatcher::Tick() {
+  if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
+  ports_->ctx.DebugMode = app_.Startup.DebugMode;
+  tmrAutoWatcher_Timer(ports_->ctx);
+}
+
+}  // namespace ts

@@ -1,0 +1,43 @@
+#pragma once
+// The reading loop in the main program: its 500 ms timer tmrAutoWatcher and
+// the Windows side of its interfaces, over the program's reading context,
+// its engine and its forms.
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "overlay/auto_watcher.h"
+#include "platform/forms_win.h"
+
+namespace ts {
+
+struct OverlayProgram;
+
+class AutoWatcher {
+ public:
+  explicit AutoWatcher(OverlayProgram& app);
+  ~AutoWatcher();
+  AutoWatcher(const AutoWatcher&) = delete;
+  AutoWatcher& operator=(const AutoWatcher&) = delete;
+
+  // Starts tmrAutoWatcher (with the overlay's form: its ticks stay idle until
+  // the user is seated). The platform's timer never starts a tick while one
+  // runs, also not from inside a yield of the showdown or the tooltip readers.
+  void Start();
+  // tmrAutoWatcher_Timer.
+  void Tick();
+  ReadingLoopState& Loop() { return loop_; }
+  Timer& WatchTimer() { return tmrAutoWatcher_; }
+  // Writes a caption of the info window frmPotOdds by its label's name
+  // ("lblFolded", "lblPotSize", "lblAmt2Call"); unset, nothing is written.
+  std::function<void(std::string_view name, std::string_view text)> SetPotOddsCaption;
+
+ private:
+  struct Ports;
+  OverlayProgram& app_;
+  ReadingLoopState loop_;
+  std::unique_ptr<Ports> ports_;
+  Timer tmrAutoWatcher_;
+};
+
+}  // namespace ts

@@ -1,0 +1,30 @@
+#pragma once
+// The overlay's own state (the form-level fields of frmSkin), portable so
+// that the reading loop and the showdown display, which read and write some
+// of it, are tested natively.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ts {
+
+struct OverlayState {
+  uint8_t State = 0;  // 0 none, 1 waiting for the user, 5 seat selection, 6 reading
+  int16_t OverlayReady = 0;
+  bool RegionDirty = false;
+  bool ReadingPaused = false;
+  bool DataBarParked = false;
+  int32_t DataBarHomeLeft = 0, DataBarHomeTop = 0;
+  bool TopmostDropped = false;
+  bool TopmostApplied = false;
+  bool PlacedOnce = false;
+  bool ShowdownShown = false;
+  int32_t AttachWidth = 0;
+  int32_t TableOriginX = 0, TableOriginY = 0;
+  std::string PotOverrideText, CallOverrideText;
+  // The satellites the user wants shown once seated (chkShowChart,
+  // chkShowOuts, chkShowPotOdds, chkShowTopHands).
+  std::array<bool, 4> ShowSatellite{true, true, true, true};
+};
+
+}  // namespace ts
