@@ -2,6 +2,7 @@
 // order, and the focus handed back to the table after a click.
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "overlay/follow.h"
 #include "overlay/overlay_win.h"
@@ -109,7 +110,8 @@ void SkinForm::WatchActiveWindow() {
     st_.TopmostDropped = false;
     if (!st_.TopmostApplied) {
       st_.TopmostApplied = true;
-      for (Form* f : {&app_.Sats.Outs, &app_.Sats.Chart, &app_.Sats.PotOdds, &app_.Sats.TopHands}) {
+      for (Form* f : std::initializer_list<Form*>{&app_.Sats.Outs, &app_.Sats.Chart, &app_.Sats.PotOdds,
+                                                  &app_.Sats.TopHands}) {
         if (IsFormCovered(*f)) {
           SetFormOnTop(*f, true);
           DoEvents();

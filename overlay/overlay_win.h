@@ -14,13 +14,16 @@
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
 #include "overlay/auto_watcher_win.h"
+#include "overlay/forms_view_win.h"
 #include "overlay/overlay_state.h"
+#include "overlay/satellites_win.h"
 #include "overlay/scheme_art_win.h"
 #include "overlay/showdown.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
 #include "platform/random.h"
+#include "reading/card_reading.h"
 #include "reading/identify_win.h"
 #include "reading/pixels_win.h"
 #include "reading/reading_context.h"
@@ -55,14 +58,6 @@ struct HeldTable {
 };
 
 // The overlay's own state (form-level fields of frmSkin): overlay/overlay_state.h.
-
-// The four satellite windows, in the follow order: frmChart, frmOuts,
-// frmPotOdds, frmTopHands.
-struct Satellites {
-  Form Chart, Outs, PotOdds, TopHands;
-  std::array<Form*, 4> All() { return {&Chart, &Outs, &PotOdds, &TopHands}; }
-  void Load();
-};
 
 // The overlay frmSkin.
 class SkinForm {
@@ -121,10 +116,28 @@ class SkinForm {
   void ApplyColorScheme(int scheme);
   SchemeArt Art;
 
+  // Seat selection and the satellites (seat_selection_win.cpp).
+  void picDataBar_Click();  // in state 1: the table's layout in place, then the seat buttons
+  bool BeginSeatSelection();  // the click's work; false (state kept) when the table has no layout
+  void StartSeatSelection();
+  void imgHere_Click(int16_t index);
+  void lblChangeSeat_Click();
+  // Places the satellites around the overlay (twips), and shows the ticked
+  // ones in state 6 while hiding the others.
+  void PlaceSatellites();
+  void ShowSatellitesPerOptions();
+  // What a satellite's close glyph does: clears its box.
+  void ClearSatelliteBox(int index);
+  Image& SeatButton(int16_t seat) { return imgHere_[static_cast<size_t>(seat - 1)]; }
+  Label& ChangeSeatLabel() { return lblChangeSeat_; }
+
  private:
   HWND FollowedWindow() const;  // the table's window for the timers
   void ReleaseTable();
   std::string TitleHandleText() const;
+  void LoadSatellites();
+  void WireSeatSelection();
+  void PromptDataBar();
 
   OverlayProgram& app_;
   Form form_;
@@ -237,7 +250,7 @@ struct OverlayProgram {
   TableModel Model;
   Options Opt;
   RefreshState Refresh;
-  QuietEngineView View;
+  FormsEngineView View{*this};
   HoleTables Tables;
   SystemClock Time;
   FunctionYielder Pump;
@@ -255,6 +268,17 @@ struct OverlayProgram {
 
   // The table the next activation of the overlay attaches to.
   HWND PendingTable = nullptr;
+
+  // Seat selection: the layout texts (read from kTableLayoutFileName in the
+  // program folder at the first confirming click, unless already filled), the
+  // installed layout of the attached table with its card memory, and the
+  // settings application the overlay's options are kept under.
+  TableLayoutSet Layouts;
+  bool LayoutsLoaded = false;
+  // The reading context's card state: the layout seat selection installs is
+  // the one the reading loop reads.
+  CardReadState& Cards = Reading.Cards;
+  std::string SettingsApp{kOptionsApp};
 };
 
 // Main: the three start-up modes over `arguments` (the command line without

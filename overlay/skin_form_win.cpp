@@ -48,29 +48,6 @@ std::string DpiMessage(const std::string& roomName, const std::string& appTitle)
 
 SeatDetection KeepIdentifiedSeats(WindowInfo&, const std::string&) { return {}; }
 
-void Satellites::Load() {
-  struct Spec {
-    Form* form;
-    const char* title;
-    int width, height;
-  } specs[] = {{&Chart, "frmChart", 157, 204},
-               {&Outs, "frmOuts", 157, 206},
-               {&PotOdds, "frmPotOdds", 157, 237},
-               {&TopHands, "frmTopHands", 47, 588}};
-  for (const Spec& s : specs) {
-    if (s.form->Created()) continue;
-    FormArgs a;
-    a.title = s.title;
-    a.border = BorderStyle::kNone;
-    a.width = s.width;
-    a.height = s.height;
-    a.backColor = 0xFFFFFF;
-    a.showInTaskbar = false;
-    s.form->Create(a);
-    s.form->Load();
-  }
-}
-
 void SkinForm::Load() {
   if (form_.Created()) return;
   const StartupValues& sv = app_.Startup;
@@ -158,10 +135,18 @@ void SkinForm::Load() {
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
   tmrWatchactiveWindow_.SetEnabled(true);
+  // The reading loop writes these captions of the info window.
+  app_.Watcher.SetPotOddsCaption = [this](std::string_view name, std::string_view text) {
+    PotOddsForm& p = app_.Sats.PotOdds;
+    Label* l = name == "lblFolded" ? &p.lblFolded : name == "lblPotSize" ? &p.lblPotSize
+             : name == "lblAmt2Call" ? &p.lblAmt2Call : nullptr;
+    if (l) l->SetCaption(std::string(text));
+  };
   app_.Watcher.Start();
 
   form_.Load();
-  app_.Sats.Load();
+  LoadSatellites();
+  WireSeatSelection();
   ParkSourceImages();
 }
 
@@ -189,6 +174,7 @@ void SkinForm::ReleaseTable() {
   // The engine stops writing before the surface it may still read goes.
   app_.Refresh.ShuttingDown = true;
   app_.Reading.Reader.TableDC = nullptr;
+  app_.Reading.Reader.TableWindow = 0;
   table_.Surface.SetDC(nullptr);
   table_.TableDC.Reset();
   table_.TableWindow = nullptr;
@@ -270,10 +256,11 @@ void SkinForm::AttachToTable() {
   st_.TableOriginY = (origin.y - info.Top) + picTopBarHeight_;
   st_.TableOriginX = origin.x - info.Left;
   // 10. The one device context of the table.
-  if (!table_.TableDC)
-    table_.TableDC = WindowDC(H(TableReadWindow(W(table_.TableWindow), app_.Reading.Room.RoomId)));
+  const WindowHandle readWindow = TableReadWindow(W(table_.TableWindow), app_.Reading.Room.RoomId);
+  if (!table_.TableDC) table_.TableDC = WindowDC(H(readWindow));
   table_.Surface.SetDC(table_.TableDC.Get());
   app_.Reading.Reader.TableDC = &table_.Surface;
+  app_.Reading.Reader.TableWindow = readWindow;
   // 11.
   SeatDetection seats;
   if (app_.DetectSeats) {
@@ -321,10 +308,11 @@ void SkinForm::AttachToTable() {
   DoEvents();
   SyncWithWindow();
   tmrSyncWithWindow_.SetEnabled(true);
-  // 20. Seat selection of rooms 8 and 69 comes with the seat buttons.
+  // 20. Rooms 8 and 69 choose the seat themselves, at once.
   st_.State = 1;
   // 21. The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();
+  if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
   // 22.
   BringPokerWindowToFront();
   // 23.

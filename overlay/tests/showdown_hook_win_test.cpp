@@ -160,3 +160,4 @@ TEST(TestHook, AnswersOnlyWhenSwitchedOn) {
 
 }  // namespace
 }  // namespace ts
+

@@ -1,0 +1,123 @@
+// The engine's writes into the satellites and the data bar.
+#include "overlay/forms_view_win.h"
+
+#include "overlay/overlay_win.h"
+#include "overlay/top_hands.h"
+
+namespace ts {
+namespace {
+
+size_t Row(int row) { return static_cast<size_t>(row < 0 ? 0 : row > 7 ? 7 : row); }
+
+FontSpec SansSerif8() {
+  FontSpec f;
+  f.name = "MS Sans Serif";
+  f.size = 8;
+  return f;
+}
+
+// The data bar paints itself (overlay/data_bar_win.cpp).
+void PaintDataBar(OverlayProgram& app, const DataBarContent& bar) { app.Skin.DrawDataBar(bar); }
+void PaintHandText(OverlayProgram& app, std::string_view text) { app.Skin.DrawHandText(std::string(text)); }
+
+}  // namespace
+
+Label& FormsEngineView::LabelOf(EngineLabel label) {
+  PotOddsForm& p = app_.Sats.PotOdds;
+  switch (label) {
+    case EngineLabel::Position: return p.lblPosition;
+    case EngineLabel::PotOddsCaption: return p.Label1[8];
+    case EngineLabel::DrawOutCaption: return p.Label1[9];
+    case EngineLabel::WinOdds: return p.lblWinOdds[0];
+    case EngineLabel::WinOddsAgainst: return p.lblWinOdds[1];
+    case EngineLabel::DrawOut: return p.lblDrawOut;
+    case EngineLabel::HandRank: return p.lblHandRank;
+    case EngineLabel::Advice: return p.lblAdvice;
+    case EngineLabel::FavText: return p.lblFavText;
+    case EngineLabel::PotOdds: return p.lblPotOdds;
+    case EngineLabel::MyRank: return app_.Sats.TopHands.lblMyRank;
+    case EngineLabel::OutTotal: return app_.Sats.Outs.lblOutTot;
+  }
+  return p.lblAdvice;
+}
+
+Label& FormsEngineView::ChartLabel(ChartColumn col, int row) const {
+  ChartForm& c = app_.Sats.Chart;
+  return col == ChartColumn::Me ? c.lblMe[Row(row)] : c.lblThem[Row(row)];
+}
+
+void FormsEngineView::DrawDataBar(const DataBarContent& bar) {
+  app_.Sats.PotOdds.lblHand.SetCaption(bar.HandText);
+  app_.Sats.PotOdds.lblAdvice.SetCaption(bar.AdviceText);
+  PaintDataBar(app_, bar);
+}
+
+void FormsEngineView::DrawHandText(std::string_view text) { PaintHandText(app_, text); }
+
+void FormsEngineView::SetCaption(EngineLabel label, std::string_view text) {
+  LabelOf(label).SetCaption(std::string(text));
+}
+
+void FormsEngineView::SetForeColor(EngineLabel label, uint32_t color) { LabelOf(label).SetForeColor(color); }
+
+void FormsEngineView::SetMidBarPicture(int source) {
+  PotOddsForm& p = app_.Sats.PotOdds;
+  if (source < 0 || source > 2) return;
+  p.imgMidBar[2].SetPicture(p.imgSrcVS[static_cast<size_t>(source)].GetPicture());
+}
+
+void FormsEngineView::SetChartCaption(ChartColumn col, int row, std::string_view text) {
+  ChartLabel(col, row).SetCaption(std::string(text));
+}
+
+std::string FormsEngineView::ChartCaption(ChartColumn col, int row) const { return ChartLabel(col, row).Caption(); }
+
+void FormsEngineView::SetChartBackColor(ChartColumn col, int row, uint32_t color) {
+  ChartLabel(col, row).SetBackColor(color);
+}
+
+uint32_t FormsEngineView::ChartBackColor(ChartColumn col, int row) const { return ChartLabel(col, row).BackColor(); }
+
+void FormsEngineView::SetChartForeColor(ChartColumn col, int row, uint32_t color) {
+  ChartLabel(col, row).SetForeColor(color);
+}
+
+void FormsEngineView::SetChartBold(ChartColumn col, int row, bool bold) {
+  Label& l = ChartLabel(col, row);
+  FontSpec f = l.Font();
+  if (f.bold == bold) return;
+  f.bold = bold;
+  l.SetFont(f);
+}
+
+void FormsEngineView::ClearOuts() { app_.Sats.Outs.ClearIt(); }
+
+void FormsEngineView::SetOutCount(int row, std::string_view text) {
+  app_.Sats.Outs.lblOutCount[Row(row)].SetCaption(std::string(text));
+}
+
+void FormsEngineView::ClearOutCardList(int row) { app_.Sats.Outs.picCardList[Row(row)].Cls(); }
+
+void FormsEngineView::DrawOutCard(int row, const OutCardGlyph& g) {
+  PictureBox& box = app_.Sats.Outs.picCardList[Row(row)];
+  box.SetFont(SansSerif8());
+  box.SetForeColor(g.RankColor);
+  box.PrintAt(g.RankX, g.RankY, std::string(1, g.RankChar));
+  box.SetForeColor(kColorBlack);
+  if (!suitStrip_.Empty())
+    box.PaintPicture(suitStrip_, g.SuitX, g.SuitY, kSuitDrawWidth, kSuitDrawHeight, g.SpriteOffset, 0,
+                     kSuitCellWidth, kSuitCellHeight);
+}
+
+void FormsEngineView::ClearTopCards() { app_.Sats.TopHands.picTopCards.Cls(); }
+
+void FormsEngineView::DrawTopHandNumbers() { app_.Sats.TopHands.DrawTopHandNumbers(); }
+
+void FormsEngineView::DrawTopHands(const TopHandList& list) {
+  TopHandsForm& t = app_.Sats.TopHands;
+  const TopHandsDrawing d = DrawTopHandsData(list, app_.Model.HoleCards[1], app_.Model.HoleCards[2],
+                                             app_.Opt.chk4Color, static_cast<int>(t.picTopCards.Width()));
+  t.DrawTopHands(d, suitStrip_);
+}
+
+}  // namespace ts

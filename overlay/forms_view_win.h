@@ -1,0 +1,54 @@
+#pragma once
+// The engine's view over the real windows: every EngineLabel is its label
+// of a satellite, the chart rows are frmChart's lblMe and lblThem, the draws
+// go to frmOuts, the top-hands list to frmTopHands, and the data bar to the
+// overlay's painter.
+#include <string>
+#include <string_view>
+
+#include "engine/engine_view.h"
+#include "platform/forms_win.h"
+
+namespace ts {
+
+struct OverlayProgram;
+
+class FormsEngineView : public EngineView {
+ public:
+  explicit FormsEngineView(OverlayProgram& app) : app_(app) {}
+
+  // The overlay's suit strip (imgSDCH): the draws and the top hands copy
+  // their suit glyphs from it; nothing is copied while it is empty.
+  void SetSuitStrip(const Picture& strip) { suitStrip_ = strip; }
+  const Picture& SuitStrip() const { return suitStrip_; }
+
+  // The label that shows an EngineLabel.
+  Label& LabelOf(EngineLabel label);
+
+  void DrawDataBar(const DataBarContent& bar) override;
+  void DrawHandText(std::string_view text) override;
+  void SetCaption(EngineLabel label, std::string_view text) override;
+  void SetForeColor(EngineLabel label, uint32_t color) override;
+  void SetMidBarPicture(int source) override;
+  void SetChartCaption(ChartColumn col, int row, std::string_view text) override;
+  std::string ChartCaption(ChartColumn col, int row) const override;
+  void SetChartBackColor(ChartColumn col, int row, uint32_t color) override;
+  uint32_t ChartBackColor(ChartColumn col, int row) const override;
+  void SetChartForeColor(ChartColumn col, int row, uint32_t color) override;
+  void SetChartBold(ChartColumn col, int row, bool bold) override;
+  void ClearOuts() override;
+  void SetOutCount(int row, std::string_view text) override;
+  void ClearOutCardList(int row) override;
+  void DrawOutCard(int row, const OutCardGlyph& glyph) override;
+  void ClearTopCards() override;
+  void DrawTopHandNumbers() override;
+  void DrawTopHands(const TopHandList& list) override;
+
+ private:
+  Label& ChartLabel(ChartColumn col, int row) const;
+
+  OverlayProgram& app_;
+  Picture suitStrip_;
+};
+
+}  // namespace ts

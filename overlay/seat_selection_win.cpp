@@ -1,0 +1,178 @@
+// Seat selection on the overlay: the confirming click on the data bar, the
+// seat buttons, "Change Seat", and the satellites placed and shown once the
+// user is seated; the satellites' own handlers that act on the overlay.
+#include <string>
+
+#include "engine/outs.h"
+#include "overlay/overlay_win.h"
+#include "overlay/seat_selection.h"
+#include "platform/settings.h"
+#include "reading/windows_win.h"
+#include "services/formhelpers_win.h"
+
+namespace ts {
+namespace {
+
+constexpr int kParked = 10000;
+
+WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
+
+// The show keys of the satellites, in SatelliteIndex order.
+constexpr const char* kShowKeys[kSatelliteCount] = {"ShowChart", "ShowOuts", "ShowPotOdds", "ShowTopHands"};
+
+bool& ShowOption(Options& o, int index) {
+  switch (index) {
+    case kSatChart: return o.chkShowChart;
+    case kSatOuts: return o.chkShowOuts;
+    case kSatPotOdds: return o.chkShowPotOdds;
+    default: return o.chkShowTopHands;
+  }
+}
+
+}  // namespace
+
+void SkinForm::LoadSatellites() {
+  const StartupValues& sv = app_.Startup;
+  const size_t scheme = static_cast<size_t>(app_.Opt.ColorSchemeIndex) < sv.Schemes.size()
+                            ? static_cast<size_t>(app_.Opt.ColorSchemeIndex)
+                            : 0;
+  app_.Sats.Load({sv.CloseGlyph, sv.CloseGlyphFont, sv.Schemes[scheme].LinkText});
+  const auto sats = app_.Sats.Each();
+  for (int i = 0; i < kSatelliteCount; ++i) {
+    SatelliteForm* f = sats[static_cast<size_t>(i)];
+    f->onClose = [this, i] { ClearSatelliteBox(i); };
+    f->onDropped = [this, f] {
+      MoveFormOffTable(*f);
+      BringPokerWindowToFront();
+    };
+  }
+  // chkIgnorePairs_Click: the box's own key; the outs are counted again only
+  // once the overlay serves a table.
+  app_.Sats.Outs.onIgnorePairs = [this](bool ticked) {
+    app_.Opt.chkIgnorePairs = ticked;
+    SaveSetting(app_.SettingsApp, kOptionsSection, "IgnorePairs", ticked ? "Yes" : "No");
+    if (st_.OverlayReady >= 1) CountOuts(*app_.Engine);
+    BringPokerWindowToFront();
+  };
+}
+
+void SkinForm::WireSeatSelection() {
+  picDataBar_.onClick = [this] { picDataBar_Click(); };
+  for (size_t i = 0; i < imgHere_.size(); ++i) {
+    imgHere_[i].Move(kParked, 0, 60, 40);
+    imgHere_[i].SetCursor(HandCursor());
+    imgHere_[i].onClick = [this, i] { imgHere_Click(static_cast<int16_t>(i + 1)); };
+  }
+  lblChangeSeat_.onClick = [this] { lblChangeSeat_Click(); };
+}
+
+void SkinForm::PromptDataBar() {
+  // The prompt's window region takes in the seat buttons where they now lie.
+  st_.RegionDirty = false;
+  ApplyFormTransparency(form_);
+}
+
+void SkinForm::picDataBar_Click() {
+  if (st_.State != 1) return;
+  BeginSeatSelection();
+}
+
+bool SkinForm::BeginSeatSelection() {
+  if (!app_.LayoutsLoaded) {
+    app_.LayoutsLoaded = true;
+    std::string error;
+    // A missing or damaged file leaves no layout: no table can be read then.
+    LoadTableLayoutFile(app_.Startup.AppFolder + kTableLayoutFileName, app_.Layouts, error);
+  }
+  const RoomRecord& room = app_.Reading.Room;
+  const WindowInfo info = GetWindowInfo(W(table_.TableWindow));
+  if (!InstallTableLayout(app_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
+                          app_.Reading.Identify.SimulatorMode, app_.Cards, app_.Reading.Windows.SkinYOffset))
+    return false;
+  st_.State = 5;
+  StartSeatSelection();
+  return true;
+}
+
+void SkinForm::StartSeatSelection() {
+  const RoomRecord& room = app_.Reading.Room;
+  const int16_t picked = AutoSeatFor(room.RoomId, room.LayoutMode, room.SeatCount);
+  st_.State = 5;
+  if (picked >= 0) {
+    if (picked >= 1) imgHere_Click(picked);
+  } else {
+    app_.Model.MySeat = 0;
+    const SeatButtonFacts facts{room.RoomId, room.SeatCount, app_.Reading.Windows.FullTiltViewStyle,
+                                app_.Reading.Windows.SkinYOffset};
+    for (int16_t seat = 1; seat <= room.SeatCount && seat <= 10; ++seat) {
+      const TablePoint p = SeatButtonPosition(facts, app_.Cards.Layout, seat);
+      SeatButton(seat).Move(p.X, p.Y);
+    }
+  }
+  PromptDataBar();
+}
+
+void SkinForm::imgHere_Click(int16_t index) {
+  if (st_.State != 5) {
+    BringPokerWindowToFront();
+    return;
+  }
+  app_.Model.MySeat = index;
+  if (index > 0) {
+    st_.State = 6;
+    for (Image& b : imgHere_) b.Move(kParked, 0);
+    PromptDataBar();
+    PlaceSatellites();
+    ShowSatellitesPerOptions();
+  }
+  BringPokerWindowToFront();
+}
+
+void SkinForm::lblChangeSeat_Click() {
+  switch (DecideChangeSeat(lbllbl_.Caption(), app_.Reading.Room.RoomId, st_.State)) {
+    case ChangeSeatAction::kDetach: lblDetach_Click(); return;
+    case ChangeSeatAction::kFocusOnly: BringPokerWindowToFront(); return;
+    case ChangeSeatAction::kRestart:
+      app_.Model.MySeat = 0;
+      BringPokerWindowToFront();
+      StartSeatSelection();
+      return;
+  }
+}
+
+void SkinForm::PlaceSatellites() {
+  Satellites& s = app_.Sats;
+  const TwipsRect overlay{form_.LeftTwips(), form_.TopTwips(), form_.WidthTwips(), form_.HeightTwips()};
+  const SatellitePlaces p =
+      ts::PlaceSatellites(overlay, s.Chart.HeightTwips(), s.Outs.HeightTwips(), s.TopHands.WidthTwips());
+  s.Chart.MoveTwips(p.Chart.Left, p.Chart.Top);
+  s.Outs.MoveTwips(p.Outs.Left, p.Outs.Top);
+  s.PotOdds.MoveTwips(p.PotOdds.Left, p.PotOdds.Top);
+  s.TopHands.MoveTwips(p.TopHands.Left, p.TopHands.Top);
+}
+
+void SkinForm::ShowSatellitesPerOptions() {
+  const auto sats = app_.Sats.All();
+  for (size_t i = 0; i < sats.size(); ++i) {
+    Form& f = *sats[i];
+    if (!st_.ShowSatellite[i]) {
+      if (f.Visible()) f.Hide();
+    } else if (st_.State == 6 && !f.Visible()) {
+      f.Show();
+    }
+  }
+}
+
+void SkinForm::ClearSatelliteBox(int index) {
+  if (index < 0 || index >= kSatelliteCount) return;
+  const size_t i = static_cast<size_t>(index);
+  st_.ShowSatellite[i] = false;
+  ShowOption(app_.Opt, index) = false;
+  // The box acts only once the overlay serves a table.
+  if (st_.OverlayReady < 1) return;
+  SaveSetting(app_.SettingsApp, kOptionsSection, kShowKeys[i], "No");
+  Form& f = *app_.Sats.All()[i];
+  if (f.Visible()) f.Hide();
+}
+
+}  // namespace ts

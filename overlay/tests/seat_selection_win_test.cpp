@@ -1,0 +1,348 @@
+// Seat selection and the satellites in-process against the simulated client:
+// the confirming click, the seat buttons, the seat click, "Change Seat", the
+// close glyphs and one refresh through the forms' engine view.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/analysis.h"
+#include "engine/refresh.h"
+#include "engine/score_hand.h"
+#include "overlay/overlay_win.h"
+#include "overlay/seat_selection.h"
+#include "platform/app_win.h"
+#include "platform/dialogs.h"
+#include "platform/settings.h"
+#include "reading/card_reading.h"
+#include "reading/table_layout.h"
+#include "tools/tablesim/driver_win.h"
+
+namespace ts {
+namespace {
+
+using sim::SimClient;
+
+constexpr const char* kTestApp = "TablesageSeatTest";
+
+struct ProgramEnded : std::runtime_error {
+  ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+// A left click at (x, y) of a window's client area, as the mouse gives it.
+void ClickAt(HWND w, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  SendMessageW(w, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(w, WM_LBUTTONUP, 0, at);
+}
+
+// A windowless control's click: on its container's window, at its centre.
+void ClickControl(const Control& c, HWND container) {
+  const RECT r = c.RectPx();
+  ClickAt(container, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+class SeatSelection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetAppTitle("Tablesage");
+    SetEndProgramHook([](int) { throw ProgramEnded(); });
+    for (const char* key : {"ShowChart", "ShowOuts", "ShowPotOdds", "ShowTopHands", "IgnorePairs"})
+      DeleteSetting(kTestApp, kOptionsSection, key);
+    app_ = std::make_unique<OverlayProgram>();
+    StartupInputs in;
+    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
+    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
+    in.SiteAddress = "http://127.0.0.1:9";
+    app_->Startup = MakeStartupValues(in);
+    app_->AttachSettleYields = 20;
+    app_->SettingsApp = kTestApp;
+    std::string error;
+    ASSERT_TRUE(LoadTableLayoutFile(kTableLayoutFileName, app_->Layouts, error)) << error;
+    app_->LayoutsLoaded = true;
+    app_->Skin.Load();
+  }
+  void TearDown() override {
+    app_->Skin.SyncTimer().SetEnabled(false);
+    app_->Skin.WatchTimer().SetEnabled(false);
+    try {
+      if (app_->Skin.Table().TableWindow) app_->Skin.lblDetach_Click();
+    } catch (const ProgramEnded&) {
+    }
+    for (Form* f : app_->Sats.All()) f->Hide();
+    app_->Skin.Window().Hide();
+    app_->Drop.Window().Hide();
+    app_.reset();
+    SetEndProgramHook({});
+  }
+
+  // Attaches to the simulated client's table, taken as a table of `seats`
+  // seats in layout mode 1.
+  void Attach(SimClient& sim, int16_t seats) {
+    app_->DetectSeats = [this, seats](WindowInfo&, const std::string&) {
+      app_->Reading.Room.SeatCount = seats;
+      app_->Reading.Room.LayoutMode = 1;
+      return SeatDetection{};
+    };
+    table_ = sim.Window("table");
+    app_->PendingTable = table_;
+    app_->Skin.State().OverlayReady = 0;
+    app_->Skin.Window().Show();
+    ASSERT_EQ(app_->Skin.Table().TableWindow, table_) << "refusal " << app_->Skin.LastRefusal();
+  }
+  void ClickDataBar() { ClickAt(app_->Skin.DataBar().Hwnd(), 5, 5); }
+  void ClickSeat(int16_t seat) { ClickControl(app_->Skin.SeatButton(seat), Overlay().Hwnd()); }
+  void ClickChangeSeat() { ClickControl(app_->Skin.ChangeSeatLabel(), app_->Skin.TopBar().Hwnd()); }
+  Form& Overlay() { return app_->Skin.Window(); }
+  uint8_t State() { return app_->Skin.State().State; }
+  // The layout the file gives the attached table.
+  TableLayout FileLayout(int16_t room, int16_t seats) {
+    TableLayout l;
+    const std::string* text = app_->Layouts.Find({room, seats, 1});
+    EXPECT_NE(text, nullptr);
+    if (text) LoadTableLayout(*text, l, false);
+    return l;
+  }
+  bool InRegion(const Control& c) {
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetWindowRgn(Overlay().Hwnd(), rgn);
+    const RECT r = c.RectPx();
+    // The region is in window coordinates; the overlay has no frame.
+    const bool in = kind != ERROR && PtInRegion(rgn, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    DeleteObject(rgn);
+    return in;
+  }
+
+  std::unique_ptr<OverlayProgram> app_;
+  HWND table_ = nullptr;
+};
+
+TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTickedSatellites) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  // "Show Hand Odds" and "Show Top Hands" ticked, the others not.
+  app_->Skin.State().ShowSatellite = {true, false, false, true};
+  Attach(*sim, 6);
+  const int16_t room = app_->Reading.Room.RoomId;
+  ASSERT_EQ(room, 16);
+  ASSERT_EQ(State(), 1);
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+
+  // The confirming click: the layout goes in place, a button over each seat.
+  ClickDataBar();
+  ASSERT_EQ(State(), 5);
+  EXPECT_EQ(app_->Model.MySeat, 0);
+  const TableLayout layout = FileLayout(room, 6);
+  for (int16_t s = 1; s <= 6; ++s) {
+    EXPECT_EQ(app_->Cards.Layout.CardPos[s][1], layout.CardPos[s][1]) << s;
+    const Image& b = app_->Skin.SeatButton(s);
+    EXPECT_EQ(b.Left(), layout.CardPos[s][1].X) << s;
+    EXPECT_EQ(b.Top(), layout.CardPos[s][1].Y) << s;
+    EXPECT_EQ(b.Width(), 60);
+    EXPECT_EQ(b.Height(), 40);
+    EXPECT_TRUE(InRegion(b)) << "seat " << s << " is not clickable";
+  }
+  for (int16_t s = 7; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  // The data bar asks again only in state 1.
+  ClickDataBar();
+  EXPECT_EQ(State(), 5);
+
+  // The seat: reading may start; the buttons go, the satellites take their places.
+  ClickSeat(3);
+  EXPECT_EQ(app_->Model.MySeat, 3);
+  ASSERT_EQ(State(), 6);
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  Satellites& sats = app_->Sats;
+  const int right = Overlay().Left() + Overlay().Width();
+  EXPECT_EQ(sats.Chart.Left(), right);
+  EXPECT_EQ(sats.Chart.Top(), Overlay().Top());
+  EXPECT_EQ(sats.Outs.Left(), right);
+  EXPECT_EQ(sats.Outs.Top(), Overlay().Top() + sats.Chart.Height());
+  EXPECT_EQ(sats.PotOdds.Left(), right);
+  EXPECT_EQ(sats.PotOdds.Top(), Overlay().Top() + sats.Chart.Height() + sats.Outs.Height());
+  EXPECT_EQ(sats.TopHands.Left(), Overlay().Left() - sats.TopHands.Width());
+  EXPECT_EQ(sats.TopHands.Top(), Overlay().Top());
+  EXPECT_TRUE(sats.Chart.Visible());
+  EXPECT_TRUE(sats.TopHands.Visible());
+  EXPECT_FALSE(sats.Outs.Visible());
+  EXPECT_FALSE(sats.PotOdds.Visible());
+  // The satellites stay out of the taskbar.
+  for (Form* f : sats.All()) EXPECT_TRUE(GetWindowLongW(f->Hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  // A button clicked while seated changes nothing.
+  app_->Skin.imgHere_Click(5);
+  EXPECT_EQ(app_->Model.MySeat, 3);
+
+  // "Change Seat": the buttons come back, the seat is forgotten, the
+  // satellites stay as they are.
+  ClickChangeSeat();
+  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(app_->Model.MySeat, 0);
+  for (int16_t s = 1; s <= 6; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), layout.CardPos[s][1].X) << s;
+  EXPECT_TRUE(sats.Chart.Visible());
+  // A second "Change Seat" during the selection only hands the focus back.
+  ClickChangeSeat();
+  EXPECT_EQ(State(), 5);
+  ClickSeat(6);
+  EXPECT_EQ(app_->Model.MySeat, 6);
+  EXPECT_EQ(State(), 6);
+}
+
+TEST_F(SeatSelection, ATableWithoutALayoutStaysWaiting) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 9);  // the file has no 9-seat layout for this room
+  ASSERT_EQ(app_->Layouts.Find({app_->Reading.Room.RoomId, 9, 1}), nullptr);
+  ClickDataBar();
+  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(app_->Model.MySeat, 0);
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  EXPECT_EQ(app_->Cards.Layout.CardPos[1][1], (TablePoint{}));
+}
+
+TEST_F(SeatSelection, ThePausedLoopsChangeSeatDetaches) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 6);
+  ClickDataBar();
+  ClickSeat(2);
+  ASSERT_EQ(State(), 6);
+  app_->Skin.StatusLabel().SetCaption("(Pausing until Game returns to main window)");
+  app_->Skin.lblChangeSeat_Click();
+  EXPECT_EQ(app_->Skin.Table().TableWindow, nullptr);
+  EXPECT_TRUE(app_->Drop.Window().Visible());
+}
+
+TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
+  auto sim = SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  app_->Skin.State().ShowSatellite = {false, false, true, false};
+  Attach(*sim, 10);
+  ASSERT_NE(app_->Layouts.Find({8, 10, 1}), nullptr);
+  // Half the seats, no button.
+  EXPECT_EQ(app_->Model.MySeat, 5);
+  EXPECT_EQ(State(), 6);
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  EXPECT_TRUE(app_->Sats.PotOdds.Visible());
+  EXPECT_FALSE(app_->Sats.Chart.Visible());
+  // The seat cannot be changed there.
+  ClickChangeSeat();
+  EXPECT_EQ(State(), 6);
+  EXPECT_EQ(app_->Model.MySeat, 5);
+}
+
+TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 6);
+  ClickDataBar();
+  ClickSeat(1);
+  ASSERT_EQ(State(), 6);
+  Satellites& sats = app_->Sats;
+  for (Form* f : sats.All()) ASSERT_TRUE(f->Visible());
+  ClickControl(sats.Outs.lblClose, sats.Outs.Hwnd());
+  EXPECT_FALSE(sats.Outs.Visible());
+  EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowOuts"), "No");
+  EXPECT_FALSE(app_->Skin.State().ShowSatellite[kSatOuts]);
+  EXPECT_FALSE(app_->Opt.chkShowOuts);
+  EXPECT_TRUE(sats.Chart.Visible());
+  EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowChart", "(none)"), "(none)");
+  ClickControl(sats.TopHands.lblClose, sats.TopHands.Hwnd());
+  EXPECT_FALSE(sats.TopHands.Visible());
+  EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowTopHands"), "No");
+  // Ticked again (as the box does it), the window comes back.
+  app_->Skin.State().ShowSatellite[kSatOuts] = true;
+  app_->Skin.ShowSatellitesPerOptions();
+  EXPECT_TRUE(sats.Outs.Visible());
+  EXPECT_FALSE(sats.TopHands.Visible());
+}
+
+TEST_F(SeatSelection, IgnorePairsWritesItsKey) {
+  OutsForm& outs = app_->Sats.Outs;
+  outs.chkIgnorePairs.SetValue(1);
+  EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "IgnorePairs"), "Yes");
+  EXPECT_TRUE(app_->Opt.chkIgnorePairs);
+  outs.chkIgnorePairs.SetValue(0);
+  EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "IgnorePairs"), "No");
+  EXPECT_FALSE(app_->Opt.chkIgnorePairs);
+}
+
+// Any pixel of the box that is not its white background.
+bool HasInk(PictureBox& box) {
+  for (int y = 0; y < box.Height(); ++y)
+    for (int x = 0; x < box.Width(); ++x)
+      if (box.Point(x, y) != 0xFFFFFF) return true;
+  return false;
+}
+
+TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 6);
+  ClickDataBar();
+  ClickSeat(3);
+  ASSERT_EQ(State(), 6);
+  Satellites& sats = app_->Sats;
+  // Loading left the value labels blank.
+  EXPECT_EQ(sats.PotOdds.lblPosition.Caption(), "");
+  EXPECT_EQ(sats.Chart.lblMe[0].Caption(), "");
+  EXPECT_FALSE(HasInk(sats.TopHands.picTopCards));
+
+  // Six in the hand, the button on seat 6; A-K of spades with a flop that
+  // gives a flush draw and a straight draw.
+  LoadHoleTables(app_->Tables);
+  app_->Engine->Steps = AnalysisSteps();
+  TableModel& m = app_->Model;
+  m.SeatCount = 6;
+  m.SeatState.fill(0);
+  for (int s = 1; s <= 6; ++s) m.SeatState[s] = kSeatInHand;
+  m.DealerSeat = 6;
+  m.HoleCards = {0, ParseCardText("AS"), ParseCardText("KS")};
+  m.BoardCards = {0, ParseCardText("QS"), ParseCardText("JS"), ParseCardText("2H"), 0, 0};
+  m.KnownCards.fill(false);
+  for (CardCode c : {m.HoleCards[1], m.HoleCards[2], m.BoardCards[1], m.BoardCards[2], m.BoardCards[3]})
+    m.KnownCards[c] = true;
+  HandCards mine;
+  int k = 0;
+  for (CardCode c : {m.HoleCards[1], m.HoleCards[2], m.BoardCards[1], m.BoardCards[2], m.BoardCards[3]})
+    mine.Cards[static_cast<size_t>(++k)].Card = c;
+  ASSERT_TRUE(FillHandSuitsRanks(mine, 7));
+  m.MyHandScore = ScoreHand(mine, false, 5);
+  m.BarContent.HandText = "Ace High";
+  RefreshStuff(*app_->Engine);
+
+  // The info window.
+  PotOddsForm& p = sats.PotOdds;
+  EXPECT_EQ(p.lblPosition.Caption(), "Early");
+  EXPECT_NE(p.lblWinOdds[0].Caption(), "");
+  EXPECT_NE(p.lblHandRank.Caption(), "");
+  EXPECT_NE(p.lblDrawOut.Caption(), "");
+  EXPECT_EQ(p.lblHand.Caption(), m.BarContent.HandText);
+  EXPECT_EQ(p.lblAdvice.Caption(), m.BarContent.AdviceText);
+  EXPECT_NE(p.lblAdvice.Caption(), "");
+  // The chart: the player's flush chance on row 4 ("Flush").
+  EXPECT_NE(sats.Chart.lblMe[4].Caption(), "");
+  EXPECT_NE(sats.Chart.lblThem[0].Caption(), "");
+  // The draws: nine spades make the flush; the total counts every out.
+  OutsForm& o = sats.Outs;
+  EXPECT_EQ(o.lblOutCount[4].Caption(), "9");
+  EXPECT_TRUE(HasInk(o.picCardList[4]));
+  EXPECT_NE(o.lblOutTot.Caption(), "");
+  // The top hands: the list and the player's rank.
+  EXPECT_TRUE(HasInk(sats.TopHands.picTopCards));
+  EXPECT_NE(sats.TopHands.lblMyRank.Caption(), "");
+
+  // ClearIt empties the counts and the card boxes and keeps the captions.
+  o.ClearIt();
+  EXPECT_EQ(o.lblOutCount[4].Caption(), "");
+  EXPECT_EQ(o.lblOutTot.Caption(), "");
+  EXPECT_FALSE(HasInk(o.picCardList[4]));
+  EXPECT_EQ(o.lbllbl[4].Caption(), "Flush");
+  EXPECT_EQ(o.Label2.Caption(), "Total:");
+}
+
+}  // namespace
+}  // namespace ts
