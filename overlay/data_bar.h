@@ -14,12 +14,14 @@
 
 #include "engine/table_model.h"
 #include "overlay/startup.h"
-#include "overlay/suit_strip.h"
 
 namespace ts {
 
 inline constexpr int kDataBarWidth = 240;
 inline constexpr int kDataBarHeight = 44;
+// One suit symbol of the suit strip imgSDCH (66 x 10, six cells side by side).
+inline constexpr int kSuitCellWidth = 11;
+inline constexpr int kSuitCellHeight = 10;
 
 struct BarFont {
   std::string Name;

@@ -16,10 +16,6 @@ FontSpec SansSerif8() {
   return f;
 }
 
-// The data bar paints itself (overlay/data_bar_win.cpp).
-void PaintDataBar(OverlayProgram& app, const DataBarContent& bar) { app.Skin.DrawDataBar(bar); }
-void PaintHandText(OverlayProgram& app, std::string_view text) { app.Skin.DrawHandText(std::string(text)); }
-
 }  // namespace
 
 Label& FormsEngineView::LabelOf(EngineLabel label) {
@@ -49,10 +45,10 @@ Label& FormsEngineView::ChartLabel(ChartColumn col, int row) const {
 void FormsEngineView::DrawDataBar(const DataBarContent& bar) {
   app_.Sats.PotOdds.lblHand.SetCaption(bar.HandText);
   app_.Sats.PotOdds.lblAdvice.SetCaption(bar.AdviceText);
-  PaintDataBar(app_, bar);
+  app_.Skin.DrawDataBar(bar);
 }
 
-void FormsEngineView::DrawHandText(std::string_view text) { PaintHandText(app_, text); }
+void FormsEngineView::DrawHandText(std::string_view text) { app_.Skin.DrawHandText(std::string(text)); }
 
 void FormsEngineView::SetCaption(EngineLabel label, std::string_view text) {
   LabelOf(label).SetCaption(std::string(text));
@@ -104,8 +100,9 @@ void FormsEngineView::DrawOutCard(int row, const OutCardGlyph& g) {
   box.SetForeColor(g.RankColor);
   box.PrintAt(g.RankX, g.RankY, std::string(1, g.RankChar));
   box.SetForeColor(kColorBlack);
-  if (!suitStrip_.Empty())
-    box.PaintPicture(suitStrip_, g.SuitX, g.SuitY, kSuitDrawWidth, kSuitDrawHeight, g.SpriteOffset, 0,
+  const Picture& strip = app_.Skin.Art.SuitStrip();
+  if (!strip.Empty())
+    box.PaintPicture(strip, g.SuitX, g.SuitY, kSuitDrawWidth, kSuitDrawHeight, g.SpriteOffset, 0,
                      kSuitCellWidth, kSuitCellHeight);
 }
 
@@ -117,7 +114,7 @@ void FormsEngineView::DrawTopHands(const TopHandList& list) {
   TopHandsForm& t = app_.Sats.TopHands;
   const TopHandsDrawing d = DrawTopHandsData(list, app_.Model.HoleCards[1], app_.Model.HoleCards[2],
                                              app_.Opt.chk4Color, static_cast<int>(t.picTopCards.Width()));
-  t.DrawTopHands(d, suitStrip_);
+  t.DrawTopHands(d, app_.Skin.Art.SuitStrip());
 }
 
 }  // namespace ts

@@ -1,8 +1,8 @@
 #pragma once
 // The engine's view over the real windows: every EngineLabel is its label
 // of a satellite, the chart rows are frmChart's lblMe and lblThem, the draws
-// go to frmOuts, the top-hands list to frmTopHands, and the data bar to the
-// overlay's painter.
+// go to frmOuts, the top-hands list to frmTopHands (suit glyphs from the
+// overlay's strip imgSDCH), and the data bar to the overlay's painter.
 #include <string>
 #include <string_view>
 
@@ -16,11 +16,6 @@ struct OverlayProgram;
 class FormsEngineView : public EngineView {
  public:
   explicit FormsEngineView(OverlayProgram& app) : app_(app) {}
-
-  // The overlay's suit strip (imgSDCH): the draws and the top hands copy
-  // their suit glyphs from it; nothing is copied while it is empty.
-  void SetSuitStrip(const Picture& strip) { suitStrip_ = strip; }
-  const Picture& SuitStrip() const { return suitStrip_; }
 
   // The label that shows an EngineLabel.
   Label& LabelOf(EngineLabel label);
@@ -48,7 +43,6 @@ class FormsEngineView : public EngineView {
   Label& ChartLabel(ChartColumn col, int row) const;
 
   OverlayProgram& app_;
-  Picture suitStrip_;
 };
 
 }  // namespace ts

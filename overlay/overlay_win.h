@@ -122,8 +122,8 @@ class SkinForm {
   void StartSeatSelection();
   void imgHere_Click(int16_t index);
   void lblChangeSeat_Click();
-  // Places the satellites around the overlay (twips), and shows the ticked
-  // ones in state 6 while hiding the others.
+  // Places the satellites around the overlay (twips); shows the satellites
+  // whose boxes (Options' chkShow*) are ticked in state 6, hides the others.
   void PlaceSatellites();
   void ShowSatellitesPerOptions();
   // What a satellite's close glyph does: clears its box.
@@ -137,7 +137,6 @@ class SkinForm {
   std::string TitleHandleText() const;
   void LoadSatellites();
   void WireSeatSelection();
-  void PromptDataBar();
 
   OverlayProgram& app_;
   Form form_;
@@ -269,8 +268,8 @@ struct OverlayProgram {
   // The table the next activation of the overlay attaches to.
   HWND PendingTable = nullptr;
 
-  // Seat selection: the layout texts (read from kTableLayoutFileName in the
-  // program folder at the first confirming click, unless already filled), the
+  // Seat selection: the layout texts (read from the data file beside the
+  // program at the first confirming click, unless already filled), the
   // installed layout of the attached table with its card memory, and the
   // settings application the overlay's options are kept under.
   TableLayoutSet Layouts;

@@ -12,7 +12,7 @@ ts_add_gtest(NAME overlay_seats_tests
 
 if(WIN32)
   target_sources(ts_overlay_win PRIVATE satellites_win.cpp forms_view_win.cpp seat_selection_win.cpp)
-  target_link_libraries(ts_overlay_win PUBLIC ts_overlay_seats ts_reading_cards)
+  target_link_libraries(ts_overlay_win PUBLIC ts_overlay_seats ts_reading_cards_win)
 
   ts_add_gtest(NAME overlay_seats_win_tests DESKTOP
     SOURCES tests/seat_selection_win_test.cpp

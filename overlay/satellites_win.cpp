@@ -279,4 +279,18 @@ void Satellites::Load(const SatelliteLook& look) {
     if (!f->Loaded()) f->Load();
 }
 
+void Satellites::ApplyScheme(const SatelliteScheme& scheme) {
+  Chart.imgBackground.SetPicture(scheme.Odds);
+  Outs.imgBackground.SetPicture(scheme.Outs);
+  PotOdds.imgBackground.SetPicture(scheme.PotOdds);
+  TopHands.imgBackground.SetPicture(scheme.TopHands);
+  for (Image& bar : PotOdds.imgMidBar) bar.SetVisible(scheme.MidBarsShown);
+  if (PotOdds.imgMidBar[2].GetPicture().Empty()) PotOdds.imgMidBar[2].SetPicture(PotOdds.imgSrcVS[1].GetPicture());
+  for (Label* caption : {&PotOdds.Label1[1], &PotOdds.Label1[2], &PotOdds.Label1[8], &TopHands.Label2}) {
+    caption->SetBackColor(scheme.CaptionBack);
+    caption->SetForeColor(scheme.CaptionText);
+  }
+  for (SatelliteForm* f : Each()) f->lblClose.SetForeColor(scheme.LinkText);
+}
+
 }  // namespace ts

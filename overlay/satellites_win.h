@@ -127,6 +127,16 @@ inline constexpr std::array<CategoryRow, 8> kCategoryRows = {{{"Pair", 0xE0E0E0}
                                                                {"4Kind", 0xFF80FF},
                                                                {"SFlush", 0x00FFFF}}};
 
+// A colour scheme's share of the satellites.
+struct SatelliteScheme {
+  // The header pictures imgBackground of frmChart, frmOuts, frmPotOdds and
+  // frmTopHands.
+  Picture Odds, Outs, PotOdds, TopHands;
+  Color CaptionBack = 0, CaptionText = 0;  // the info window's section captions and "You:"
+  Color LinkText = 0;                      // the close glyphs
+  bool MidBarsShown = false;               // the info window's caption backdrops ("Black" only)
+};
+
 // The four windows, created hidden by the overlay's loading and kept until
 // the program ends.
 struct Satellites {
@@ -139,6 +149,21 @@ struct Satellites {
   std::array<SatelliteForm*, 4> Each() { return {&Chart, &Outs, &PotOdds, &TopHands}; }
   // Creates and loads the four windows, hidden (once).
   void Load(const SatelliteLook& look);
+  // Headers, caption colours, close glyphs and the info window's backdrops;
+  // imgMidBar(2) without a picture yet takes imgSrcVS(1)'s.
+  void ApplyScheme(const SatelliteScheme& scheme);
 };
+
+// What the option panels ask of the satellites (seat_selection_win.cpp).
+struct OverlayProgram;
+// Shows each satellite whose box (Options' chkShow*) is ticked while the
+// overlay reads (state 6), hides each whose box is clear.
+void ShowSatellitesPerOptions(OverlayProgram& app);
+// The scheme's share on the satellites.
+void ApplySchemeToSatellites(OverlayProgram& app, int16_t scheme);
+// The draws window's chkIgnorePairs set from code (its click handler runs
+// when the value changes), and its value.
+void SetIgnorePairsBox(OverlayProgram& app, int value);
+int IgnorePairsBox(const OverlayProgram& app);
 
 }  // namespace ts

@@ -7,8 +7,8 @@
 #include "overlay/overlay_win.h"
 #include "overlay/seat_selection.h"
 #include "platform/settings.h"
+#include "reading/table_layout_win.h"
 #include "reading/windows_win.h"
-#include "services/formhelpers_win.h"
 
 namespace ts {
 namespace {
@@ -46,6 +46,9 @@ void SkinForm::LoadSatellites() {
       BringPokerWindowToFront();
     };
   }
+  for (size_t i = 0; i < app_.Sats.PotOdds.imgSrcVS.size(); ++i)
+    app_.Sats.PotOdds.imgSrcVS[i].SetPicture(Art.VsPicture(static_cast<int>(i)));
+  Art.onApplied = [this](int scheme) { ApplySchemeToSatellites(app_, static_cast<int16_t>(scheme)); };
   // chkIgnorePairs_Click: the box's own key; the outs are counted again only
   // once the overlay serves a table.
   app_.Sats.Outs.onIgnorePairs = [this](bool ticked) {
@@ -66,12 +69,6 @@ void SkinForm::WireSeatSelection() {
   lblChangeSeat_.onClick = [this] { lblChangeSeat_Click(); };
 }
 
-void SkinForm::PromptDataBar() {
-  // The prompt's window region takes in the seat buttons where they now lie.
-  st_.RegionDirty = false;
-  ApplyFormTransparency(form_);
-}
-
 void SkinForm::picDataBar_Click() {
   if (st_.State != 1) return;
   BeginSeatSelection();
@@ -82,7 +79,7 @@ bool SkinForm::BeginSeatSelection() {
     app_.LayoutsLoaded = true;
     std::string error;
     // A missing or damaged file leaves no layout: no table can be read then.
-    LoadTableLayoutFile(app_.Startup.AppFolder + kTableLayoutFileName, app_.Layouts, error);
+    LoadTableLayoutFile(TableLayoutFilePath(), app_.Layouts, error);
   }
   const RoomRecord& room = app_.Reading.Room;
   const WindowInfo info = GetWindowInfo(W(table_.TableWindow));
@@ -109,7 +106,7 @@ void SkinForm::StartSeatSelection() {
       SeatButton(seat).Move(p.X, p.Y);
     }
   }
-  PromptDataBar();
+  DrawDataBarPrompt();
 }
 
 void SkinForm::imgHere_Click(int16_t index) {
@@ -121,7 +118,7 @@ void SkinForm::imgHere_Click(int16_t index) {
   if (index > 0) {
     st_.State = 6;
     for (Image& b : imgHere_) b.Move(kParked, 0);
-    PromptDataBar();
+    DrawDataBarPrompt();
     PlaceSatellites();
     ShowSatellitesPerOptions();
   }
@@ -152,6 +149,8 @@ void SkinForm::PlaceSatellites() {
 }
 
 void SkinForm::ShowSatellitesPerOptions() {
+  // The boxes' state is the options'; the follow step reads its copy.
+  for (int i = 0; i < kSatelliteCount; ++i) st_.ShowSatellite[static_cast<size_t>(i)] = ShowOption(app_.Opt, i);
   const auto sats = app_.Sats.All();
   for (size_t i = 0; i < sats.size(); ++i) {
     Form& f = *sats[i];
@@ -174,5 +173,27 @@ void SkinForm::ClearSatelliteBox(int index) {
   Form& f = *app_.Sats.All()[i];
   if (f.Visible()) f.Hide();
 }
+
+void ShowSatellitesPerOptions(OverlayProgram& app) { app.Skin.ShowSatellitesPerOptions(); }
+
+void ApplySchemeToSatellites(OverlayProgram& app, int16_t scheme) {
+  if (scheme < 0 || scheme >= kSchemeCount) return;
+  SchemeArt& art = app.Skin.Art;
+  const SchemeColorSet& colors = app.Startup.Schemes[static_cast<size_t>(scheme)];
+  SatelliteScheme s;
+  s.Odds = art.Get(SchemePicture::kOdds, scheme);
+  s.Outs = art.Get(SchemePicture::kOuts, scheme);
+  s.PotOdds = art.Get(SchemePicture::kPotOdds, scheme);
+  s.TopHands = art.Get(SchemePicture::kTopHands, scheme);
+  s.CaptionBack = colors.CaptionBack;
+  s.CaptionText = colors.CaptionText;
+  s.LinkText = colors.LinkText;
+  s.MidBarsShown = scheme == 1;
+  app.Sats.ApplyScheme(s);
+}
+
+void SetIgnorePairsBox(OverlayProgram& app, int value) { app.Sats.Outs.chkIgnorePairs.SetValue(value); }
+
+int IgnorePairsBox(const OverlayProgram& app) { return app.Sats.Outs.chkIgnorePairs.Value(); }
 
 }  // namespace ts

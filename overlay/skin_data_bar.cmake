@@ -39,5 +39,5 @@ if(WIN32)
 
   ts_add_gtest(NAME overlay_data_bar_win_tests DESKTOP
     SOURCES tests/data_bar_win_test.cpp
-    LIBS ts_overlay_win)
+    LIBS ts_overlay_win ts_tablesim_driver_win)
 endif()

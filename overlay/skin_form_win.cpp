@@ -310,9 +310,9 @@ void SkinForm::AttachToTable() {
   tmrSyncWithWindow_.SetEnabled(true);
   // 20. Rooms 8 and 69 choose the seat themselves, at once.
   st_.State = 1;
+  if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
   // 21. The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();
-  if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
   // 22.
   BringPokerWindowToFront();
   // 23.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/engine_view.h"
-#include "overlay/suit_strip.h"
+#include "overlay/data_bar.h"
 
 namespace ts {
 
@@ -32,8 +32,8 @@ struct TopHandLine {
   uint32_t Color = kColorBlack;
   bool operator==(const TopHandLine&) const = default;
 };
-// A suit glyph: the 11 x 10 cell at SourceX of the suit strip, drawn scaled
-// into the 10 x 9 rectangle at (X, Y).
+// A suit glyph: the kSuitCellWidth x kSuitCellHeight cell at SourceX of the
+// suit strip, drawn scaled into the 10 x 9 rectangle at (X, Y).
 struct TopHandSuit {
   int SourceX = 0;
   int X = 0, Y = 0;

@@ -416,6 +416,8 @@ Money GlyphBandCall(const CallReader& rd) {
   return kNoCallShown;
 }
 
+Money CallByRoom(const AmountReadInputs& in);
+
 bool SameText(std::string_view a, std::string_view b) { return UCase(a) == UCase(b); }
 
 // The first child of the class titled "Check" is shown.
@@ -510,6 +512,16 @@ Money CallFromVisibleButtons(const std::vector<ChildControl>& children, int16_t 
 }
 
 Money ReadAmountToCall(const AmountReadInputs& in) {
+  try {
+    return CallByRoom(in);
+  } catch (...) {
+    return 0;  // a failure anywhere in the reading is nothing read
+  }
+}
+
+namespace {
+
+Money CallByRoom(const AmountReadInputs& in) {
   CallReader rd(in);
   const int16_t room = rd.Room();
   AmountReadEnv& env = in.Env;
@@ -534,4 +546,5 @@ Money ReadAmountToCall(const AmountReadInputs& in) {
   return 0;
 }
 
+}  // namespace
 }  // namespace ts

@@ -15,6 +15,6 @@ endif()
 
 if(WIN32 AND TS_TESTS)
   ts_desktop_gtest(reading_amounts_win_tests SOURCES tests/amount_controls_win_test.cpp
-    tests/amount_sim_win_test.cpp
-    LIBS ts_reading_amounts_win ts_reading_win ts_tablesim_driver_win gdi32 user32)
+    tests/amount_sim_win_test.cpp tests/amount_places_win_test.cpp
+    LIBS ts_reading_amounts_win ts_reading_win ts_reading_tooltips_win ts_tablesim_driver_win gdi32 user32)
 endif()

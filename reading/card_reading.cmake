@@ -17,13 +17,13 @@ if(TARGET reading_cards_tests)
 endif()
 
 if(WIN32)
-  add_library(ts_reading_cards_win STATIC card_reading_win.cpp)
-  target_link_libraries(ts_reading_cards_win PUBLIC ts_reading_cards ts_reading_win ts_reading_windows_win)
+  add_library(ts_reading_cards_win STATIC card_reading_win.cpp table_layout_win.cpp)
+  target_link_libraries(ts_reading_cards_win PUBLIC ts_reading_cards ts_reading_win ts_reading_windows_win ts_platform_win)
 endif()
 
 if(WIN32 AND TS_TESTS)
   # Against the simulated client in another process; the cases share the screen.
-  add_executable(reading_cards_win_tests tests/card_reading_win_test.cpp)
+  add_executable(reading_cards_win_tests tests/card_reading_win_test.cpp tests/table_layout_win_test.cpp)
   target_link_libraries(reading_cards_win_tests PRIVATE ts_reading_cards_win ts_tablesim_cards ts_tablesim_driver_win gdi32
     ${TS_GTEST_LIBS})
   gtest_discover_tests(reading_cards_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/dib_win.h"
 #include "reading/simfonts.h"
 #include "reading/simfonts_win.h"
@@ -24,18 +26,7 @@ bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryI
   GetTextExtentPoint32A(measure.Get(), text.c_str(), static_cast<int>(text.size()), &ext);
   measureFont.Restore();
   if (!ok) return false;
-  int w, h, tx, ty;
-  if (font.WholeCell) {
-    w = kPacificRankCell.Width;
-    h = kPacificRankCell.Height;
-    tx = kPacificRankCell.TextX;
-    ty = kPacificRankCell.TextY;
-  } else {
-    w = ext.cx + 8;
-    h = ext.cy + 6;
-    tx = 4;
-    ty = 3;
-  }
+  const int w = ext.cx + 8, h = ext.cy + 6, tx = 4, ty = 3;
   DibCanvas dib(w, h);
   if (!dib) return false;
   SelectGuard paintFont(dib.DC(), f.Get());
@@ -45,6 +36,22 @@ bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryI
   SetTextColor(dib.DC(), RGB(0, 0, 0));
   TextOutA(dib.DC(), tx, ty, text.c_str(), static_cast<int>(text.size()));
   GdiFlush();
+  if (font.WholeCell) {
+    // The rank slice as the client paints it across the ink (simfonts.h).
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (dib.At(x, y) != 0xFFFFFF) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    if (x1 < 0) return false;
+    const int left = x0 - kPacificRankSlice.InkLeft, top = y0 - PacificRankInkTop(y1 - y0 + 1);
+    out = MemoryImage(kPacificRankSlice.Width, kPacificRankSlice.Height, 0xFFFFFF);
+    for (int y = 0; y < kPacificRankSlice.Height; ++y)
+      for (int x = 0; x < kPacificRankSlice.Width; ++x) {
+        const int sx = left + x, sy = top + y;
+        if (sx >= 0 && sy >= 0 && sx < w && sy < h && dib.At(sx, sy) != 0xFFFFFF) out.Set(x, y, 0);
+      }
+    return true;
+  }
   out = MemoryImage(w, h, 0xFFFFFF);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {

@@ -8,9 +8,9 @@
 
 namespace ts {
 
-// The rendering of `text` with the font. A whole-cell font renders into the
-// Pacific rank cell at its text offset; any other font into an image with a
-// blank margin around the text. False when the font cannot be made or GDI
+// The rendering of `text` with the font. A whole-cell font renders the
+// Pacific rank slice the client paints across the text (simfonts.h); any
+// other font an image with a blank margin around the text. False when the font cannot be made or GDI
 // would draw it in another font than the one asked for (SimFontMismatch:
 // another face, or an emboldened regular one); chosenFace then names it.
 bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryImage& out,

@@ -231,7 +231,12 @@ Money PotByRoom(const AmountReadInputs& in) {
 }  // namespace
 
 Money ReadPot(const AmountReadInputs& in) {
-  Money pot = PotByRoom(in);
+  Money pot = 0;
+  try {
+    pot = PotByRoom(in);
+  } catch (...) {
+    return 0;  // a failure anywhere in the reading is nothing read
+  }
   // The parser's -3 (a "/" in an MpPoker amount) is no pot: nothing read.
   return pot < 0 ? 0 : pot;
 }

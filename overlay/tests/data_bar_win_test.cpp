@@ -14,6 +14,7 @@
 #include "engine/engine_view.h"
 #include "overlay/overlay_win.h"
 #include "platform/app_win.h"
+#include "tools/tablesim/driver_win.h"
 #include "platform/dialogs.h"
 
 namespace ts {
@@ -185,6 +186,29 @@ TEST_F(DataBarWin, PromptPagesByState) {
   Skin().StatusLabel().SetCaption("Game window covered");
   Skin().DrawDataBarPrompt();
   ExpectBackground(SchemePicture::kSplash, 1);
+}
+
+TEST_F(DataBarWin, AttachingShowsTheStartPage) {
+  auto sim = sim::SimClient::Start("ultimatebet");
+  ASSERT_TRUE(sim) << sim::SimClient::LastError();
+  app_->AttachSettleYields = 20;
+  // Without a layout for the table room 8 cannot choose its seat: it waits
+  // on the start page like every other room.
+  app_->LayoutsLoaded = true;
+  ApplyColorScheme(Skin(), 2);
+  Bar().Cls();  // nothing of the bar's pictures left before the attach
+  app_->PendingTable = sim->Window("table");
+  Skin().State().OverlayReady = 0;
+  Skin().Window().Show();
+  ASSERT_EQ(Skin().Table().TableWindow, sim->Window("table")) << "refusal " << Skin().LastRefusal();
+  EXPECT_EQ(Skin().State().State, 1);
+  ExpectBackground(SchemePicture::kSplash, 2);
+  EXPECT_NE(Bar().Cursor(), nullptr);
+  try {
+    Skin().lblDetach_Click();
+  } catch (const ProgramEnded&) {
+  }
+  app_->Drop.Window().Hide();
 }
 
 }  // namespace

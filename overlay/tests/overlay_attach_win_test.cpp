@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "overlay/overlay_win.h"
+#include "overlay/seat_selection.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "reading/identify.h"
@@ -94,7 +95,11 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
   EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
   EXPECT_NE(app_->Skin.Table().TableDC.Get(), nullptr);
   EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->Skin.Table().Surface);
-  EXPECT_EQ(app_->Skin.State().State, 1);
+  // Room 8 chooses the seat itself as soon as it is attached.
+  EXPECT_EQ(app_->Skin.State().State, 6);
+  EXPECT_EQ(app_->Model.MySeat,
+            AutoSeatFor(8, app_->Reading.Room.LayoutMode, app_->Reading.Room.SeatCount));
+  EXPECT_GT(app_->Model.MySeat, 0);
   EXPECT_TRUE(app_->Skin.SyncTimer().Enabled());
   // The overlay stands on the table, its top bar just above it.
   const RECT t = RectOf(table);
@@ -314,13 +319,14 @@ TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
   const RECT t = RectOf(table);
   ProbeAt(t.left + 200, t.top + 100);
   ASSERT_EQ(Drop().FoundWindow(), table);
-  app_->Model.MySeat = 3;
+  app_->Model.MySeat = 9;  // a seat room 8 never picks
   app_->Model.BoardCards[1] = 7;
   Drop().imgAttach_Click();
   EXPECT_FALSE(Drop().Window().Visible());
   EXPECT_FALSE(Drop().AttachButton().Visible());
   EXPECT_EQ(Held(), table);
-  EXPECT_EQ(app_->Model.MySeat, 0);
+  // The old seat is gone; room 8 picks its own at once.
+  EXPECT_EQ(app_->Model.MySeat, AutoSeatFor(8, app_->Reading.Room.LayoutMode, app_->Reading.Room.SeatCount));
   EXPECT_EQ(app_->Model.BoardCards[1], 0);
   EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
 }

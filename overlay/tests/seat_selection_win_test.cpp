@@ -98,6 +98,13 @@ class SeatSelection : public ::testing::Test {
   void ClickSeat(int16_t seat) { ClickControl(app_->Skin.SeatButton(seat), Overlay().Hwnd()); }
   void ClickChangeSeat() { ClickControl(app_->Skin.ChangeSeatLabel(), app_->Skin.TopBar().Hwnd()); }
   Form& Overlay() { return app_->Skin.Window(); }
+  // The satellite boxes: chart, draws, info window, top hands.
+  void Tick(bool chart, bool outs, bool potOdds, bool topHands) {
+    app_->Opt.chkShowChart = chart;
+    app_->Opt.chkShowOuts = outs;
+    app_->Opt.chkShowPotOdds = potOdds;
+    app_->Opt.chkShowTopHands = topHands;
+  }
   uint8_t State() { return app_->Skin.State().State; }
   // The layout the file gives the attached table.
   TableLayout FileLayout(int16_t room, int16_t seats) {
@@ -125,7 +132,7 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   auto sim = SimClient::Start("poker-exe");
   ASSERT_TRUE(sim) << SimClient::LastError();
   // "Show Hand Odds" and "Show Top Hands" ticked, the others not.
-  app_->Skin.State().ShowSatellite = {true, false, false, true};
+  Tick(true, false, false, true);
   Attach(*sim, 6);
   const int16_t room = app_->Reading.Room.RoomId;
   ASSERT_EQ(room, 16);
@@ -170,8 +177,12 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   EXPECT_TRUE(sats.TopHands.Visible());
   EXPECT_FALSE(sats.Outs.Visible());
   EXPECT_FALSE(sats.PotOdds.Visible());
-  // The satellites stay out of the taskbar.
-  for (Form* f : sats.All()) EXPECT_TRUE(GetWindowLongW(f->Hwnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  // The satellites stay out of the taskbar: owned windows that do not ask
+  // for a button of their own.
+  for (Form* f : sats.All()) {
+    EXPECT_NE(GetWindow(f->Hwnd(), GW_OWNER), nullptr);
+    EXPECT_FALSE(GetWindowLongW(f->Hwnd(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+  }
   // A button clicked while seated changes nothing.
   app_->Skin.imgHere_Click(5);
   EXPECT_EQ(app_->Model.MySeat, 3);
@@ -219,7 +230,7 @@ TEST_F(SeatSelection, ThePausedLoopsChangeSeatDetaches) {
 TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
   auto sim = SimClient::Start("ultimatebet");
   ASSERT_TRUE(sim) << SimClient::LastError();
-  app_->Skin.State().ShowSatellite = {false, false, true, false};
+  Tick(false, false, true, false);
   Attach(*sim, 10);
   ASSERT_NE(app_->Layouts.Find({8, 10, 1}), nullptr);
   // Half the seats, no button.
@@ -237,6 +248,7 @@ TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
 TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
   auto sim = SimClient::Start("poker-exe");
   ASSERT_TRUE(sim) << SimClient::LastError();
+  Tick(true, true, true, true);
   Attach(*sim, 6);
   ClickDataBar();
   ClickSeat(1);
@@ -254,10 +266,51 @@ TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
   EXPECT_FALSE(sats.TopHands.Visible());
   EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowTopHands"), "No");
   // Ticked again (as the box does it), the window comes back.
-  app_->Skin.State().ShowSatellite[kSatOuts] = true;
-  app_->Skin.ShowSatellitesPerOptions();
+  app_->Opt.chkShowOuts = true;
+  ShowSatellitesPerOptions(*app_);
   EXPECT_TRUE(sats.Outs.Visible());
   EXPECT_FALSE(sats.TopHands.Visible());
+}
+
+TEST_F(SeatSelection, ADroppedSatelliteLeavesTheTableAndTheSchemeReachesTheSatellites) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 6);
+  Satellites& sats = app_->Sats;
+  RECT t{};
+  GetWindowRect(table_, &t);
+  // Dropped over the table: out beside it; dropped clear of it: left there.
+  sats.Outs.Move(t.left + 100, t.top + 100);
+  sats.Outs.onDropped();
+  RECT o{};
+  GetWindowRect(sats.Outs.Hwnd(), &o);
+  RECT overlap{};
+  EXPECT_FALSE(IntersectRect(&overlap, &o, &t));
+  sats.Outs.Move(t.right + 40, t.top + 10);
+  sats.Outs.onDropped();
+  EXPECT_EQ(sats.Outs.Left(), t.right + 40);
+  EXPECT_EQ(sats.Outs.Top(), t.top + 10);
+
+  SchemeArt& art = app_->Skin.Art;
+  for (int scheme : {0, 1, 2}) {
+    app_->Skin.ApplyColorScheme(scheme);
+    const SchemeColorSet& c = app_->Startup.Schemes[static_cast<size_t>(scheme)];
+    EXPECT_TRUE(sats.Chart.imgBackground.GetPicture() == art.Get(SchemePicture::kOdds, scheme)) << scheme;
+    EXPECT_TRUE(sats.Outs.imgBackground.GetPicture() == art.Get(SchemePicture::kOuts, scheme)) << scheme;
+    EXPECT_TRUE(sats.PotOdds.imgBackground.GetPicture() == art.Get(SchemePicture::kPotOdds, scheme)) << scheme;
+    EXPECT_TRUE(sats.TopHands.imgBackground.GetPicture() == art.Get(SchemePicture::kTopHands, scheme)) << scheme;
+    EXPECT_EQ(sats.PotOdds.Label1[8].BackColor(), c.CaptionBack);
+    EXPECT_EQ(sats.PotOdds.Label1[8].ForeColor(), c.CaptionText);
+    EXPECT_EQ(sats.TopHands.Label2.BackColor(), c.CaptionBack);
+    EXPECT_EQ(sats.Chart.lblClose.ForeColor(), c.LinkText);
+    // The caption backdrops belong to the "Black" scheme.
+    for (const Image& bar : sats.PotOdds.imgMidBar) EXPECT_EQ(bar.Visible(), scheme == 1) << scheme;
+  }
+  // The verdict backdrop starts as "drawing out"'s and follows the engine.
+  EXPECT_TRUE(sats.PotOdds.imgMidBar[2].GetPicture() == art.VsPicture(1));
+  app_->View.SetMidBarPicture(2);
+  EXPECT_TRUE(sats.PotOdds.imgMidBar[2].GetPicture() == art.VsPicture(2));
+  EXPECT_FALSE(art.VsPicture(2).Empty());
 }
 
 TEST_F(SeatSelection, IgnorePairsWritesItsKey) {
@@ -326,9 +379,11 @@ TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
   // The chart: the player's flush chance on row 4 ("Flush").
   EXPECT_NE(sats.Chart.lblMe[4].Caption(), "");
   EXPECT_NE(sats.Chart.lblThem[0].Caption(), "");
-  // The draws: nine spades make the flush; the total counts every out.
+  // The draws: eight spades make the flush, the ten of spades the straight
+  // flush; the total counts every out.
   OutsForm& o = sats.Outs;
-  EXPECT_EQ(o.lblOutCount[4].Caption(), "9");
+  EXPECT_EQ(o.lblOutCount[4].Caption(), "8");
+  EXPECT_EQ(o.lblOutCount[7].Caption(), "1");
   EXPECT_TRUE(HasInk(o.picCardList[4]));
   EXPECT_NE(o.lblOutTot.Caption(), "");
   // The top hands: the list and the player's rank.

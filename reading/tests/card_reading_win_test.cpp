@@ -9,10 +9,10 @@
 
 #include "reading/card_reading.h"
 #include "reading/card_reading_win.h"
-#include "reading/ocr_scan.h"
 #include "reading/pixels_win.h"
 #include "reading/reading_context.h"
 #include "reading/table_layout.h"
+#include "reading/table_layout_win.h"
 #include "tools/tablesim/card_styles.h"
 #include "tools/tablesim/driver_win.h"
 
@@ -94,7 +94,7 @@ struct AttachedTable {
     ctx.Room.LayoutMode = f.mode;
     LoadRoomGlyphs(glyphs, f.room, f.mode);
     TableLayoutSet layouts;
-    if (!LoadTableLayoutFile(kTableLayoutFileName, layouts, error)) return false;
+    if (!LoadTableLayoutFile(TableLayoutFilePath(), layouts, error)) return false;
     RECT r{};
     GetWindowRect(window, &r);
     WindowInfo info;
@@ -116,45 +116,16 @@ struct AttachedTable {
     return {a.X + m.X, a.Y + m.Y};
   }
 
-  // Rank templates taken from the client's own painting: every rank dealt
-  // once on the board and at seat 1, each place's rank rectangle encoded as
-  // recognition encodes it.
-  bool LearnRanks(int16_t seat, std::string& error) {
-    glyphs.RankGlyphs.clear();
-    int32_t dx, dy;
-    ctx.Reader.FrameOffset(dx, dy);
-    for (int rank = 1; rank <= 13; ++rank) {
-      const std::string card = RankText(rank) + "S";
-      if (sim->Send("board cards " + card + "\ndeal cards " + std::to_string(seat) + " " + card + " " + card) != 1)
-        return error = sim->Log(), false;
-      Sleep(30);  // the window system shows the painting a moment later
-      for (const auto& [s, c] : {std::pair<int16_t, int16_t>{0, 1}, {seat, 1}, {seat, 2}}) {
-        const sim::CardStyle* style = sim::CardStyleForRoom(ctx.Room.RoomId, s, c);
-        const TablePoint p = ReadPoint(s, c);
-        const auto codes = OcrGlyphCodes(source, p.X + style->rank.left + dx, p.Y + style->rank.top + dy,
-                                         p.X + style->rank.right + dx, p.Y + style->rank.bottom + dy, 1,
-                                         style->mode, style->threshold, ctx.Room.RoomId);
-        if (codes.empty()) return error = "no rank glyph at " + std::string(style->name), false;
-        GlyphTemplate t;
-        t.Char = RankText(rank);
-        std::copy(codes[0].begin(), codes[0].end(), t.Bits.begin());
-        glyphs.RankGlyphs.push_back(t);
-      }
-    }
-    return true;
-  }
-
   CardCode Read(int16_t seat, int16_t card, const HoleCardMemory& hole = {}) {
     CardReadContext cards{ctx.Reader, ctx.Room, glyphs, state, *env, false, ctx.Windows.FullTiltViewStyle};
     return ReadCard(cards, seat, card, hole);
   }
 };
 
-// The simulated client's rank fonts do not all fit their rank rectangles,
-// and the checked-in rank templates are not all made from them: this test
-// takes its rank templates from what the client paints, so that it checks
-// everything else of the road (layout points, card patterns, suits, rank
-// rectangles, the frame offsets and the capture of child panes) end to end.
+// The whole road end to end: layout points, card patterns, suits, the ranks
+// painted in the room's rank font inside their rectangles and read with the
+// checked-in rank templates the room loads, the frame offsets and the capture
+// of child panes.
 TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
   // Every rank and every suit once over the board and two seats.
   const char* hands[][7] = {
@@ -165,7 +136,6 @@ TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
     AttachedTable t;
     std::string error;
     ASSERT_TRUE(t.Attach(f, error)) << f.name << ": " << error;
-    ASSERT_TRUE(t.LearnRanks(1, error)) << f.name << ": " << error;
     const int16_t seatA = 1, seatB = f.room == 201 ? 4 : 2;
     for (const auto& h : hands) {
       const std::string board = std::string("board cards ") + h[0] + " " + h[1] + " " + h[2] + " " + h[3] + " " + h[4];
@@ -189,8 +159,9 @@ TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
       check(seatB, 2, h[1]);
       EXPECT_EQ(wrong, "") << f.name;
     }
-    // Ranks cut by their rectangle are reported by the client.
-    (void)t.sim->Log();
+    // Every rank was painted in the room's own rank font: none had to be
+    // made smaller to fit its rectangle.
+    EXPECT_EQ(t.sim->Log().find("does not fit"), std::string::npos) << f.name << ": " << t.sim->Log();
   }
 }
 
@@ -246,7 +217,6 @@ TEST(CardReadingWin, GreyedAndCoveredCardsAnswerTheCardReadBefore) {
     AttachedTable t;
     std::string error;
     ASSERT_TRUE(t.Attach(*f, error)) << c.family << ": " << error;
-    ASSERT_TRUE(t.LearnRanks(1, error)) << c.family << ": " << error;
     ASSERT_EQ(t.sim->Send(c.before), 1) << t.sim->Log();
     Sleep(30);
     EXPECT_EQ(CardText(t.Read(0, 4)), "JH") << c.family;

@@ -88,7 +88,7 @@ std::vector<GlyphFontData> Variants(const SimFont& base, bool wholeCell, int16_t
   for (int16_t weight : {base.Weight, otherWeight})
     for (int d : deltas) {
       const int h = base.PixelHeight + d;
-      if (h < 8 || (wholeCell && h > 15)) continue;
+      if (h < 8) continue;
       v.push_back({base.Face, static_cast<int16_t>(h), weight, wholeCell, readRoom});
     }
   return v;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dib_win.h"
+#include "platform/handles_win.h"
 #include "reading/rooms.h"
 #include "reading/simfonts.h"
 
@@ -12,9 +14,8 @@ namespace {
 
 void Fill(HDC dc, int x, int y, int w, int h, COLORREF c) {
   RECT r{x, y, x + w, y + h};
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
+  UniqueBrush b(CreateSolidBrush(c));
+  FillRect(dc, &r, b.Get());
 }
 
 // The ink of a text in a font: rendered black on white off screen, then
@@ -22,41 +23,26 @@ void Fill(HDC dc, int x, int y, int w, int h, COLORREF c) {
 struct Ink {
   int width = 0, height = 0;
   std::vector<uint8_t> bits;
+  bool At(int x, int y) const { return bits[static_cast<size_t>(y) * width + x] != 0; }
 };
 
 Ink RenderInk(const std::string& text, const SimFont& font) {
   constexpr int kSize = 96;
   Ink ink;
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = kSize;
-  bi.bmiHeader.biHeight = -kSize;  // top-down
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (!mem || !bmp) {
-    if (bmp) DeleteObject(bmp);
-    if (mem) DeleteDC(mem);
-    return ink;
-  }
-  HGDIOBJ oldBmp = SelectObject(mem, bmp);
-  HFONT f = CreateFontA(-font.PixelHeight, 0, 0, 0, font.Weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
-                        NONANTIALIASED_QUALITY, 0, font.Face);
-  HGDIOBJ oldFont = SelectObject(mem, f);
-  Fill(mem, 0, 0, kSize, kSize, RGB(255, 255, 255));
-  SetBkMode(mem, TRANSPARENT);
-  SetTextColor(mem, RGB(0, 0, 0));
-  TextOutA(mem, 8, 8, text.data(), static_cast<int>(text.size()));
+  DibCanvas dib(kSize, kSize);
+  UniqueFont f(CreateFontA(-font.PixelHeight, 0, 0, 0, font.Weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                           NONANTIALIASED_QUALITY, 0, font.Face));
+  if (!dib || !f) return ink;
+  SelectGuard selected(dib.DC(), f.Get());
+  Fill(dib.DC(), 0, 0, kSize, kSize, RGB(255, 255, 255));
+  SetBkMode(dib.DC(), TRANSPARENT);
+  SetTextColor(dib.DC(), RGB(0, 0, 0));
+  TextOutA(dib.DC(), 8, 8, text.data(), static_cast<int>(text.size()));
   GdiFlush();
-  const auto* px = static_cast<const uint32_t*>(bits);
   int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
-      if ((px[y * kSize + x] & 0xFFFFFF) != 0xFFFFFF) {
+      if (dib.At(x, y) != 0xFFFFFF) {
         x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
       }
   if (x1 >= 0) {
@@ -65,13 +51,8 @@ Ink RenderInk(const std::string& text, const SimFont& font) {
     ink.bits.assign(static_cast<size_t>(ink.width) * ink.height, 0);
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x)
-        ink.bits[static_cast<size_t>(y - y0) * ink.width + (x - x0)] = (px[y * kSize + x] & 0xFFFFFF) != 0xFFFFFF;
+        ink.bits[static_cast<size_t>(y - y0) * ink.width + (x - x0)] = dib.At(x, y) != 0xFFFFFF;
   }
-  SelectObject(mem, oldFont);
-  DeleteObject(f);
-  SelectObject(mem, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(mem);
   return ink;
 }
 
@@ -98,32 +79,36 @@ bool PaintStyledCard(HDC dc, const CardStyle& style, int x, int y, char rank, in
   if (suitIndex >= 0 && suitIndex < 4)
     for (const CardMark& m : style.suit[suitIndex]) SetPixelV(dc, x + m.dx, y + m.dy, m.colour);
   const std::string text = rank == 'T' ? "10" : std::string(1, rank);
-  const int roomW = style.rank.right - style.rank.left - 1, roomH = style.rank.bottom - style.rank.top - 1;
-  const SimFont& roomFont = SimRankFont(roomId);
-  Ink ink = RenderInk(text, roomFont);
+  SimFont font = SimRankFont(roomId);
+  Ink ink = RenderInk(text, font);
   if (IsPacificRoom(roomId)) {
-    // The family reads its thin rank slice as one glyph: the rank is painted
-    // so that the slice crosses the middle of its ink.
-    const int left = x + style.rank.left + 1;
-    const int top = y + (style.rank.top + style.rank.bottom) / 2 - ink.height / 2;
+    // The family reads its thin rank slice as one glyph: the rank crosses it
+    // as the glyph templates were made (simfonts.h).
+    const int left = x + style.rank.left + kPacificRankSlice.InkLeft;
+    const int top = y + style.rank.top + PacificRankInkTop(ink.height);
     for (int j = 0; j < ink.height; ++j)
       for (int i = 0; i < ink.width; ++i)
-        if (ink.bits[static_cast<size_t>(j) * ink.width + i]) SetPixelV(dc, left + i, top + j, RGB(0, 0, 0));
+        if (ink.At(i, j)) SetPixelV(dc, left + i, top + j, RGB(0, 0, 0));
     return ink.width > 0;
   }
-  // A rank that the room's font would draw beyond the rectangle is drawn in
-  // the same face a size smaller until it fits (and reported): a rank cut by
-  // its rectangle would read as another rank.
-  const bool fits = ink.width <= roomW && ink.height <= roomH;
-  for (int16_t h = roomFont.PixelHeight - 1; h >= 6 && (ink.width > roomW || ink.height > roomH); --h) {
-    SimFont smaller = roomFont;
-    smaller.PixelHeight = h;
-    ink = RenderInk(text, smaller);
+  // The rank lies wholly inside its rectangle, one pixel in from its edges
+  // where the rectangle leaves room. The reader reads a rank's first glyph
+  // only: of a ten, the "1" must lie inside; the "0" is cut at the edge.
+  const int rectW = style.rank.right - style.rank.left + 1, rectH = style.rank.bottom - style.rank.top + 1;
+  Ink first = rank == 'T' ? RenderInk("1", font) : ink;
+  const bool fits = first.width <= rectW && first.height <= rectH;
+  // A room font too large for the rectangle is drawn a size smaller until it
+  // fits (and reported): a rank cut by its rectangle would read as another.
+  while ((first.width > rectW || first.height > rectH) && font.PixelHeight > 6) {
+    --font.PixelHeight;
+    ink = RenderInk(text, font);
+    first = rank == 'T' ? RenderInk("1", font) : ink;
   }
-  const int left = x + style.rank.left + 1, top = y + style.rank.top + 1;
-  for (int j = 0; j < ink.height && j < roomH; ++j)
-    for (int i = 0; i < ink.width && i < roomW; ++i)
-      if (ink.bits[static_cast<size_t>(j) * ink.width + i]) SetPixelV(dc, left + i, top + j, RGB(0, 0, 0));
+  const int left = x + style.rank.left + (rectW - first.width >= 2 ? 1 : 0);
+  const int top = y + style.rank.top + (rectH - first.height >= 2 ? 1 : 0);
+  for (int j = 0; j < ink.height && top + j <= y + style.rank.bottom; ++j)
+    for (int i = 0; i < ink.width && left + i <= x + style.rank.right; ++i)
+      if (ink.At(i, j)) SetPixelV(dc, left + i, top + j, RGB(0, 0, 0));
   return ink.width > 0 && fits;
 }
 

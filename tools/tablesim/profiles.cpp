@@ -11,6 +11,9 @@ namespace {
 // room=: the line of the layout file the table is drawn by; deal, board and
 // fold then paint each card in the room's card style where its reader reads
 // it).
+// Anchors seatN.bet and pot: where bet and pot start their text (the TextOut
+// point), placed so that the digits of the room's amount font lie inside the
+// rectangles its amount readers read.
 
 // Room 69's client: a lobby dialog holding the table as a dialog pane with
 // "Seat N" buttons 99 pixels wide; the player sits at the client's seat 3.
@@ -73,6 +76,17 @@ window table class=FTC_TableViewFull title="Oak Lane (6 max) - $1/$2 - No Limit 
 constexpr std::string_view kParty = R"sim(
 window table class=AfxFrameOrView70 title="Oak Lane - NL Hold'em $1/$2" x=30 y=30 w=796 h=669 felt=1E6E32 room=2
 window chat parent=table class=RICHEDIT x=8 y=560 w=380 h=50
+anchor table seat1.bet 442 149
+anchor table seat2.bet 552 188
+anchor table seat3.bet 558 241
+anchor table seat4.bet 536 302
+anchor table seat5.bet 413 324
+anchor table seat6.bet 283 335
+anchor table seat7.bet 167 305
+anchor table seat8.bet 136 246
+anchor table seat9.bet 147 175
+anchor table seat10.bet 204 150
+anchor table pot 350 288
 )sim";
 
 // Room 4: a client that caps its maximised size at its reading size, and
@@ -87,7 +101,7 @@ anchor table board.5 450 200
 anchor table seat1.card1 380 60
 anchor table seat1.card2 400 60
 anchor table seat1.button 360 120
-anchor table pot 330 260
+anchor table pot 350 16
 )sim";
 
 // Room 70: a Pacific table dialog bigger than room 3's.
@@ -116,6 +130,7 @@ window table class=TablesimPlain title="Oak Lane - $1/$2 NL Hold'em" x=10 y=20 w
 // its program lies in.
 constexpr std::string_view kMpPoker = R"sim(
 window table class=GFX_INT_Table title="Oak Lane - Hold'em NL $1/$2" x=40 y=40 w=800 h=600 felt=1E6E32
+anchor table pot 254 258
 )sim";
 
 // The casino client's skins that name themselves in the window class, one
@@ -136,6 +151,7 @@ window table class=PTIODevice title="Oak Lane (Texas Hold'em) $1/$2" x=30 y=30 w
 constexpr std::string_view kChamps = R"sim(
 window table class=PokerChamps title="Oak Lane - No Limit $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
 text table dollar 472 25 FFFFFF "$"
+anchor table pot 490 24
 )sim";
 
 // The clients whose program is "POKER.EXE" in the room's own folder.
@@ -170,6 +186,17 @@ window table class=SunAwtFrame title="Oak Lane - Texas Hold'em NL $1/$2" x=30 y=
 // The "cake" client family.
 constexpr std::string_view kCake = R"sim(
 window table class=TFrmTable.UnicodeClass title="Oak Lane - NL Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
+anchor table seat1.bet 496 181
+anchor table seat2.bet 573 200
+anchor table seat3.bet 590 273
+anchor table seat4.bet 557 313
+anchor table seat5.bet 446 335
+anchor table seat6.bet 281 335
+anchor table seat7.bet 174 329
+anchor table seat8.bet 141 273
+anchor table seat9.bet 163 200
+anchor table seat10.bet 247 181
+anchor table pot 352 297
 )sim";
 
 }  // namespace

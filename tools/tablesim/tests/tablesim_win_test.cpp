@@ -92,16 +92,16 @@ TEST(Tablesim, PaintsFeltCardsButtonAndAmounts) {
   EXPECT_EQ(PixelOf(t, 360, 120), RGB(255, 255, 255));
   // The pot: the room's amount font over its background colour, with ink.
   const SimFont& f = SimAmountFont(4);
-  EXPECT_EQ(PixelOf(t, 330 - 1, 260), f.Background);
+  EXPECT_EQ(PixelOf(t, 350 - 1, 16), f.Background);
   bool ink = false;
-  for (int x = 330; x < 390 && !ink; ++x)
-    for (int y = 260; y < 275 && !ink; ++y) ink = PixelOf(t, x, y) == f.Ink;
+  for (int x = 350; x < 410 && !ink; ++x)
+    for (int y = 16; y < 31 && !ink; ++y) ink = PixelOf(t, x, y) == f.Ink;
   EXPECT_TRUE(ink);
   // Fold and clear take the drawings away again.
   ASSERT_EQ(sim->Send("fold table 1\nboard table\npot table \"\""), 1);
   EXPECT_EQ(PixelOf(t, 380 + 20, 60 + 20), RGB(0x1E, 0x6E, 0x32));
   EXPECT_EQ(PixelOf(t, 250 + 30, 200 + 5), RGB(0x1E, 0x6E, 0x32));
-  EXPECT_EQ(PixelOf(t, 330 - 1, 260), RGB(0x1E, 0x6E, 0x32));
+  EXPECT_EQ(PixelOf(t, 350 - 1, 16), RGB(0x1E, 0x6E, 0x32));
 }
 
 TEST(Tablesim, TooltipToolsInTheClientsProcess) {
