@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "overlay/overlay_win.h"
 #include "platform/app_win.h"
@@ -20,6 +22,7 @@
 #include "reading/card_reading.h"
 #include "reading/card_reading_win.h"
 #include "reading/dealer_button.h"
+#include "reading/pot_call_area.h"
 #include "reading/pot_reader.h"
 #include "reading/realmoney.h"
 #include "reading/seat_cards.h"
@@ -52,10 +55,11 @@ struct AutoWatcher::Ports : TableReadPort,
   Win32TooltipReaderEnv tipEnv;
   Win32AmountControlsEnv controlsEnv;
   Win32ButtonControlsEnv buttonsEnv;
-  // The tick's capture of what the amount readers read, and the table as
-  // they see it while it is open.
-  std::optional<CapturedArea> capture;
-  const PixelSource* amountSurface = nullptr;
+  // The tick's captures of what the amount readers read, each serving its
+  // rectangle and handing the rest to the one before; the table's surface
+  // while they are open.
+  std::vector<std::unique_ptr<CapturedArea>> captures;
+  const PixelSource* windowSurface = nullptr;
   ReadingLoopContext ctx;
 
   Ports(OverlayProgram& a, ReadingLoopState& l)
@@ -70,7 +74,7 @@ struct AutoWatcher::Ports : TableReadPort,
   WindowHandle Table() const { return W(app.Skin.Table().TableWindow); }
 
   SeatReadInputs SeatInputs() {
-    SeatReadInputs in{R().Reader, R().Room, R().Cards.Layout, cardEnv};
+    SeatReadInputs in{R().Reader, R().Room, app.Cards.Layout, cardEnv};
     in.SimulatorMode = R().Identify.SimulatorMode;
     in.CarbonHeight573 = R().Identify.CarbonHeight573;
     in.FullTiltViewStyle = R().Windows.FullTiltViewStyle;
@@ -79,7 +83,7 @@ struct AutoWatcher::Ports : TableReadPort,
 
   // --- TableReadPort ---
   CardCode ReadCard(int16_t seat, int16_t card) override {
-    CardReadContext c{R().Reader, R().Room, ActiveGlyphs(), R().Cards, cardEnv, R().Identify.CarbonHeight573,
+    CardReadContext c{R().Reader, R().Room, ActiveGlyphs(), app.Cards, cardEnv, R().Identify.CarbonHeight573,
                       R().Windows.FullTiltViewStyle};
     HoleCardMemory hole;
     hole.MySeat = app.Model.MySeat;
@@ -91,13 +95,13 @@ struct AutoWatcher::Ports : TableReadPort,
   int16_t FindDealerButtonSeat() override { return ts::FindDealerButtonSeat(SeatInputs()); }
   TablePoint CardPoint(int16_t seat, int16_t card) override {
     if (seat < 0 || seat > 10 || card < 1 || card > 5) return {};
-    return R().Cards.Layout.CardPos[seat][card];
+    return app.Cards.Layout.CardPos[seat][card];
   }
   Colour ReadTablePixel(int32_t x, int32_t y) override { return R().Reader.ReadTablePixel(x, y); }
   bool PixelReadFailed() override { return R().Reader.PixelReadFailed; }
   int16_t IsCarbonRealMoney() override { return ts::IsCarbonRealMoney(R().Room.RoomId, R().Reader); }
   bool CarbonHeight573() override { return R().Identify.CarbonHeight573; }
-  void ClearCardCache() override { R().Cards.ClearCardCache(); }
+  void ClearCardCache() override { app.Cards.ClearCardCache(); }
 
   // --- TableWindowPort ---
   WindowHandle TableWindow() override { return Table(); }
@@ -110,7 +114,7 @@ struct AutoWatcher::Ports : TableReadPort,
   int16_t TableShowState() override { return GetWindowShowState(Table()); }
   int16_t CheckTableCovered(bool seatPoints) override {
     return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, app.Model.MySeat),
-                                 R().Cards.Layout, W(app.Skin.Window().Hwnd()));
+                                 app.Cards.Layout, W(app.Skin.Window().Hwnd()));
   }
   WindowHandle FindFlashTablePane() override {
     return ts::FindFlashTablePane(R().Windows, Table(), R().Identify.SimulatorMode, Table());
@@ -134,10 +138,10 @@ struct AutoWatcher::Ports : TableReadPort,
   // --- ReadingLoopView ---
   void SetStatusText(std::string_view text) override { app.Skin.StatusLabel().SetCaption(std::string(text)); }
   std::string StatusText() override { return app.Skin.StatusLabel().Caption(); }
-  void PlaceDataBar() override { app.Skin.PlaceDataBar(R().Cards.Layout.CardPos[0][1]); }
+  void PlaceDataBar() override { app.Skin.PlaceDataBar(app.Cards.Layout.CardPos[0][1]); }
   void MoveDataBar(int32_t left, int32_t top) override { app.Skin.DataBar().Move(left, top); }
   void DrawDataBarPrompt() override { app.Skin.DrawDataBarPrompt(); }
-  void SetFoldedText(std::string_view text) override { SatelliteCaption("lblFolded", text); }
+  void SetFoldedText(std::string_view text) override { app.Sats.PotOdds.lblFolded.SetCaption(std::string(text)); }
   bool ShowdownLabelsStand() override {
     for (int s = 1; s <= 10; ++s)
       if (app.Skin.ShowdownLabelOf(s).Left() < kParkedLeft) return true;
@@ -155,17 +159,14 @@ struct AutoWatcher::Ports : TableReadPort,
   }
   void ShowShowdown() override {
     const std::optional<std::string> folded =
-        app.Skin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, R().Cards.Layout, cardEnv);
+        app.Skin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, app.Cards.Layout, cardEnv);
     if (folded) SetFoldedText(*folded);
   }
 
   // --- AmountsView ---
-  void SetPotSizeText(std::string_view text) override { SatelliteCaption("lblPotSize", text); }
-  void SetAmountToCallText(std::string_view text) override { SatelliteCaption("lblAmt2Call", text); }
-
-  // The info window's labels are the satellites' to hold.
-  void SatelliteCaption(const char* name, std::string_view text) {
-    if (app.Watcher.SetPotOddsCaption) app.Watcher.SetPotOddsCaption(name, text);
+  void SetPotSizeText(std::string_view text) override { app.Sats.PotOdds.lblPotSize.SetCaption(std::string(text)); }
+  void SetAmountToCallText(std::string_view text) override {
+    app.Sats.PotOdds.lblAmt2Call.SetCaption(std::string(text));
   }
 
   // --- AmountReadPort ---
@@ -177,7 +178,7 @@ struct AutoWatcher::Ports : TableReadPort,
     t.SimulatorMode = R().Identify.SimulatorMode;
     t.SimulatorHeight = R().Identify.SimulatorWindowInfo.Height;
     t.CarbonHeight573 = R().Identify.CarbonHeight573;
-    t.TableDC = amountSurface ? amountSurface : R().Reader.TableDC;
+    t.TableDC = R().Reader.TableDC;
     t.TableWindow = Table();
     return t;
   }
@@ -215,20 +216,35 @@ struct AutoWatcher::Ports : TableReadPort,
   Money ReadAmountToCall() override {
     return ReadAmounts([](const AmountReadInputs& in) { return ts::ReadAmountToCall(in); });
   }
+  // The readers (and the table's pixel reader) read the tick's captures
+  // while the amounts are read; every answer equals the window's.
   void OpenTickCapture() override {
     CloseTickCapture();
     const PixelSource* surface = R().Reader.TableDC;
-    AmountRegion area;
     RECT client{};
-    if (!surface || !Table() || !AmountReadArea(AmountTableNow(), area) ||
-        !GetClientRect(H(TableReadWindow(Table(), R().Room.RoomId)), &client))
-      return;
-    capture.emplace(*surface, client.right, client.bottom);
-    if (capture->Open(area.x1, area.y1, area.x2, area.y2)) amountSurface = &*capture;
+    if (!surface || !Table() || !GetClientRect(H(TableReadWindow(Table(), R().Room.RoomId)), &client)) return;
+    const AmountTable table = AmountTableNow();
+    std::vector<AmountRegion> areas;
+    AmountRegion enclosing;
+    if (AmountReadArea(table, enclosing)) areas.push_back(enclosing);
+    int32_t dx = 0, dy = 0;
+    R().Reader.FrameOffset(dx, dy);
+    for (const AmountRegion& r : PotAndCallReadAreas(table, R().Room.LayoutMode, dx, dy)) areas.push_back(r);
+    if (areas.empty()) return;
+    windowSurface = surface;
+    for (const AmountRegion& r : areas) {
+      auto area = std::make_unique<CapturedArea>(*surface, client.right, client.bottom);
+      if (!area->Open(r.x1, r.y1, r.x2, r.y2)) continue;
+      surface = area.get();
+      captures.push_back(std::move(area));
+    }
+    R().Reader.TableDC = surface;
   }
   void CloseTickCapture() override {
-    amountSurface = nullptr;
-    capture.reset();
+    // A detach during a reader's yield has let go of the table: leave that.
+    if (!captures.empty() && R().Reader.TableDC == captures.back().get()) R().Reader.TableDC = windowSurface;
+    windowSurface = nullptr;
+    captures.clear();
   }
 };
 

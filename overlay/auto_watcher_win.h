@@ -2,9 +2,7 @@
 // The reading loop in the main program: its 500 ms timer tmrAutoWatcher and
 // the Windows side of its interfaces, over the program's reading context,
 // its engine and its forms.
-#include <functional>
 #include <memory>
-#include <string_view>
 
 #include "overlay/auto_watcher.h"
 #include "platform/forms_win.h"
@@ -28,9 +26,6 @@ class AutoWatcher {
   void Tick();
   ReadingLoopState& Loop() { return loop_; }
   Timer& WatchTimer() { return tmrAutoWatcher_; }
-  // Writes a caption of the info window frmPotOdds by its label's name
-  // ("lblFolded", "lblPotSize", "lblAmt2Call"); unset, nothing is written.
-  std::function<void(std::string_view name, std::string_view text)> SetPotOddsCaption;
 
  private:
   struct Ports;

@@ -197,6 +197,8 @@ void DropForm::imgAttach_Click() {
   m.BoardCards.fill(0);
   m.FoldedByStage.fill(0);
   m.MySeat = 0;
+  // A table taken from here has its amounts recognised afresh.
+  app_.Reading.Amounts.Flags.PotReadEnabled = false;
   app_.PendingTable = foundWindow_;
   imgAttach_.SetVisible(false);
   form_.Hide();

@@ -15,3 +15,9 @@ if(WIN32)
   target_link_libraries(ts_overlay_win PUBLIC ts_overlay_reading ts_reading_pot_call_win ts_reading_amounts_win ts_reading_tooltips_win ts_reading_cards_win
     ts_reading_seats)
 endif()
+
+if(WIN32)
+  ts_add_gtest(NAME overlay_reading_win_tests DESKTOP
+    SOURCES tests/auto_watcher_win_test.cpp
+    LIBS ts_overlay_win ts_tablesim_driver_win)
+endif()

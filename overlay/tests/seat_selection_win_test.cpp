@@ -338,6 +338,8 @@ TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
   ClickDataBar();
   ClickSeat(3);
   ASSERT_EQ(State(), 6);
+  // The model below is set by hand: the reading loop must not read the table over it.
+  app_->Watcher.WatchTimer().SetEnabled(false);
   Satellites& sats = app_->Sats;
   // Loading left the value labels blank.
   EXPECT_EQ(sats.PotOdds.lblPosition.Caption(), "");

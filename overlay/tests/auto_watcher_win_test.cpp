@@ -1,0 +1,206 @@
+// The reading loop in the program, in-process against the simulated client:
+// its timer runs with the overlay's form, a seated tick reads the dealer
+// button and the seats through the reading context, another window over the
+// table pauses reading, the amount labels are written, and the quit file
+// ends the program.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "overlay/overlay_win.h"
+#include "platform/app_win.h"
+#include "platform/dialogs.h"
+#include "platform/handles_win.h"
+#include "platform/text1252_win.h"
+#include "reading/card_reading.h"
+#include "reading/table_layout.h"
+#include "tools/tablesim/driver_win.h"
+
+namespace ts {
+namespace {
+
+using sim::SimClient;
+using sim::WaitFor;
+
+struct ProgramEnded : std::runtime_error {
+  ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+class ReadingLoopWin : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetAppTitle("Tablesage");
+    SetEndProgramHook([this](int) {
+      ++ended_;
+      throw ProgramEnded();
+    });
+    app_ = std::make_unique<OverlayProgram>();
+    StartupInputs in;
+    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
+    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
+    in.SiteAddress = "http://127.0.0.1:9";
+    app_->Startup = MakeStartupValues(in);
+    app_->AttachSettleYields = 20;
+    // A program folder of the test's own: the quit file goes there.
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"ts_reading_loop_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    app_->AppFolderWide = folder_;
+    app_->Skin.Load();
+    app_->Skin.SyncTimer().SetEnabled(false);
+    app_->Skin.WatchTimer().SetEnabled(false);
+  }
+  void TearDown() override {
+    app_->Watcher.WatchTimer().SetEnabled(false);
+    app_->Skin.SyncTimer().SetEnabled(false);
+    app_->Skin.WatchTimer().SetEnabled(false);
+    try {
+      if (app_->Skin.Table().TableWindow) app_->Skin.lblDetach_Click();
+    } catch (const ProgramEnded&) {
+    }
+    for (Form* f : app_->Sats.All()) f->Hide();
+    app_->Skin.Window().Hide();
+    app_->Drop.Window().Hide();
+    app_.reset();
+    SetEndProgramHook({});
+    DeleteFileW((folder_ + L"die.now").c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+
+  // Attaches to the simulated room-7 table, puts its layout in place and
+  // seats the player at seat 3, as the seat selection does.
+  void AttachSeated(SimClient& sim) {
+    HWND table = sim.Window("table");
+    ASSERT_NE(table, nullptr) << sim.Log();
+    app_->PendingTable = table;
+    app_->Skin.State().OverlayReady = 0;
+    app_->Skin.Window().Show();
+    ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << app_->Skin.LastRefusal();
+    app_->Skin.SyncTimer().SetEnabled(false);
+    ASSERT_EQ(app_->Reading.Room.RoomId, 7);
+    TableLayoutSet layouts;
+    std::string error;
+    ASSERT_TRUE(LoadTableLayoutFile(kTableLayoutFileName, layouts, error)) << error;
+    RECT r{};
+    GetWindowRect(table, &r);
+    WindowInfo info;
+    info.Height = r.bottom - r.top;
+    const RoomRecord& room = app_->Reading.Room;
+    ASSERT_TRUE(InstallTableLayout(layouts, room.RoomId, room.SeatCount, room.LayoutMode, info, false,
+                                   app_->Cards, app_->Reading.Windows.SkinYOffset));
+    app_->Reading.Reader.TableWindow = reinterpret_cast<WindowHandle>(table);
+    app_->Model.MySeat = 3;
+    app_->Skin.State().State = 6;
+  }
+  std::string Status() { return app_->Skin.StatusLabel().Caption(); }
+  PotOddsForm& Info() { return app_->Sats.PotOdds; }
+
+  std::unique_ptr<OverlayProgram> app_;
+  std::wstring folder_;
+  int ended_ = 0;
+};
+
+TEST_F(ReadingLoopWin, TimerRunsWithTheFormAndWaitsForTheUser) {
+  EXPECT_TRUE(app_->Watcher.WatchTimer().Enabled());
+  EXPECT_EQ(app_->Watcher.WatchTimer().Interval(), 500u);
+  app_->Skin.State().State = 1;
+  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user to be ready)"; }, 3000));
+  app_->Skin.State().State = 5;
+  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user location)"; }, 3000));
+}
+
+TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
+  auto sim = SimClient::Start("pokerroom");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  ASSERT_NO_FATAL_FAILURE(AttachSeated(*sim));
+  app_->Watcher.WatchTimer().SetEnabled(false);
+  ASSERT_EQ(sim->Send("dealer table 5\nseat table 5 holds\nseat table 8 holds"), 1) << sim->Log();
+  Sleep(50);  // the window system shows the painting a moment later
+  app_->Watcher.Tick();
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(app_->Model.SeatCount, 10);
+  EXPECT_EQ(app_->Model.DealerSeat, 5);
+  EXPECT_EQ(app_->Model.SeatState[5], 1);
+  EXPECT_EQ(app_->Model.SeatState[8], 1);
+  EXPECT_EQ(app_->Model.SeatState[6], 0);
+  // The player's seat shows no cards: he is not in the hand.
+  EXPECT_EQ(app_->Model.BarContent.HandText, "Not in hand");
+  EXPECT_EQ(Info().lblFolded.Caption(), "2 (0 folded)");
+  EXPECT_EQ(Info().lblPotSize.Caption(), "(Waiting)");
+  EXPECT_EQ(Info().lblAmt2Call.Caption(), "(Waiting)");
+
+  // Seat 8 lets its cards go: folded pre-flop.
+  ASSERT_EQ(sim->Send("seat table 8 empty"), 1) << sim->Log();
+  Sleep(50);
+  app_->Watcher.Tick();
+  EXPECT_EQ(app_->Model.SeatState[8], 2);
+  EXPECT_EQ(Info().lblFolded.Caption(), "1 (1 folded)");
+}
+
+// Debug mode's cards from the ini file: the player holds them, so the
+// amounts are read (this client shows none) and shown.
+TEST_F(ReadingLoopWin, DebugCardsPutThePlayerInTheHand) {
+  auto sim = SimClient::Start("pokerroom");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  ASSERT_NO_FATAL_FAILURE(AttachSeated(*sim));
+  app_->Watcher.WatchTimer().SetEnabled(false);
+  const std::wstring ini = folder_ + L"TS.ini";
+  ASSERT_TRUE(WritePrivateProfileStringW(L"Debug", L"PlayerCard1", L"AS", ini.c_str()));
+  ASSERT_TRUE(WritePrivateProfileStringW(L"Debug", L"PlayerCard2", L"KD", ini.c_str()));
+  app_->Startup.DebugMode = true;
+  const PixelSource* surface = app_->Reading.Reader.TableDC;
+  app_->Watcher.Tick();
+  DeleteFileW(ini.c_str());
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(app_->Model.HoleCards[1], ParseCardText("AS"));
+  EXPECT_EQ(app_->Model.HoleCards[2], ParseCardText("KD"));
+  EXPECT_EQ(app_->Model.SeatState[3], 1);
+  EXPECT_EQ(app_->Model.BarContent.Card1Text, "AS");
+  EXPECT_EQ(app_->Model.BarContent.HandText, "A-K Offsuit");
+  EXPECT_EQ(Info().lblPotSize.Caption(), "0");
+  EXPECT_EQ(Info().lblAmt2Call.Caption(), "(waiting)");
+  // The tick's captures are closed again.
+  EXPECT_EQ(app_->Reading.Reader.TableDC, surface);
+}
+
+TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
+  auto sim = SimClient::Start("pokerroom");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  ASSERT_NO_FATAL_FAILURE(AttachSeated(*sim));
+  app_->Watcher.WatchTimer().SetEnabled(false);
+  app_->Watcher.Tick();
+  ASSERT_EQ(Status(), "");
+  RECT r{};
+  GetWindowRect(sim->Window("table"), &r);
+  // An edit box: a static control lets the window search pass through it.
+  HWND cover = CreateWindowExA(WS_EX_TOPMOST, "EDIT", "cover", WS_POPUP | WS_VISIBLE, r.left, r.top,
+                               r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(cover, nullptr);
+  WaitFor([] { return false; }, 100);
+  app_->Watcher.Tick();
+  EXPECT_EQ(Status(), "Game window covered");
+  EXPECT_TRUE(app_->Skin.State().ReadingPaused);
+  DestroyWindow(cover);
+  WaitFor([] { return false; }, 100);
+  app_->Watcher.Tick();
+  EXPECT_EQ(Status(), "");
+  EXPECT_FALSE(app_->Skin.State().ReadingPaused);
+}
+
+TEST_F(ReadingLoopWin, QuitFileEndsTheProgram) {
+  app_->Skin.State().State = 1;
+  UniqueFileHandle quit(CreateFileW((folder_ + L"die.now").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(quit);
+  quit.Reset();
+  EXPECT_THROW(app_->Watcher.Tick(), ProgramEnded);
+  EXPECT_EQ(ended_, 1);
+}
+
+}  // namespace
+}  // namespace ts
