@@ -274,9 +274,7 @@ struct OverlayProgram {
   // settings application the overlay's options are kept under.
   TableLayoutSet Layouts;
   bool LayoutsLoaded = false;
-  // The reading context's card state: the layout seat selection installs is
-  // the one the reading loop reads.
-  CardReadState& Cards = Reading.Cards;
+  CardReadState Cards;
   std::string SettingsApp{kOptionsApp};
 };
 

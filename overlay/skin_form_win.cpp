@@ -135,13 +135,6 @@ void SkinForm::Load() {
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
   tmrWatchactiveWindow_.SetEnabled(true);
-  // The reading loop writes these captions of the info window.
-  app_.Watcher.SetPotOddsCaption = [this](std::string_view name, std::string_view text) {
-    PotOddsForm& p = app_.Sats.PotOdds;
-    Label* l = name == "lblFolded" ? &p.lblFolded : name == "lblPotSize" ? &p.lblPotSize
-             : name == "lblAmt2Call" ? &p.lblAmt2Call : nullptr;
-    if (l) l->SetCaption(std::string(text));
-  };
   app_.Watcher.Start();
 
   form_.Load();
