@@ -21,6 +21,7 @@
 #include "engine/score_hand.h"
 #include "engine/system_seams.h"
 #include "engine/tests/recording_view.h"
+#include "overlay/amounts_step.h"
 #include "overlay/auto_watcher.h"
 #include "overlay/showdown.h"
 #include "platform/handles_win.h"
@@ -136,7 +137,7 @@ struct ExpectedStreet {
   SeededRandomSource random{generator};
   std::unique_ptr<EngineContext> ctx;
 
-  ExpectedStreet(const std::vector<CardCode>& hole, const std::vector<CardCode>& board) {
+  ExpectedStreet(const std::vector<CardCode>& hole, const std::vector<CardCode>& board, Money pot, Money call) {
     LoadHoleTables(tables);
     model.SeatCount = 10;
     model.MySeat = kMySeat;
@@ -148,6 +149,8 @@ struct ExpectedStreet {
     for (CardCode c : hole) model.KnownCards[c] = true;
     for (CardCode c : board) model.KnownCards[c] = true;
     model.MyHandScore = board.empty() ? 0 : MyScore(hole, board);
+    model.PotSize = pot;
+    model.AmountToCall = call;
     ctx.reset(new EngineContext{model, opt, refresh, view, tables, clock, yield, random});
     ctx->Steps = AnalysisSteps();
     RefreshStuff(*ctx);
@@ -221,6 +224,7 @@ struct Street {
   const char* name;
   const char* commands;
   std::vector<CardCode> board;
+  int pot, call;  // what the table's pot and call labels say
 };
 
 TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
@@ -243,14 +247,15 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
   const std::vector<CardCode> hole = Cards({"AS", "KD"});
   const Street streets[] = {
       {"pre-flop",
-       "dealer table 7\ndeal table 7 XX XX\nseat table 7 holds\ndeal table 3 AS KD\nseat table 3 holds", {}},
-      {"flop", "board table AH 7C 2D", Cards({"AH", "7C", "2D"})},
-      {"turn", "board table AH 7C 2D KC", Cards({"AH", "7C", "2D", "KC"})},
-      {"river", "board table AH 7C 2D KC AC", Cards({"AH", "7C", "2D", "KC", "AC"})},
+       "dealer table 7\ndeal table 7 XX XX\nseat table 7 holds\ndeal table 3 AS KD\nseat table 3 holds", {}, 3, 1},
+      {"flop", "board table AH 7C 2D", Cards({"AH", "7C", "2D"}), 12, 4},
+      {"turn", "board table AH 7C 2D KC", Cards({"AH", "7C", "2D", "KC"}), 28, 8},
+      {"river", "board table AH 7C 2D KC AC", Cards({"AH", "7C", "2D", "KC", "AC"}), 60, 20},
   };
   for (const Street& street : streets) {
     SCOPED_TRACE(street.name);
-    ExpectedStreet expected(hole, street.board);
+    const Money pot = street.pot * kMoneyScale, call = street.call * kMoneyScale;
+    ExpectedStreet expected(hole, street.board, pot, call);
     HandCards mine;
     mine.Cards[1].Card = hole[0];
     mine.Cards[2].Card = hole[1];
@@ -260,18 +265,21 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     const std::string handRank = expected.view.Text(EngineLabel::HandRank);
 
     const DWORD sent = GetTickCount();
-    ASSERT_TRUE(Send(street.commands));
+    ASSERT_TRUE(Send(std::string(street.commands) + "\ntitle potlabel \"Pot: " + std::to_string(street.pot) +
+                     "\"\ntitle calllabel \"Call " + std::to_string(street.call) + "\""));
     HookState s;
     const bool shown = overlay_->WaitFor(
         [&](const HookState& st) {
           const std::string advice = Get(st, "BarContent.AdviceText");
           return Get(st, "BarContent.HandText") == handText && !Get(st, "BarContent.WinOddsText").empty() &&
                  !advice.empty() && advice != "Thinking..." &&
-                 Get(st, "frmPotOdds.lblHandRank") == handRank;
+                 Get(st, "frmPotOdds.lblHandRank") == handRank && Get(st, "frmPotOdds.lblPotSize") == MoneyText(pot) &&
+                 Get(st, "frmPotOdds.lblPotOdds(0)") == expected.view.Text(EngineLabel::PotOdds);
         },
         kWaitMs, &s);
     const DWORD latency = GetTickCount() - sent;
-    ASSERT_TRUE(shown) << "expected hand " << handText << ", rank " << handRank << "\n" << Dump(s);
+    ASSERT_TRUE(shown) << "expected hand " << handText << ", rank " << handRank << ", pot odds "
+                       << expected.view.Text(EngineLabel::PotOdds) << "\n" << Dump(s);
     std::printf("[ measure  ] %s: %lu ms from the table's paint to the overlay's results\n", street.name,
                 static_cast<unsigned long>(latency));
 
@@ -279,6 +287,8 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     EXPECT_EQ(Get(s, "BarContent.Card2Text"), "KD");
     EXPECT_EQ(Get(s, "frmPotOdds.lblHand"), handText);
     EXPECT_EQ(Get(s, "frmPotOdds.lblFolded"), FoldedText(2, 0));
+    EXPECT_EQ(Get(s, "frmPotOdds.lblAmt2Call"), MoneyText(call));
+    EXPECT_EQ(Get(s, "frmPotOdds.lblFavText"), expected.view.Text(EngineLabel::FavText));
     EXPECT_EQ(Get(s, "frmPotOdds.lblPosition"), expected.view.Text(EngineLabel::Position));
     EXPECT_EQ(Get(s, "frmOuts.lblOutTot"), expected.view.Text(EngineLabel::OutTotal));
     EXPECT_EQ(Get(s, "frmTopHands.lblMyRank"), expected.view.Text(EngineLabel::MyRank));
