@@ -18,6 +18,7 @@
 #include "overlay/overlay_state.h"
 #include "overlay/satellites_win.h"
 #include "overlay/scheme_art_win.h"
+#include "overlay/menus_win.h"
 #include "overlay/showdown.h"
 #include "overlay/startup.h"
 #include "platform/forms_win.h"
@@ -96,6 +97,15 @@ class SkinForm {
                                           CardReadEnv& seatButtons);
   Label& ShowdownLabelOf(int seat) { return lblShowdown_[static_cast<size_t>(seat - 1)]; }
   Image& SeatButtonOf(int seat) { return imgHere_[static_cast<size_t>(seat - 1)]; }
+  // The top bar's links (lblExit, lblChangeSeat, lblDetach, lblAdviceLevels,
+  // lblOptions, lblHelp) and the seat buttons, for the option menus.
+  Label& HelpLink() { return lblHelp_; }
+  Label& OptionsLink() { return lblOptions_; }
+  Label& AdviceLevelsLink() { return lblAdviceLevels_; }
+  std::array<Label*, 6> TopBarLinks() {
+    return {&lblExit_, &lblChangeSeat_, &lblDetach_, &lblAdviceLevels_, &lblOptions_, &lblHelp_};
+  }
+  std::array<Image, 10>& SeatButtons() { return imgHere_; }
 
   // --- The data bar and the colour scheme (overlay/data_bar_win.cpp) ---
   // The page for the state: "Error" while reading pauses, the start page in
@@ -262,6 +272,9 @@ struct OverlayProgram {
   // The reading loop (tmrAutoWatcher), started with the overlay's form.
   AutoWatcher Watcher{*this};
   SkinForm Skin;
+  // The option panels of frmSkin and the options' handlers; Skin.Load loads
+  // them and reads the options.
+  OptionPanels Menus{*this};
   DropForm Drop;
   CallUrlForm CallUrl;
 

@@ -141,6 +141,7 @@ void SkinForm::Load() {
   LoadSatellites();
   WireSeatSelection();
   ParkSourceImages();
+  app_.Menus.Load();
 }
 
 void SkinForm::FormActivate() {
@@ -367,6 +368,7 @@ void SkinForm::ParkSourceImages() {
     lblShowdown_[i].Move(kParked, lblShowdown_[i].Top());
   }
   st_.ShowdownShown = false;
+  app_.Menus.Park();
 }
 
 }  // namespace ts

@@ -100,10 +100,12 @@ class SeatSelection : public ::testing::Test {
   Form& Overlay() { return app_->Skin.Window(); }
   // The satellite boxes: chart, draws, info window, top hands.
   void Tick(bool chart, bool outs, bool potOdds, bool topHands) {
-    app_->Opt.chkShowChart = chart;
-    app_->Opt.chkShowOuts = outs;
-    app_->Opt.chkShowPotOdds = potOdds;
-    app_->Opt.chkShowTopHands = topHands;
+    // As the user ticks them on the Options panel, before the overlay's
+    // first activation (nothing written yet).
+    app_->Menus.Box(OptionBox::ShowChart).SetValue(chart ? 1 : 0);
+    app_->Menus.Box(OptionBox::ShowOuts).SetValue(outs ? 1 : 0);
+    app_->Menus.Box(OptionBox::ShowPotOdds).SetValue(potOdds ? 1 : 0);
+    app_->Menus.Box(OptionBox::ShowTopHands).SetValue(topHands ? 1 : 0);
   }
   uint8_t State() { return app_->Skin.State().State; }
   // The layout the file gives the attached table.

@@ -1,0 +1,95 @@
+#pragma once
+// The overlay's two drop-down panels, Playing Style (picMnuAdviceLevels) and
+// Options (picMnuOptions), with their controls, and the top bar's Help,
+// Options and Playing Style links. The handlers are OptionMenus'; this is the
+// form they work on.
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "overlay/option_settings.h"
+#include "platform/forms_win.h"
+
+namespace ts {
+
+struct OverlayProgram;
+
+class OptionPanels : public OptionForm {
+ public:
+  explicit OptionPanels(OverlayProgram& app);
+
+  // Creates the panels on the loaded overlay (parked), wires the top bar's
+  // links and runs Form_Load's reading of the options. Once.
+  void Load();
+  bool Loaded() const { return loaded_; }
+  // Parks both panels at the left edge 10000, top 21, and makes their links
+  // transparent (ParkSourceImages).
+  void Park();
+
+  OptionMenus& Menus() { return menus_; }
+  PictureBox& Panel(OptionPanel p) { return p == OptionPanel::PlayingStyle ? picMnuAdviceLevels_ : picMnuOptions_; }
+  const PictureBox& Panel(OptionPanel p) const {
+    return p == OptionPanel::PlayingStyle ? picMnuAdviceLevels_ : picMnuOptions_;
+  }
+  CheckBox& Box(OptionBox b) { return boxes_[static_cast<size_t>(b)]; }
+  OptionGroup& Choice(OptionChoice c) { return groups_[static_cast<size_t>(c)]; }
+  HScrollBar& Slider(OptionSlider s);
+  const HScrollBar& Slider(OptionSlider s) const;
+  Label& ForceLabel(int index) { return lblForce_[static_cast<size_t>(index)]; }
+  Label& ResetDefaults() { return lblResetDefaults_; }
+  Label& Caption(int which) { return which == 2 ? Label2_ : Label5_; }  // Label2, Label5
+
+  // OptionForm.
+  int BoxValue(OptionBox b) const override;
+  void SetBoxValue(OptionBox b, int value) override;
+  void SelectOption(OptionChoice c, int16_t index) override;
+  int SliderValue(OptionSlider s) const override;
+  void SetSliderValue(OptionSlider s, int value) override;
+  void SetForceText(int index, const std::string& text) override;
+  void EnableForceSliders(bool enabled) override;
+  uint8_t OverlayState() const override;
+  int16_t OverlayReady() const override;
+  void ApplySchemeLooks(int16_t scheme) override;
+  void RepaintDataBar() override;
+  void CountOuts() override;
+  void RequestRefresh() override;
+  void ShowSatellitesPerOptions() override;
+  int32_t PanelLeft(OptionPanel p) const override;
+  void SetPanelLeft(OptionPanel p, int32_t left) override;
+  int32_t PanelWidth(OptionPanel p) const override;
+  int32_t OverlayWidth() const override;
+  void SetLinkOpen(OptionPanel p, bool open) override;
+  void AfterPanelChange() override;
+
+ private:
+  void CreatePlayingStyle();
+  void CreateOptions();
+  // The satellites' follow rule goes by the show boxes.
+  void SyncShowSatellite();
+  Label& Link(OptionPanel p);
+
+  OverlayProgram& app_;
+  OptionMenus menus_;
+  bool loaded_ = false;
+
+  PictureBox picMnuAdviceLevels_, picMnuOptions_;
+  // Playing Style.
+  Label Label2_, Label5_, Label3_, Label7_;
+  std::array<Label, 6> Label8_;
+  HScrollBar scrAdvicePre_, scrAdvicePost_;
+  std::array<Frame, 5> frmForce_;
+  std::array<HScrollBar, 5> scrForce_;
+  std::array<Label, 5> lblForce_;
+  Label lblResetDefaults_, lblExitMnuAdvice_;
+  std::array<OptionButton, 3> optHoleRankType_;  // index 1..3 at 0..2
+  // Options.
+  Label Label1_, Label6_, lblExitMnuOptions_;
+  std::array<OptionButton, 3> optSpeed_, optColorScheme_;
+  // Every check box by OptionBox; IgnorePairs is the draws window's
+  // (chkIgnorePairs of frmOuts) and is never created here.
+  std::array<CheckBox, kOptionBoxCount> boxes_;
+  std::array<OptionGroup, 3> groups_;
+};
+
+}  // namespace ts
