@@ -91,6 +91,13 @@ class SkinForm {
   int32_t TopBarHeight() const { return picTopBarHeight_; }
   // Refusals: the reason of the last one (-1 none since the last attach).
   int16_t LastRefusal() const { return lastRefusal_; }
+  // The showdown display (showdown_win.cpp): places the labels over the
+  // seats that show their cards; gives the caption lblFolded takes, nothing
+  // when the labels stand as they were.
+  std::optional<std::string> ShowShowdown(const ShowdownHands& hands, bool& simDone, const TableLayout& layout,
+                                          CardReadEnv& seatButtons);
+  Label& ShowdownLabelOf(int seat) { return lblShowdown_[static_cast<size_t>(seat - 1)]; }
+  Image& SeatButtonOf(int seat) { return imgHere_[static_cast<size_t>(seat - 1)]; }
   // The top bar's links (lblExit, lblChangeSeat, lblDetach, lblAdviceLevels,
   // lblOptions, lblHelp) and the seat buttons, for the option menus.
   Label& HelpLink() { return lblHelp_; }
@@ -100,13 +107,6 @@ class SkinForm {
     return {&lblExit_, &lblChangeSeat_, &lblDetach_, &lblAdviceLevels_, &lblOptions_, &lblHelp_};
   }
   std::array<Image, 10>& SeatButtons() { return imgHere_; }
-  // The showdown display (showdown_win.cpp): places the labels over the
-  // seats that show their cards; gives the caption lblFolded takes, nothing
-  // when the labels stand as they were.
-  std::optional<std::string> ShowShowdown(const ShowdownHands& hands, bool& simDone, const TableLayout& layout,
-                                          CardReadEnv& seatButtons);
-  Label& ShowdownLabelOf(int seat) { return lblShowdown_[static_cast<size_t>(seat - 1)]; }
-  Image& SeatButtonOf(int seat) { return imgHere_[static_cast<size_t>(seat - 1)]; }
 
   // --- The data bar and the colour scheme (overlay/data_bar_win.cpp) ---
   // The page for the state: "Error" while reading pauses, the start page in

@@ -168,6 +168,7 @@ void SkinForm::ReleaseTable() {
   // The engine stops writing before the surface it may still read goes.
   app_.Refresh.ShuttingDown = true;
   app_.Reading.Reader.TableDC = nullptr;
+  app_.Reading.Reader.TableWindow = 0;
   table_.Surface.SetDC(nullptr);
   table_.TableDC.Reset();
   table_.TableWindow = nullptr;
@@ -249,10 +250,11 @@ void SkinForm::AttachToTable() {
   st_.TableOriginY = (origin.y - info.Top) + picTopBarHeight_;
   st_.TableOriginX = origin.x - info.Left;
   // 10. The one device context of the table.
-  if (!table_.TableDC)
-    table_.TableDC = WindowDC(H(TableReadWindow(W(table_.TableWindow), app_.Reading.Room.RoomId)));
+  const WindowHandle readWindow = TableReadWindow(W(table_.TableWindow), app_.Reading.Room.RoomId);
+  if (!table_.TableDC) table_.TableDC = WindowDC(H(readWindow));
   table_.Surface.SetDC(table_.TableDC.Get());
   app_.Reading.Reader.TableDC = &table_.Surface;
+  app_.Reading.Reader.TableWindow = readWindow;
   // 11.
   SeatDetection seats;
   if (app_.DetectSeats) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "overlay/overlay_win.h"
+#include "overlay/test_hook_win.h"
 #include "platform/app_win.h"
 #include "platform/text1252_win.h"
 
@@ -28,5 +29,7 @@ std::wstring ArgumentsOf(const wchar_t* line) {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   static ts::OverlayProgram app;  // lives until the process ends
   ts::RunMain(app, ts::Narrow1252(ArgumentsOf(GetCommandLineW())));
+  // Answers the tests' queries only when TS_TEST_HOOK is set.
+  ts::TestHook hook(app);
   return ts::RunMessageLoop();
 }

@@ -18,9 +18,33 @@ HookRect ScreenRectOf(HWND parent, RECT r) {
 // A control's rectangle on the screen, from its place in the form.
 HookRect ScreenRectOf(Form& form, const Control& c) { return ScreenRectOf(form.Hwnd(), c.RectPx()); }
 
-std::string Number(double v) {
-  std::string s = std::to_string(v);
-  return s;
+std::string Number(double v) { return std::to_string(v); }
+
+// Each satellite's visibility and its labels' captions, by the labels'
+// names ("frmPotOdds.lblWinOdds(0)", "frmChart.lblMe(3)").
+void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
+  auto one = [&](const std::string& name, const Label& l) { a.emplace_back(name, l.Caption()); };
+  auto row = [&](const std::string& name, const auto& labels) {
+    for (size_t i = 0; i < labels.size(); ++i) one(name + "(" + std::to_string(i) + ")", labels[i]);
+  };
+  const std::pair<const char*, Form*> forms[] = {
+      {"frmChart", &sats.Chart}, {"frmOuts", &sats.Outs}, {"frmPotOdds", &sats.PotOdds}, {"frmTopHands", &sats.TopHands}};
+  for (const auto& [name, form] : forms)
+    a.emplace_back(std::string(name) + ".Visible", form->Created() && form->Visible() ? "1" : "0");
+  PotOddsForm& p = sats.PotOdds;
+  const std::pair<const char*, const Label*> potOdds[] = {
+      {"lblHand", &p.lblHand},         {"lblAdvice", &p.lblAdvice},     {"lblHandRank", &p.lblHandRank},
+      {"lblFolded", &p.lblFolded},     {"lblPosition", &p.lblPosition}, {"lblDrawOut", &p.lblDrawOut},
+      {"lblPotSize", &p.lblPotSize},   {"lblAmt2Call", &p.lblAmt2Call}, {"lblFavText", &p.lblFavText},
+      {"lblPotOdds(0)", &p.lblPotOdds}};
+  for (const auto& [name, label] : potOdds) one(std::string("frmPotOdds.") + name, *label);
+  row("frmPotOdds.lblWinOdds", p.lblWinOdds);
+  row("frmPotOdds.Label1", p.Label1);
+  row("frmChart.lblMe", sats.Chart.lblMe);
+  row("frmChart.lblThem", sats.Chart.lblThem);
+  row("frmOuts.lblOutCount", sats.Outs.lblOutCount);
+  one("frmOuts.lblOutTot", sats.Outs.lblOutTot);
+  one("frmTopHands.lblMyRank", sats.TopHands.lblMyRank);
 }
 
 }  // namespace
@@ -33,10 +57,13 @@ HookAnswer CollectHookAnswer(OverlayProgram& app) {
   a.emplace_back("Title", skin.Window().Created() ? skin.Window().Title() : "");
   a.emplace_back("lbllbl", skin.StatusLabel().Caption());
   const DataBarContent& bar = app.Model.BarContent;
+  a.emplace_back("BarContent.Card1Text", bar.Card1Text);
+  a.emplace_back("BarContent.Card2Text", bar.Card2Text);
   a.emplace_back("BarContent.HandText", bar.HandText);
   a.emplace_back("BarContent.AdviceText", bar.AdviceText);
   a.emplace_back("BarContent.AdviceGauge", Number(bar.AdviceGauge));
   a.emplace_back("BarContent.WinOddsText", bar.WinOddsText);
+  AddSatelliteCaptions(app.Sats, a);
   if (!skin.Window().Created()) return a;
   Form& form = skin.Window();
   a.emplace_back("picDataBar", HookRectText(ScreenRectOf(form, skin.DataBar())));

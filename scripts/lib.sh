@@ -224,3 +224,21 @@ ts_ctest_windows() { # ctest arguments...
   [ -f "$TS_WINE_RUN/resources.json" ] && spec=(--resource-spec-file "$TS_WINE_RUN/resources.json")
   (cd "$TS_BUILD/win" && ctest "${spec[@]}" "$@")
 }
+
+# --- The demo ---------------------------------------------------------------
+# Plays scripts/demo-hand.txt with tools/tsdriver on desktop 0 (after
+# ts_wine_start): the simulated table, Tablesage.exe over it, the seat taken
+# with mouse clicks, the hand street by street; the screen ends up in <png>.
+ts_run_demo() { # png
+  local out=$1
+  rm -f "$out"
+  wine "$TS_BUILD/win/bin/tsdriver.exe" "$(ts_winpath "$TS_ROOT/scripts/demo-hand.txt")" --out "$(ts_winpath "$out")" &&
+    [ -s "$out" ]
+}
+
+# A Windows path for a file of this machine (Wine's drive Z: is /).
+ts_winpath() {
+  local p
+  p=$(realpath -m "$1")
+  echo "Z:${p//\//\\}"
+}

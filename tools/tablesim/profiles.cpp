@@ -173,9 +173,15 @@ constexpr std::string_view kUltimateBet = R"sim(
 window table class=ThunderRT6FormDC title="Oak Lane - Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32
 )sim";
 // Room 7 (no seat question, no resize, ten seats) is drawn by its layout, so
-// that the overlay reads it end to end.
+// that the overlay reads it end to end. Its pot and amount to call are the
+// labels of a pane two levels down (set with: title potlabel "Pot: 3", title calllabel
+// "Call 1"), in a corner clear of the points the reading loop tests.
 constexpr std::string_view kPokerRoom = R"sim(
 window table class=TNGame title="Oak Lane - Texas Hold'em $1/$2" x=30 y=30 w=800 h=600 felt=1E6E32 room=7 seats=10
+window amounts parent=table class=AfxWnd70u x=610 y=500 w=170 h=40
+window amountlabels parent=amounts class=AfxWnd70u x=0 y=0 w=170 h=40
+window potlabel parent=amountlabels class=Static title="" x=4 y=2 w=90 h=16
+window calllabel parent=amountlabels class=Static title="" x=4 y=20 w=90 h=16
 )sim";
 
 // The Java client family: an AWT frame under the room's own Java runtime.

@@ -105,11 +105,11 @@ bool QueryHook(DWORD pid, HookState& out, DWORD timeoutMs) {
   return true;
 }
 
-std::unique_ptr<OverlayProcess> OverlayProcess::Start(HWND table, const std::string& exePath) {
+std::unique_ptr<OverlayProcess> OverlayProcess::Start(HWND table, const std::string& exePath, bool hook) {
   const std::string exe = exePath.empty() ? OwnFolder() + "\\Tablesage.exe" : exePath;
   std::string cmd = "\"" + exe + "\"";
   if (table) cmd += " " + std::to_string(reinterpret_cast<uintptr_t>(table));
-  SetEnvironmentVariableA(kHookEnvironmentVariable, "1");
+  SetEnvironmentVariableA(kHookEnvironmentVariable, hook ? "1" : nullptr);
   STARTUPINFOA si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};

@@ -25,9 +25,10 @@ bool RectOf(const HookState& s, const std::string& key, HookRect& r);
 // A running Tablesage.exe, ended when this goes.
 class OverlayProcess {
  public:
-  // Starts the Tablesage.exe beside this program with the table's handle as
-  // its argument (nullptr: no argument) and TS_TEST_HOOK set.
-  static std::unique_ptr<OverlayProcess> Start(HWND table, const std::string& exePath = "");
+  // Starts the Tablesage.exe beside this program (or exePath) with the
+  // table's handle as its argument (nullptr: no argument), with TS_TEST_HOOK
+  // set unless hook is false.
+  static std::unique_ptr<OverlayProcess> Start(HWND table, const std::string& exePath = "", bool hook = true);
   static std::string LastError();
   ~OverlayProcess();
   OverlayProcess(const OverlayProcess&) = delete;

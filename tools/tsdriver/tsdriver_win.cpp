@@ -14,6 +14,8 @@
 //                             answers (picDataBar, imgHere.N.Rect)
 //   query                     prints the hook's answer
 //   screenshot PATH           saves the whole screen as a PNG
+//   whereis X Y               prints the window at a screen point (and its
+//                             parent): what covers the table there
 //   echo TEXT                 prints the text
 //
 //   tsdriver.exe SCRIPT [--out VALUE]
@@ -155,6 +157,18 @@ bool Run(Session& s, const std::string& line) {
     HookState st;
     if (!s.overlay->Query(st)) return fail("the overlay does not answer");
     PrintState(st);
+    return true;
+  }
+  if (verb == "whereis") {
+    std::istringstream a(rest);
+    POINT p{};
+    a >> p.x >> p.y;
+    for (HWND w = WindowFromPoint(p); w; w = GetParent(w)) {
+      char cls[128] = "", title[128] = "";
+      GetClassNameA(w, cls, sizeof cls);
+      GetWindowTextA(w, title, sizeof title);
+      std::cout << "  " << reinterpret_cast<uintptr_t>(w) << " " << cls << " \"" << title << "\"\n";
+    }
     return true;
   }
   if (verb == "screenshot") {
