@@ -5,7 +5,7 @@
 # Portable: path endings and the hot-key text of a shell link.
 add_library(ts_options_core STATIC shortcuts.cpp)
 target_include_directories(ts_options_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ts_options_core PUBLIC ts_services_core ts_platform_core)
+target_link_libraries(ts_options_core PUBLIC ts_services_core ts_features_forms ts_platform_core)
 
 ts_add_gtest(NAME options_core_tests SOURCES tests/shortcuts_test.cpp LIBS ts_options_core)
 
@@ -45,12 +45,12 @@ if(WIN32)
     # The version-check option read back by CheckForUpdate, beside the web
     # tests' fixture server (their emulator); the program's version is the
     # web tests' own.
-    set(ts_web_tests ${PROJECT_SOURCE_DIR}/services/tests)
+    set(ts_web_tests ${PROJECT_SOURCE_DIR}/features/tests)
     add_executable(options_update_win_tests tests/options_update_win_test.cpp
       ${ts_web_tests}/web_win_fixture.cpp ${ts_web_tests}/test_version.rc)
     target_include_directories(options_update_win_tests PRIVATE ${ts_web_tests})
     target_link_libraries(options_update_win_tests PRIVATE ts_options_test_support
-      ts_services_web_win ${TS_GTEST_LIBS})
+      ts_features_web_win ${TS_GTEST_LIBS})
     set_target_properties(options_update_win_tests PROPERTIES
       CROSSCOMPILING_EMULATOR ${ts_web_tests}/with_web_fixtures)
     gtest_discover_tests(options_update_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120

@@ -24,7 +24,7 @@
 #include "reading/colour.h"
 #include "reading/rooms.h"
 #include "reading/seat_cards.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 #include "services/language.h"
 
 namespace ts {

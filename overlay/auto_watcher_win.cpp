@@ -28,7 +28,7 @@
 #include "reading/seat_cards.h"
 #include "reading/seat_probe.h"
 #include "reading/tooltip_readers_win.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 #include "services/files_win.h"
 
 namespace ts {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "features/formhelpers_win.h"
+#include "features/update_win.h"
 #include "overlay/overlay_win.h"
 #include "overlay/scheme_art_res.h"
 #include "overlay/scheme_art_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
-#include "reading/windows_win.h"
-#include "services/update_win.h"
-#include "services/formhelpers_win.h"
+#include "reading/window_helpers_win.h"
 
 namespace ts {
 namespace {

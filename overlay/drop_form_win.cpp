@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "features/formhelpers_win.h"
+#include "features/offer_win.h"
+#include "features/update_win.h"
 #include "overlay/overlay_win.h"
 #include "overlay/resources.h"
 #include "platform/app_win.h"
@@ -11,10 +14,7 @@
 #include "reading/identify_win.h"
 #include "reading/rooms.h"
 #include "reading/table_name.h"
-#include "reading/windows_win.h"
-#include "services/formhelpers_win.h"
-#include "services/offer_win.h"
-#include "services/update_win.h"
+#include "reading/window_helpers_win.h"
 
 namespace ts {
 namespace {

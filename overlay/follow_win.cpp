@@ -4,12 +4,12 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "features/formhelpers_win.h"
 #include "overlay/follow.h"
 #include "overlay/overlay_win.h"
 #include "platform/app_win.h"
 #include "reading/rooms.h"
-#include "reading/windows_win.h"
-#include "services/formhelpers_win.h"
+#include "reading/window_helpers_win.h"
 
 namespace ts {
 namespace {

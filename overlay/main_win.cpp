@@ -3,6 +3,10 @@
 #include <bit>
 
 #include "engine/analysis.h"
+#include "features/formhelpers_win.h"
+#include "features/update_win.h"
+#include "features/url_fetch.h"
+#include "features/web_addresses.h"
 #include "overlay/overlay_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
@@ -10,15 +14,11 @@
 #include "platform/text1252.h"
 #include "platform/text1252_win.h"
 #include "reading/amount_glyphs.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 #include "scorer/scorer_loader.h"
 #include "services/files_win.h"
-#include "services/formhelpers_win.h"
 #include "services/language.h"
 #include "services/registry_win.h"
-#include "services/update_win.h"
-#include "services/url_fetch.h"
-#include "services/web_addresses.h"
 
 namespace ts {
 namespace {

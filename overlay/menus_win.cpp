@@ -6,9 +6,9 @@
 
 #include "engine/outs.h"
 #include "engine/refresh.h"
+#include "features/formhelpers_win.h"
 #include "overlay/overlay_win.h"
 #include "platform/dialogs.h"
-#include "services/formhelpers_win.h"
 
 namespace ts {
 namespace {

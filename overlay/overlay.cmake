@@ -3,7 +3,7 @@
 # the program itself as a thin entry over it.
 add_library(ts_overlay_core STATIC startup.cpp placement.cpp follow.cpp)
 target_include_directories(ts_overlay_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ts_overlay_core PUBLIC ts_services_command_word ts_services_web ts_services_core
+target_link_libraries(ts_overlay_core PUBLIC ts_services_command_word ts_features_web ts_services_core ts_features_forms
   ts_reading_core ts_platform_core)
 
 ts_add_gtest(NAME overlay_core_tests
@@ -21,7 +21,7 @@ if(WIN32)
   add_custom_command(
     OUTPUT ${ts_overlay_art_files}
     COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/art/make_attach_art.py ${ts_overlay_art_dir}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/make_attach_art.py ${PROJECT_SOURCE_DIR}/services/art/make_offer_art.py
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/make_attach_art.py ${PROJECT_SOURCE_DIR}/features/art/make_offer_art.py
     COMMENT "Drawing the attach window's pictures")
   configure_file(tablesage.rc ${ts_overlay_art_dir}/tablesage_art.rc @ONLY)
   set_source_files_properties(${ts_overlay_art_dir}/tablesage_art.rc PROPERTIES
@@ -31,8 +31,8 @@ if(WIN32)
 
   add_library(ts_overlay_win STATIC skin_form_win.cpp follow_win.cpp drop_form_win.cpp main_win.cpp)
   target_link_libraries(ts_overlay_win PUBLIC ts_overlay_core ts_engine_analysis ts_engine_core
-    ts_reading_identify_win ts_reading_tooltips_win ts_reading_windows_win ts_reading_win ts_reading_amount ts_services_web_win
-    ts_services_win ts_services_language ts_platform_win ts_scorer_loader user32 gdi32)
+    ts_reading_identify_win ts_reading_tooltips_win ts_reading_windows_win ts_reading_win ts_reading_amount ts_features_web_win
+    ts_services_win ts_features_forms_win ts_services_language ts_platform_win ts_scorer_loader user32 gdi32)
   target_sources(ts_overlay_win INTERFACE $<TARGET_OBJECTS:ts_overlay_art>)
   add_dependencies(ts_overlay_win ts_overlay_art)
 
@@ -47,11 +47,11 @@ endif()
 if(WIN32 AND TS_TESTS)
   # The program as a process, beside the web tests' HTTP fixture server.
   add_executable(overlay_exe_win_tests tests/tablesage_exe_win_test.cpp
-    ${PROJECT_SOURCE_DIR}/services/tests/web_win_fixture.cpp)
+    ${PROJECT_SOURCE_DIR}/features/tests/web_win_fixture.cpp)
   target_include_directories(overlay_exe_win_tests PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(overlay_exe_win_tests PRIVATE ts_services_web_win ts_tablesim_driver_win ${TS_GTEST_LIBS})
+  target_link_libraries(overlay_exe_win_tests PRIVATE ts_features_web_win ts_tablesim_driver_win ${TS_GTEST_LIBS})
   set_target_properties(overlay_exe_win_tests PROPERTIES
-    CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/services/tests/with_web_fixtures)
+    CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/features/tests/with_web_fixtures)
   add_dependencies(overlay_exe_win_tests Tablesage Corvlib)
   gtest_discover_tests(overlay_exe_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES TIMEOUT 120 ${TS_DESKTOP_TEST_PROPERTIES})

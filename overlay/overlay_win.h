@@ -32,7 +32,7 @@
 #include "reading/table_seats.h"
 #include "reading/tooltip_readers.h"
 #include "reading/tooltips.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

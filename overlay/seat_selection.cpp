@@ -4,6 +4,7 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
 
 namespace ts {

@@ -5,6 +5,7 @@
 
 #include "engine/postflop.h"
 #include "engine/score_hand.h"
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
 
 namespace ts {

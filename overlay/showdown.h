@@ -18,7 +18,7 @@
 #include "engine/seams.h"
 #include "engine/table_model.h"
 #include "reading/card_reading.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

@@ -23,7 +23,7 @@ if(WIN32)
   add_custom_command(
     OUTPUT ${ts_scheme_art_files}
     COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/art/make_scheme_art.py ${ts_scheme_art_dir}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/make_scheme_art.py ${PROJECT_SOURCE_DIR}/services/art/make_offer_art.py
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/art/make_scheme_art.py ${PROJECT_SOURCE_DIR}/features/art/make_offer_art.py
     COMMENT "Drawing the colour schemes' pictures")
   configure_file(scheme_art.rc ${ts_scheme_art_dir}/scheme_art.rc @ONLY)
   set_source_files_properties(${ts_scheme_art_dir}/scheme_art.rc PROPERTIES

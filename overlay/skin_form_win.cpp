@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "features/formhelpers_win.h"
 #include "overlay/follow.h"
 #include "overlay/overlay_win.h"
 #include "overlay/placement.h"
@@ -17,8 +18,7 @@
 #include "reading/rooms.h"
 #include "reading/table_pixels.h"
 #include "reading/table_seats_win.h"
-#include "reading/windows_win.h"
-#include "services/formhelpers_win.h"
+#include "reading/window_helpers_win.h"
 #include "services/language.h"
 
 namespace ts {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "features/web_addresses.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
 #include "services/command_word.h"
 #include "services/files.h"
-#include "services/web_addresses.h"
 
 namespace ts {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 
 namespace ts {
 namespace {

@@ -14,7 +14,7 @@
 #include "reading/amount_state.h"
 #include "reading/glyph_columns.h"
 #include "reading/pixel_source.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

@@ -20,7 +20,7 @@
 #include "reading/pixel_source.h"
 #include "reading/table_pixels.h"
 #include "reading/tooltip_readers.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

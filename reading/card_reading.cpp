@@ -1,6 +1,7 @@
 #include "reading/card_reading.h"
 
 #include "reading/card_recognisers.h"
+#include "reading/client_rules.h"
 #include "reading/colour.h"
 #include "reading/seats_in_hand.h"
 

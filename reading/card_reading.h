@@ -12,7 +12,7 @@
 #include "reading/rooms.h"
 #include "reading/table_layout.h"
 #include "reading/table_pixels.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

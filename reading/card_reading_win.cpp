@@ -1,6 +1,6 @@
 #include "reading/card_reading_win.h"
 
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 
 namespace ts {
 

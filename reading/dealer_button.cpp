@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
 
 namespace ts {

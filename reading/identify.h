@@ -10,7 +10,7 @@
 
 #include "reading/colour.h"
 #include "reading/rooms.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

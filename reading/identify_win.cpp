@@ -2,9 +2,10 @@
 
 #include "platform/handles_win.h"
 #include "platform/text1252.h"
+#include "reading/client_rules.h"
 #include "reading/reading_context.h"
 #include "reading/table_pixels.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 #include "services/files_win.h"
 
 namespace ts {

@@ -8,7 +8,7 @@
 #include "platform/handles_win.h"
 #include "reading/identify.h"
 #include "reading/pixels_win.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

@@ -1,5 +1,6 @@
 #include "reading/seat_cards.h"
 
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
 #include "reading/seats_in_hand.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "reading/table_pixels.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

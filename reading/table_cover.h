@@ -2,7 +2,7 @@
 // The covered-table test without the window system: where a room's points
 // are measured from, the sample points of the seat-point and grid tests, and
 // how the windows found at them are judged. The Win32 side
-// (CheckTableCovered) lives in windows_win.h.
+// (CheckTableCovered) lives in window_helpers_win.h.
 #include <cstdint>
 #include <functional>
 #include <vector>

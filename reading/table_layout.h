@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include "reading/window_helpers.h"
 
-#include "reading/windows.h"
 
 namespace ts {
 

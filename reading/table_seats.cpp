@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/client_rules.h"
 #include "reading/colour.h"
 
 namespace ts {

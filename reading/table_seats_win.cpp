@@ -3,7 +3,7 @@
 #include "platform/app_win.h"
 #include "platform/font_smoothing_win.h"
 #include "reading/identify.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 
 namespace ts {
 

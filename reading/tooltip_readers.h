@@ -14,7 +14,7 @@
 #include "reading/glyph_templates.h"
 #include "reading/table_pixels.h"
 #include "reading/tooltips.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts {
 

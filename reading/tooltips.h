@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "reading/window_helpers.h"
 
-#include "reading/windows.h"
 
 namespace ts {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/text1252_win.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 
 namespace ts {
 namespace {

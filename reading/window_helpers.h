@@ -3,7 +3,7 @@
 // system: the handle as portable code keeps it, a window's snapshot, the
 // state the window code leaves for its neighbours, the reading points of a
 // table window, the classes of table windows, and the executable path of a
-// process from a snapshot. The Win32 side lives in windows_win.h.
+// process from a snapshot. The Win32 side lives in window_helpers_win.h.
 #include <cstdint>
 #include <string>
 #include <string_view>

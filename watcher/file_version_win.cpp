@@ -1,6 +1,6 @@
 #include "watcher/file_version_win.h"
 
-#include "services/update_win.h"
+#include "features/update_win.h"
 #include "watcher/version_key.h"
 
 namespace ts {

@@ -2,9 +2,10 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
 #include "reading/table_name.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 
 namespace ts {
 namespace {

@@ -1,9 +1,9 @@
 #include "watcher/startup.h"
 
+#include "features/version_check.h"
+#include "features/web_addresses.h"
 #include "platform/text1252.h"
 #include "services/command_word.h"
-#include "services/version_check.h"
-#include "services/web_addresses.h"
 
 namespace ts {
 

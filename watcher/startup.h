@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "reading/window_helpers.h"
 
-#include "reading/windows.h"
 
 namespace ts {
 

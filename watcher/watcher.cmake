@@ -4,7 +4,7 @@
 add_library(ts_watcher_core STATIC version_key.cpp startup.cpp watcher_core.cpp)
 target_include_directories(ts_watcher_core PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ts_watcher_core PUBLIC ts_platform_core ts_reading_core ts_reading_windows
-  ts_services_web ts_services_language ts_services_command_word)
+  ts_features_web ts_services_language ts_services_command_word)
 
 ts_add_gtest(NAME watcher_core_tests
   SOURCES tests/version_key_test.cpp tests/startup_test.cpp tests/watcher_core_test.cpp
@@ -32,7 +32,7 @@ if(WIN32)
   add_library(ts_watcher_win STATIC
     file_version_win.cpp launch_win.cpp scan_win.cpp tray_icon_win.cpp start_info_win.cpp watcher_app_win.cpp)
   target_link_libraries(ts_watcher_win PUBLIC
-    ts_watcher_core ts_reading_identify_win ts_reading_windows_win ts_services_web_win ts_services_win
+    ts_watcher_core ts_reading_identify_win ts_reading_windows_win ts_features_web_win ts_services_win ts_features_forms_win
     ts_platform_win shell32 user32 gdi32)
   target_sources(ts_watcher_win INTERFACE $<TARGET_OBJECTS:ts_watcher_art>)
   add_dependencies(ts_watcher_win ts_watcher_art)
@@ -54,10 +54,10 @@ if(WIN32 AND TS_TESTS)
   # In process, beside the web fixtures (version file server, browser
   # recorder) of the services' tests; each case has a desktop to itself.
   add_executable(watcher_win_tests tests/watcher_win_test.cpp tests/watcher_win_fixture.cpp
-    ${PROJECT_SOURCE_DIR}/services/tests/web_win_fixture.cpp)
+    ${PROJECT_SOURCE_DIR}/features/tests/web_win_fixture.cpp)
   target_link_libraries(watcher_win_tests PRIVATE ts_watcher_win ts_tablesim_driver_win ${TS_GTEST_LIBS})
   set_target_properties(watcher_win_tests PROPERTIES
-    CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/services/tests/with_web_fixtures)
+    CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/features/tests/with_web_fixtures)
   add_dependencies(watcher_win_tests ts_test_tablesage_v ts_test_tablesage_nov tablesim)
   gtest_discover_tests(watcher_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES TIMEOUT 120 ${TS_DESKTOP_TEST_PROPERTIES})

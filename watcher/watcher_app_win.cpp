@@ -1,11 +1,11 @@
 #include "watcher/watcher_app_win.h"
 
+#include "features/update_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 #include "services/files_win.h"
 #include "services/language.h"
-#include "services/update_win.h"
 #include "watcher/file_version_win.h"
 #include "watcher/launch_win.h"
 #include "watcher/watcher_resources.h"

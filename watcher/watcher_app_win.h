@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "features/web_addresses.h"
 #include "platform/forms_win.h"
 #include "services/language.h"
-#include "services/web_addresses.h"
 #include "watcher/scan_win.h"
 #include "watcher/start_info_win.h"
 #include "watcher/tray_icon_win.h"

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "features/update_win.h"
+#include "features/web_addresses.h"
 #include "options/module1_win.h"
 #include "options_test_support_win.h"
 #include "platform/text1252_win.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "services/update_win.h"
-#include "services/web_addresses.h"
 #include "web_win_fixture.h"
 
 namespace ts::options {

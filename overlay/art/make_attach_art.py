@@ -11,7 +11,7 @@ hand pointer the attach window shows as well.
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "services", "art"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "features", "art"))
 from make_offer_art import Canvas, write_bmp  # noqa: E402
 
 

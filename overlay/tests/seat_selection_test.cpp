@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
 
 namespace ts {

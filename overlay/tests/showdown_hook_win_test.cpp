@@ -17,7 +17,7 @@
 #include "reading/card_reading_win.h"
 #include "reading/table_layout.h"
 #include "reading/table_pixels.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 #include "tools/tablesim/driver_win.h"
 #include "tools/tsdriver/overlay_client_win.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "features/tests/web_win_fixture.h"
 #include "platform/settings.h"
-#include "services/tests/web_win_fixture.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {

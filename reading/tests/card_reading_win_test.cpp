@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "reading/client_rules.h"
 #include "reading/tests/sim_table_win.h"
 #include "tools/tablesim/card_styles.h"
 

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "reading/client_rules.h"
 #include "reading/identify_win.h"
 #include "reading/reading_context.h"
 #include "reading/realmoney_win.h"
 #include "reading/rooms.h"
 #include "reading/table_pixels.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {

@@ -1,3 +1,4 @@
+#include "reading/client_rules.h"
 #include "reading/seat_cards.h"
 
 #include <gtest/gtest.h>

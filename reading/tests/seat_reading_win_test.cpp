@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "reading/client_rules.h"
 #include "reading/dealer_button.h"
 #include "reading/seat_cards.h"
 #include "reading/seats_in_hand.h"

@@ -16,7 +16,7 @@
 #include "reading/table_seats_win.h"
 #include "reading/tooltip_readers_win.h"
 #include "reading/tooltips_win.h"
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 #include "services/language.h"
 #include "tools/tablesim/driver_win.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "reading/card_reading.h"
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
 #include "reading/seats_in_hand.h"
 #include "reading/table_layout.h"

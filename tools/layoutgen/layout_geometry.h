@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "reading/window_helpers.h"
 
-#include "reading/windows.h"
 
 namespace ts::sim {
 

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "reading/colour.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts::sim {
 

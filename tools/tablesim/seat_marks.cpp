@@ -1,5 +1,6 @@
 #include "tools/tablesim/seat_marks.h"
 
+#include "reading/client_rules.h"
 #include "reading/dealer_button.h"
 #include "reading/rooms.h"
 #include "reading/seat_cards.h"

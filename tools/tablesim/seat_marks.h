@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "reading/colour.h"
-#include "reading/windows.h"
+#include "reading/window_helpers.h"
 
 namespace ts::sim {
 

@@ -19,6 +19,7 @@
 
 #include "platform/handles_win.h"
 #include "reading/card_reading.h"
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
 #include "reading/simfonts.h"
 #include "reading/simfonts_win.h"

@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 
+#include "features/tests/web_win_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/forms_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
-#include "services/tests/web_win_fixture.h"
 #include "tools/tablesim/driver_win.h"
 #include "watcher/file_version_win.h"
 #include "watcher/tray_icon_win.h"

@@ -1,4 +1,4 @@
-#include "services/offer_counter.h"
+#include "features/offer_counter.h"
 
 namespace ts {
 

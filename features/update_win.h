@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "services/url_fetch.h"
-#include "services/version_check.h"
-#include "services/web_addresses.h"
+#include "features/url_fetch.h"
+#include "features/version_check.h"
+#include "features/web_addresses.h"
 
 namespace ts {
 

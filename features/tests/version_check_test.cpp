@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "features/version_check.h"
 #include "services/language.h"
-#include "services/version_check.h"
 
 namespace ts {
 namespace {

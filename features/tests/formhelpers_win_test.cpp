@@ -7,7 +7,7 @@
 #include "platform/forms_win.h"
 #include <winspool.h>
 
-#include "services/formhelpers_win.h"
+#include "features/formhelpers_win.h"
 
 namespace ts {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <functional>
 
+#include "features/offer_win.h"
+#include "features/web_addresses.h"
 #include "platform/app_win.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
-#include "services/offer_win.h"
-#include "services/web_addresses.h"
 #include "web_win_fixture.h"
 
 namespace ts {

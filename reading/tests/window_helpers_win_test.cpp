@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/text1252.h"
-#include "reading/windows_win.h"
+#include "reading/client_rules.h"
+#include "reading/window_helpers_win.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {

@@ -1,4 +1,4 @@
-#include "reading/windows_win.h"
+#include "reading/window_helpers_win.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -11,6 +11,7 @@
 #include "platform/handles_win.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/client_rules.h"
 #include "services/registry_win.h"
 
 namespace ts {

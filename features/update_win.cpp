@@ -1,4 +1,4 @@
-#include "services/update_win.h"
+#include "features/update_win.h"
 
 #include <shellapi.h>
 

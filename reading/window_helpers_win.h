@@ -6,8 +6,9 @@
 // raises: a failure gives 0, "", false or -1.
 #include <functional>
 #include <string>
+#include "reading/table_cover.h"
+#include "reading/window_helpers.h"
 
-#include "reading/windows.h"
 
 namespace ts {
 

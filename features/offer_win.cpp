@@ -1,13 +1,13 @@
-#include "services/offer_win.h"
+#include "features/offer_win.h"
 
+#include "features/offer_counter.h"
+#include "features/update_win.h"
+#include "features/web_addresses.h"
 #include "platform/app_win.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
 #include "platform/text1252_win.h"
-#include "services/offer_counter.h"
 #include "services/registry_win.h"
-#include "services/update_win.h"
-#include "services/web_addresses.h"
 
 namespace ts {
 namespace {

@@ -7,14 +7,14 @@
 
 #include <optional>
 
+#include "features/update_win.h"
+#include "features/web_addresses.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 #include "services/files_win.h"
 #include "services/language.h"
-#include "services/update_win.h"
-#include "services/web_addresses.h"
 #include "web_win_fixture.h"
 
 namespace ts {

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <map>
 
+#include "reading/client_rules.h"
 #include "reading/rooms.h"
-#include "reading/windows.h"
+#include "reading/table_cover.h"
+#include "reading/window_helpers.h"
 #include "services/registry.h"
 
 namespace ts {

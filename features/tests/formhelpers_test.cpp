@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "services/formhelpers.h"
+#include "features/formhelpers.h"
 
 namespace ts {
 namespace {

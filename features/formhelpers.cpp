@@ -1,4 +1,4 @@
-#include "services/formhelpers.h"
+#include "features/formhelpers.h"
 
 #include "platform/text1252.h"
 

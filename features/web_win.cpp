@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "features/url_fetch.h"
 #include "platform/text1252_win.h"
-#include "services/url_fetch.h"
 
 namespace ts {
 namespace {

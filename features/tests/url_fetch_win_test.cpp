@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "services/url_fetch.h"
+#include "features/url_fetch.h"
 #include "web_win_fixture.h"
 
 namespace ts {

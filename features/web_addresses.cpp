@@ -1,4 +1,4 @@
-#include "services/web_addresses.h"
+#include "features/web_addresses.h"
 
 namespace ts {
 

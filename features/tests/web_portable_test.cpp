@@ -1,8 +1,8 @@
 // Addresses of the maker's site and the offer counter's steps.
 #include <gtest/gtest.h>
 
-#include "services/offer_counter.h"
-#include "services/web_addresses.h"
+#include "features/offer_counter.h"
+#include "features/web_addresses.h"
 
 namespace ts {
 namespace {

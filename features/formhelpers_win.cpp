@@ -1,13 +1,13 @@
-#include "services/formhelpers_win.h"
+#include "features/formhelpers_win.h"
 
 #include <winspool.h>
 
 #include <cmath>
 #include <vector>
 
+#include "features/formhelpers.h"
 #include "platform/handles_win.h"
 #include "platform/text1252_win.h"
-#include "services/formhelpers.h"
 
 namespace ts {
 

@@ -1,15 +1,15 @@
 # Web access, the version check and update offer, the offer window.
 
-add_library(ts_services_web STATIC
+add_library(ts_features_web STATIC
   web_addresses.cpp
   version_check.cpp
   offer_counter.cpp)
-target_include_directories(ts_services_web PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(ts_services_web PUBLIC ts_services_language)
+target_include_directories(ts_features_web PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(ts_features_web PUBLIC ts_services_language)
 
-ts_add_gtest(NAME services_web_tests
+ts_add_gtest(NAME features_web_tests
   SOURCES tests/version_check_test.cpp tests/web_portable_test.cpp
-  LIBS ts_services_web)
+  LIBS ts_features_web)
 
 if(WIN32)
   # The offer window's artwork and hand pointer, drawn by a script of ours at
@@ -28,16 +28,16 @@ if(WIN32)
   configure_file(${ts_web_art_dir}/offer_art.rc.in ${ts_web_art_dir}/offer_art.rc @ONLY)
   set_source_files_properties(${ts_web_art_dir}/offer_art.rc PROPERTIES
     OBJECT_DEPENDS "${ts_web_art_dir}/offer.bmp;${ts_web_art_dir}/hand.cur")
-  add_library(ts_services_web_art OBJECT ${ts_web_art_dir}/offer_art.rc)
+  add_library(ts_features_web_art OBJECT ${ts_web_art_dir}/offer_art.rc)
 
-  add_library(ts_services_web_win STATIC
+  add_library(ts_features_web_win STATIC
     web_win.cpp
     update_win.cpp
     offer_win.cpp)
-  target_link_libraries(ts_services_web_win PUBLIC
-    ts_services_web ts_services_win ts_platform_win wininet version shell32 advapi32 gdi32 user32)
-  target_sources(ts_services_web_win INTERFACE $<TARGET_OBJECTS:ts_services_web_art>)
-  add_dependencies(ts_services_web_win ts_services_web_art)
+  target_link_libraries(ts_features_web_win PUBLIC
+    ts_features_web ts_services_win ts_platform_win wininet version shell32 advapi32 gdi32 user32)
+  target_sources(ts_features_web_win INTERFACE $<TARGET_OBJECTS:ts_features_web_art>)
+  add_dependencies(ts_features_web_win ts_features_web_art)
 
   # Stands in for the update program in the tests.
   add_executable(ts_test_tsk_stub WIN32 tests/tsk_stub_win.cpp)
@@ -63,13 +63,13 @@ if(WIN32)
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES ${props})
     endfunction()
 
-    ts_web_fixture_gtest(services_web_fetch_win_tests
+    ts_web_fixture_gtest(features_web_fetch_win_tests
       SOURCES tests/url_fetch_win_test.cpp tests/web_win_fixture.cpp
-      LIBS ts_services_web_win)
-    ts_web_fixture_gtest(services_web_win_tests DESKTOP
+      LIBS ts_features_web_win)
+    ts_web_fixture_gtest(features_web_win_tests DESKTOP
       SOURCES tests/update_check_win_test.cpp tests/offer_win_test.cpp
               tests/web_win_fixture.cpp tests/test_version.rc
-      LIBS ts_services_web_win)
-    add_dependencies(services_web_win_tests ts_test_tsk_stub)
+      LIBS ts_features_web_win)
+    add_dependencies(features_web_win_tests ts_test_tsk_stub)
   endif()
 endif()

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "features/url_fetch.h"
 #include "platform/text1252_win.h"
-#include "services/url_fetch.h"
 
 namespace ts::webtest {
 namespace {

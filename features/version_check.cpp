@@ -1,4 +1,4 @@
-#include "services/version_check.h"
+#include "features/version_check.h"
 
 #include "services/language.h"
 
