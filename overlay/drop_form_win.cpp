@@ -199,6 +199,7 @@ void DropForm::imgAttach_Click() {
   m.MySeat = 0;
   // A table taken from here has its amounts recognised afresh.
   app_.Reading.Amounts.Flags.PotReadEnabled = false;
+  app_.Reading.Amounts.Flags.DollarAmounts = false;
   app_.PendingTable = foundWindow_;
   imgAttach_.SetVisible(false);
   form_.Hide();
