@@ -12,6 +12,7 @@
 #include <string>
 
 #include "overlay/overlay_win.h"
+#include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
@@ -26,48 +27,24 @@ namespace {
 using sim::SimClient;
 using sim::WaitFor;
 
-struct ProgramEnded : std::runtime_error {
-  ProgramEnded() : std::runtime_error("program ended") {}
-};
-
-class ReadingLoopWin : public ::testing::Test {
+class ReadingLoopWin : public OverlayFixture {
  protected:
-  void SetUp() override {
-    SetAppTitle("Tablesage");
-    SetEndProgramHook([this](int) {
-      ++ended_;
-      throw ProgramEnded();
-    });
-    app_ = std::make_unique<OverlayProgram>();
-    StartupInputs in;
-    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
-    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
-    in.SiteAddress = "http://127.0.0.1:9";
-    app_->Startup = MakeStartupValues(in);
-    app_->AttachSettleYields = 20;
-    // A program folder of the test's own: the quit file goes there.
+  // A program folder of the test's own: the quit file goes there.
+  void BeforeLoad() override {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     folder_ = std::wstring(temp) + L"ts_reading_loop_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
     CreateDirectoryW(folder_.c_str(), nullptr);
     app_->AppFolderWide = folder_;
-    app_->Skin.Load();
+  }
+  void SetUp() override {
+    OverlayFixture::SetUp();
     app_->Skin.SyncTimer().SetEnabled(false);
     app_->Skin.WatchTimer().SetEnabled(false);
   }
   void TearDown() override {
     app_->Watcher.WatchTimer().SetEnabled(false);
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
-    try {
-      if (app_->Skin.Table().TableWindow) app_->Skin.lblDetach_Click();
-    } catch (const ProgramEnded&) {
-    }
-    for (Form* f : app_->Sats.All()) f->Hide();
-    app_->Skin.Window().Hide();
-    app_->Drop.Window().Hide();
-    app_.reset();
-    SetEndProgramHook({});
+    OverlayFixture::TearDown();
     DeleteFileW((folder_ + L"die.now").c_str());
     RemoveDirectoryW(folder_.c_str());
   }
@@ -77,9 +54,7 @@ class ReadingLoopWin : public ::testing::Test {
   void AttachSeated(SimClient& sim) {
     HWND table = sim.Window("table");
     ASSERT_NE(table, nullptr) << sim.Log();
-    app_->PendingTable = table;
-    app_->Skin.State().OverlayReady = 0;
-    app_->Skin.Window().Show();
+    Attach(table);
     ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << app_->Skin.LastRefusal();
     app_->Skin.SyncTimer().SetEnabled(false);
     ASSERT_EQ(app_->Reading.Room.RoomId, 7);
@@ -100,9 +75,7 @@ class ReadingLoopWin : public ::testing::Test {
   std::string Status() { return app_->Skin.StatusLabel().Caption(); }
   PotOddsForm& Info() { return app_->Sats.PotOdds; }
 
-  std::unique_ptr<OverlayProgram> app_;
   std::wstring folder_;
-  int ended_ = 0;
 };
 
 TEST_F(ReadingLoopWin, TimerRunsWithTheFormAndWaitsForTheUser) {

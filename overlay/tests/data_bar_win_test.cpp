@@ -13,16 +13,13 @@
 
 #include "engine/engine_view.h"
 #include "overlay/overlay_win.h"
+#include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "tools/tablesim/driver_win.h"
 #include "platform/dialogs.h"
 
 namespace ts {
 namespace {
-
-struct ProgramEnded : std::runtime_error {
-  ProgramEnded() : std::runtime_error("program ended") {}
-};
 
 Color PixelOf(const Picture& p, int x, int y) {
   UniqueDC dc = CreateMemoryDC(nullptr);
@@ -36,9 +33,7 @@ class DataBarWin : public ::testing::Test {
     SetAppTitle("Tablesage");
     SetEndProgramHook([](int) -> void { throw ProgramEnded(); });
     app_ = std::make_unique<OverlayProgram>();
-    StartupInputs in;
-    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
-    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
+    StartupInputs in = ScreenStartupInputs();
     app_->Startup = MakeStartupValues(in);
     app_->Skin.Load();
   }

@@ -11,6 +11,7 @@
 
 #include "engine/options.h"
 #include "overlay/overlay_win.h"
+#include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
@@ -37,9 +38,7 @@ class OverlayMenus : public ::testing::Test {
   void Load(const std::map<std::string, std::string>& stored = {}) {
     for (const auto& [k, v] : stored) SaveSetting(kApp, kOptionsSection, k, v);
     app_ = std::make_unique<OverlayProgram>();
-    StartupInputs in;
-    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
-    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
+    StartupInputs in = ScreenStartupInputs();
     in.SiteAddress = "http://127.0.0.1:9";
     app_->Startup = MakeStartupValues(in);
     app_->SettingsApp = kApp;

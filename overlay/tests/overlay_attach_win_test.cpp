@@ -11,6 +11,7 @@
 
 #include "overlay/overlay_win.h"
 #include "overlay/seat_selection.h"
+#include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "reading/identify.h"
@@ -24,59 +25,16 @@ namespace {
 using sim::SimClient;
 using sim::WaitFor;
 
-struct ProgramEnded : std::runtime_error {
-  ProgramEnded() : std::runtime_error("program ended") {}
-};
-
 RECT RectOf(HWND w) {
   RECT r{};
   GetWindowRect(w, &r);
   return r;
 }
 
-class OverlayAttach : public ::testing::Test {
+class OverlayAttach : public OverlayFixture {
  protected:
-  void SetUp() override {
-    SetAppTitle("Tablesage");
-    SetEndProgramHook([this](int) {
-      ++ended_;
-      throw ProgramEnded();
-    });
-    app_ = std::make_unique<OverlayProgram>();
-    StartupInputs in;
-    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
-    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
-    in.SiteAddress = "http://127.0.0.1:9";
-    app_->Startup = MakeStartupValues(in);
-    app_->AttachSettleYields = 20;
-    app_->Skin.Load();
-  }
-  void TearDown() override {
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
-    try {
-      if (app_->Skin.Table().TableWindow) app_->Skin.lblDetach_Click();
-    } catch (const ProgramEnded&) {
-    }
-    for (Form* f : app_->Sats.All()) f->Hide();
-    app_->Skin.Window().Hide();
-    app_->Drop.Window().Hide();
-    app_.reset();
-    SetEndProgramHook({});
-  }
-
-  // What the Attach button does: the table goes to the overlay, whose next
-  // activation attaches.
-  void Attach(HWND table) {
-    app_->PendingTable = table;
-    app_->Skin.State().OverlayReady = 0;
-    app_->Skin.Window().Show();
-  }
   HWND Held() { return app_->Skin.Table().TableWindow; }
   Form& Overlay() { return app_->Skin.Window(); }
-
-  std::unique_ptr<OverlayProgram> app_;
-  int ended_ = 0;
 };
 
 TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {

@@ -15,6 +15,7 @@
 #include "engine/score_hand.h"
 #include "overlay/overlay_win.h"
 #include "overlay/seat_selection.h"
+#include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
@@ -29,10 +30,6 @@ using sim::SimClient;
 
 constexpr const char* kTestApp = "TablesageSeatTest";
 
-struct ProgramEnded : std::runtime_error {
-  ProgramEnded() : std::runtime_error("program ended") {}
-};
-
 // A left click at (x, y) of a window's client area, as the mouse gives it.
 void ClickAt(HWND w, int x, int y) {
   const LPARAM at = MAKELPARAM(x, y);
@@ -46,38 +43,18 @@ void ClickControl(const Control& c, HWND container) {
   ClickAt(container, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-class SeatSelection : public ::testing::Test {
+class SeatSelection : public OverlayFixture {
  protected:
   void SetUp() override {
-    SetAppTitle("Tablesage");
-    SetEndProgramHook([](int) { throw ProgramEnded(); });
     for (const char* key : {"ShowChart", "ShowOuts", "ShowPotOdds", "ShowTopHands", "IgnorePairs"})
       DeleteSetting(kTestApp, kOptionsSection, key);
-    app_ = std::make_unique<OverlayProgram>();
-    StartupInputs in;
-    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
-    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
-    in.SiteAddress = "http://127.0.0.1:9";
-    app_->Startup = MakeStartupValues(in);
-    app_->AttachSettleYields = 20;
+    OverlayFixture::SetUp();
+  }
+  void BeforeLoad() override {
     app_->SettingsApp = kTestApp;
     std::string error;
     ASSERT_TRUE(LoadTableLayoutFile(kTableLayoutFileName, app_->Layouts, error)) << error;
     app_->LayoutsLoaded = true;
-    app_->Skin.Load();
-  }
-  void TearDown() override {
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
-    try {
-      if (app_->Skin.Table().TableWindow) app_->Skin.lblDetach_Click();
-    } catch (const ProgramEnded&) {
-    }
-    for (Form* f : app_->Sats.All()) f->Hide();
-    app_->Skin.Window().Hide();
-    app_->Drop.Window().Hide();
-    app_.reset();
-    SetEndProgramHook({});
   }
 
   // Attaches to the simulated client's table, taken as a table of `seats`
@@ -89,9 +66,7 @@ class SeatSelection : public ::testing::Test {
       return SeatDetection{};
     };
     table_ = sim.Window("table");
-    app_->PendingTable = table_;
-    app_->Skin.State().OverlayReady = 0;
-    app_->Skin.Window().Show();
+    OverlayFixture::Attach(table_);
     ASSERT_EQ(app_->Skin.Table().TableWindow, table_) << "refusal " << app_->Skin.LastRefusal();
   }
   void ClickDataBar() { ClickAt(app_->Skin.DataBar().Hwnd(), 5, 5); }
@@ -126,7 +101,6 @@ class SeatSelection : public ::testing::Test {
     return in;
   }
 
-  std::unique_ptr<OverlayProgram> app_;
   HWND table_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 
 #include "overlay/overlay_win.h"
 #include "overlay/test_hook_win.h"
+#include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "reading/card_reading.h"
@@ -26,43 +27,7 @@ namespace {
 
 using sim::SimClient;
 
-struct ProgramEnded : std::runtime_error {
-  ProgramEnded() : std::runtime_error("program ended") {}
-};
-
-class ShowdownOverlay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetAppTitle("Tablesage");
-    SetEndProgramHook([](int) { throw ProgramEnded(); });
-    app_ = std::make_unique<OverlayProgram>();
-    StartupInputs in;
-    in.TwipsPerPixelX = static_cast<int16_t>(TwipsPerPixelX());
-    in.TwipsPerPixelY = static_cast<int16_t>(TwipsPerPixelY());
-    in.SiteAddress = "http://127.0.0.1:9";
-    app_->Startup = MakeStartupValues(in);
-    app_->AttachSettleYields = 20;
-    app_->Skin.Load();
-  }
-  void TearDown() override {
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
-    try {
-      if (app_->Skin.Table().TableWindow) app_->Skin.lblDetach_Click();
-    } catch (const ProgramEnded&) {
-    }
-    app_->Skin.Window().Hide();
-    app_->Drop.Window().Hide();
-    app_.reset();
-    SetEndProgramHook({});
-  }
-  void Attach(HWND table) {
-    app_->PendingTable = table;
-    app_->Skin.State().OverlayReady = 0;
-    app_->Skin.Window().Show();
-  }
-  std::unique_ptr<OverlayProgram> app_;
-};
+class ShowdownOverlay : public OverlayFixture {};
 
 TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem) {
   auto sim = SimClient::Start("pokerroom");
