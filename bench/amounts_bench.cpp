@@ -21,15 +21,15 @@
 #include <memory>
 #include <vector>
 
-#include "reading/amount_field.h"
-#include "reading/amount_to_call.h"
-#include "reading/captured_area.h"
-#include "reading/glyph_templates.h"
-#include "reading/pot_call_area.h"
-#include "reading/pot_reader.h"
-#include "reading/rooms.h"
-#include "reading/tests/amount_test_glyphs.h"
-#include "reading/text_band.h"
+#include "reading/amounts/amount_field.h"
+#include "reading/amounts/amount_to_call.h"
+#include "reading/core/captured_area.h"
+#include "reading/glyphs/glyph_templates.h"
+#include "reading/amounts/pot_call_area.h"
+#include "reading/amounts/pot_reader.h"
+#include "reading/core/rooms.h"
+#include "reading/amounts/tests/amount_test_glyphs.h"
+#include "reading/seats/text_band.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/advice.h"
 #include "engine/engine_view.h"
 #include "platform/unique_handle.h"
-#include "reading/rooms.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 

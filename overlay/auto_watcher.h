@@ -21,10 +21,10 @@
 #include "engine/money.h"
 #include "overlay/amounts_step.h"
 #include "overlay/overlay_state.h"
-#include "reading/colour.h"
-#include "reading/rooms.h"
-#include "reading/seat_cards.h"
-#include "reading/window_helpers.h"
+#include "reading/core/colour.h"
+#include "reading/core/rooms.h"
+#include "reading/seats/seat_cards.h"
+#include "reading/windows/window_helpers.h"
 #include "services/language.h"
 
 namespace ts {

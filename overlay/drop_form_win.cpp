@@ -10,11 +10,11 @@
 #include "overlay/overlay_win.h"
 #include "overlay/resources.h"
 #include "platform/app_win.h"
-#include "reading/identify.h"
-#include "reading/identify_win.h"
-#include "reading/rooms.h"
-#include "reading/table_name.h"
-#include "reading/window_helpers_win.h"
+#include "reading/identify/identify.h"
+#include "reading/identify/identify_win.h"
+#include "reading/core/rooms.h"
+#include "reading/identify/table_name.h"
+#include "reading/windows/window_helpers_win.h"
 
 namespace ts {
 namespace {

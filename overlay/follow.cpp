@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "reading/rooms.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 namespace {

@@ -8,8 +8,8 @@
 #include "overlay/follow.h"
 #include "overlay/overlay_win.h"
 #include "platform/app_win.h"
-#include "reading/rooms.h"
-#include "reading/window_helpers_win.h"
+#include "reading/core/rooms.h"
+#include "reading/windows/window_helpers_win.h"
 
 namespace ts {
 namespace {

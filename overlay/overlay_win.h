@@ -24,15 +24,15 @@
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
 #include "platform/random.h"
-#include "reading/card_reading.h"
-#include "reading/identify_win.h"
-#include "reading/pixels_win.h"
-#include "reading/realmoney_win.h"
+#include "reading/cards/card_reading.h"
+#include "reading/identify/identify_win.h"
+#include "reading/core/pixels_win.h"
+#include "reading/identify/realmoney_win.h"
 #include "reading/reading_context.h"
-#include "reading/table_seats.h"
-#include "reading/tooltip_readers.h"
-#include "reading/tooltips.h"
-#include "reading/window_helpers.h"
+#include "reading/tooltips/table_seats.h"
+#include "reading/tooltips/tooltip_readers.h"
+#include "reading/tooltips/tooltips.h"
+#include "reading/windows/window_helpers.h"
 
 namespace ts {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "reading/rooms.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 namespace {

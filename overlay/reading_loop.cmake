@@ -12,7 +12,7 @@ ts_add_gtest(NAME overlay_reading_tests
 if(WIN32)
   # The loop's timer and the Windows side of its interfaces, part of the forms.
   target_sources(ts_overlay_win PRIVATE auto_watcher_win.cpp)
-  target_link_libraries(ts_overlay_win PUBLIC ts_overlay_reading ts_reading_pot_call_win ts_reading_amounts_win ts_reading_tooltips_win ts_reading_cards_win
+  target_link_libraries(ts_overlay_win PUBLIC ts_overlay_reading ts_reading_amounts_win ts_reading_tooltips_win ts_reading_cards_win
     ts_reading_seats)
 endif()
 

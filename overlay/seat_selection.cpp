@@ -4,8 +4,8 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
-#include "reading/client_rules.h"
-#include "reading/rooms.h"
+#include "reading/windows/client_rules.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "overlay/follow.h"
-#include "reading/window_helpers.h"
+#include "reading/windows/window_helpers.h"
 
 namespace ts {
 

@@ -7,8 +7,8 @@
 #include "overlay/overlay_win.h"
 #include "overlay/seat_selection.h"
 #include "platform/settings.h"
-#include "reading/table_layout_win.h"
-#include "reading/window_helpers_win.h"
+#include "reading/cards/table_layout_win.h"
+#include "reading/windows/window_helpers_win.h"
 
 namespace ts {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/postflop.h"
 #include "engine/score_hand.h"
-#include "reading/client_rules.h"
-#include "reading/rooms.h"
+#include "reading/windows/client_rules.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 namespace {

@@ -17,8 +17,8 @@
 #include "engine/cards.h"
 #include "engine/seams.h"
 #include "engine/table_model.h"
-#include "reading/card_reading.h"
-#include "reading/window_helpers.h"
+#include "reading/cards/card_reading.h"
+#include "reading/windows/window_helpers.h"
 
 namespace ts {
 

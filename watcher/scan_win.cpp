@@ -2,10 +2,10 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
-#include "reading/client_rules.h"
-#include "reading/rooms.h"
-#include "reading/table_name.h"
-#include "reading/window_helpers_win.h"
+#include "reading/windows/client_rules.h"
+#include "reading/core/rooms.h"
+#include "reading/identify/table_name.h"
+#include "reading/windows/window_helpers_win.h"
 
 namespace ts {
 namespace {

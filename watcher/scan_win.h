@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "reading/identify.h"
-#include "reading/identify_win.h"
+#include "reading/identify/identify.h"
+#include "reading/identify/identify_win.h"
 #include "reading/reading_context.h"
 #include "watcher/startup.h"
 

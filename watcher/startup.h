@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "reading/window_helpers.h"
+#include "reading/windows/window_helpers.h"
 
 
 namespace ts {

@@ -3,7 +3,7 @@
 #include "features/update_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
-#include "reading/window_helpers_win.h"
+#include "reading/windows/window_helpers_win.h"
 #include "services/files_win.h"
 #include "services/language.h"
 #include "watcher/file_version_win.h"

@@ -2,7 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "reading/rooms.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 namespace {

@@ -17,8 +17,8 @@
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
 #include "platform/text1252_win.h"
-#include "reading/card_reading.h"
-#include "reading/table_layout.h"
+#include "reading/cards/card_reading.h"
+#include "reading/cards/table_layout.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {

@@ -14,9 +14,9 @@
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
-#include "reading/identify.h"
-#include "reading/rooms.h"
-#include "reading/table_pixels.h"
+#include "reading/identify/identify.h"
+#include "reading/core/rooms.h"
+#include "reading/core/table_pixels.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {

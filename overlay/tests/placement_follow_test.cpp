@@ -6,7 +6,7 @@
 
 #include "overlay/follow.h"
 #include "overlay/placement.h"
-#include "reading/rooms.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 namespace {

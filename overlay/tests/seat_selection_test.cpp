@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "reading/client_rules.h"
-#include "reading/rooms.h"
+#include "reading/windows/client_rules.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 namespace {

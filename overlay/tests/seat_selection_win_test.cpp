@@ -19,8 +19,8 @@
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
-#include "reading/card_reading.h"
-#include "reading/table_layout.h"
+#include "reading/cards/card_reading.h"
+#include "reading/cards/table_layout.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {

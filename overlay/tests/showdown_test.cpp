@@ -8,7 +8,7 @@
 
 #include "engine/system_seams.h"
 #include "platform/random.h"
-#include "reading/client_rules.h"
+#include "reading/windows/client_rules.h"
 
 namespace ts {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "reading/card_reading.h"
-#include "reading/client_rules.h"
-#include "reading/rooms.h"
-#include "reading/seats_in_hand.h"
-#include "reading/table_layout.h"
-#include "reading/table_pixels.h"
+#include "reading/cards/card_reading.h"
+#include "reading/windows/client_rules.h"
+#include "reading/core/rooms.h"
+#include "reading/cards/seats_in_hand.h"
+#include "reading/cards/table_layout.h"
+#include "reading/core/table_pixels.h"
 
 namespace ts::sim {
 namespace {

@@ -2,13 +2,13 @@
 // The table layouts of the simulated clients: for every room that a tablesim
 // profile identifies, and every seat count and layout mode that table-size
 // detection can give its family, where the simulated table shows its cards,
-// seats and dealer buttons. The layout data file (reading/TableLayouts.txt)
+// seats and dealer buttons. The layout data file (reading/cards/TableLayouts.txt)
 // is generated from here:
-//   build/native/bin/layoutgen > reading/TableLayouts.txt
+//   build/native/bin/layoutgen > reading/cards/TableLayouts.txt
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "reading/window_helpers.h"
+#include "reading/windows/window_helpers.h"
 
 
 namespace ts::sim {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the room display-name table (reading/room_names.inc) from the
+"""Writes the room display-name table (reading/core/room_names.inc) from the
 catalogue text: the paragraph that lists the names as  1 "Paradise Poker", ...
 
 usage: extract_rooms.py CATALOGUE_TEXT_FILE OUTPUT_INC

@@ -6,8 +6,8 @@
 
 #include "platform/dib_win.h"
 #include "platform/handles_win.h"
-#include "reading/rooms.h"
-#include "reading/simfonts.h"
+#include "reading/core/rooms.h"
+#include "reading/glyphs/simfonts.h"
 
 namespace ts::sim {
 namespace {

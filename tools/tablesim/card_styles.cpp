@@ -1,7 +1,7 @@
 #include "tools/tablesim/card_styles.h"
 
-#include "reading/rooms.h"
-#include "reading/seats_in_hand.h"
+#include "reading/core/rooms.h"
+#include "reading/cards/seats_in_hand.h"
 
 namespace ts::sim {
 namespace {

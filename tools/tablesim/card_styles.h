@@ -13,8 +13,8 @@
 
 #include <utility>
 
-#include "reading/colour.h"
-#include "reading/window_helpers.h"
+#include "reading/core/colour.h"
+#include "reading/windows/window_helpers.h"
 
 namespace ts::sim {
 

@@ -1,11 +1,11 @@
 #include "tools/tablesim/seat_marks.h"
 
-#include "reading/client_rules.h"
-#include "reading/dealer_button.h"
-#include "reading/rooms.h"
-#include "reading/seat_cards.h"
-#include "reading/seats_in_hand.h"
-#include "reading/text_band.h"
+#include "reading/windows/client_rules.h"
+#include "reading/seats/dealer_button.h"
+#include "reading/core/rooms.h"
+#include "reading/seats/seat_cards.h"
+#include "reading/cards/seats_in_hand.h"
+#include "reading/seats/text_band.h"
 
 namespace ts::sim {
 namespace {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "reading/colour.h"
-#include "reading/window_helpers.h"
+#include "reading/core/colour.h"
+#include "reading/windows/window_helpers.h"
 
 namespace ts::sim {
 

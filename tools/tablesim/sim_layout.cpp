@@ -1,8 +1,8 @@
 #include "tools/tablesim/sim_layout.h"
 
-#include "reading/card_reading.h"
-#include "reading/table_layout.h"
-#include "reading/table_pixels.h"
+#include "reading/cards/card_reading.h"
+#include "reading/cards/table_layout.h"
+#include "reading/core/table_pixels.h"
 
 namespace ts::sim {
 

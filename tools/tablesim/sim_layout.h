@@ -1,12 +1,12 @@
 #pragma once
 // The simulated table's layout: tablesim embeds the same layout data file the
-// readers load (reading/TableLayouts.txt) at build time, so what it paints and
+// readers load (reading/cards/TableLayouts.txt) at build time, so what it paints and
 // what the readers read cannot drift, and deals each card where its reader
 // reads it.
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include "reading/window_helpers.h"
+#include "reading/windows/window_helpers.h"
 
 
 namespace ts::sim {

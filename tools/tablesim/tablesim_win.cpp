@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "platform/handles_win.h"
-#include "reading/card_reading.h"
-#include "reading/client_rules.h"
-#include "reading/rooms.h"
-#include "reading/simfonts.h"
-#include "reading/simfonts_win.h"
+#include "reading/cards/card_reading.h"
+#include "reading/windows/client_rules.h"
+#include "reading/core/rooms.h"
+#include "reading/glyphs/simfonts.h"
+#include "reading/glyphs/simfonts_win.h"
 #include "tools/tablesim/card_paint_win.h"
 #include "tools/tablesim/card_styles.h"
 #include "tools/tablesim/sim_layout.h"
@@ -94,7 +94,7 @@ COLORREF SuitColor(char suit) {
   }
 }
 
-// The fonts the glyph templates are made from (reading/simfonts.h), so that
+// The fonts the glyph templates are made from (reading/glyphs/simfonts.h), so that
 // what the simulated client paints is read back end to end.
 HFONT FontOf(const SimFont& f) {
   static std::map<const SimFont*, UniqueFont> cache;

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "overlay/placement.h"
-#include "reading/table_layout.h"
-#include "reading/table_pixels.h"
+#include "reading/cards/table_layout.h"
+#include "reading/core/table_pixels.h"
 #include "tools/tablesim/sim_layout.h"
 
 namespace ts::sim {
@@ -21,7 +21,7 @@ TEST(LayoutGenerator, CheckedInFileIsCurrent) {
   std::ifstream f(TS_TABLE_LAYOUTS_FILE, std::ios::binary);
   std::stringstream s;
   s << f.rdbuf();
-  EXPECT_EQ(s.str(), text) << "regenerate with: build/native/bin/layoutgen > reading/TableLayouts.txt";
+  EXPECT_EQ(s.str(), text) << "regenerate with: build/native/bin/layoutgen > reading/cards/TableLayouts.txt";
   TableLayoutSet set;
   ASSERT_TRUE(ParseTableLayoutFile(text, "generated", set, error)) << error;
   EXPECT_EQ(set.Texts.size(), SimulatedTables().size());

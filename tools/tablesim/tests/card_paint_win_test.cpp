@@ -11,12 +11,12 @@
 #include <tuple>
 
 #include "platform/dib_win.h"
-#include "reading/glyph_templates.h"
-#include "reading/ocr.h"
-#include "reading/pixels_win.h"
-#include "reading/rooms.h"
-#include "reading/simfonts.h"
-#include "reading/simfonts_win.h"
+#include "reading/glyphs/glyph_templates.h"
+#include "reading/glyphs/ocr.h"
+#include "reading/core/pixels_win.h"
+#include "reading/core/rooms.h"
+#include "reading/glyphs/simfonts.h"
+#include "reading/glyphs/simfonts_win.h"
 #include "tools/tablesim/card_paint_win.h"
 #include "tools/tablesim/card_styles.h"
 

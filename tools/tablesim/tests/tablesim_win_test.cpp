@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reading/simfonts.h"
+#include "reading/glyphs/simfonts.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts::sim {

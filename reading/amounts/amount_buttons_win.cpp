@@ -1,0 +1,31 @@
+#include "reading/amounts/amount_buttons_win.h"
+
+#include <windows.h>
+
+#include "reading/windows/window_helpers_win.h"
+
+namespace ts {
+
+std::vector<ChildControl> Win32ButtonControlsEnv::DirectChildren(WindowHandle parent) {
+  std::vector<ChildControl> out;
+  if (parent == 0) return out;
+  HWND p = reinterpret_cast<HWND>(parent);
+  // A client never holds this many buttons; the bound keeps a window list
+  // that changes under the walk from running on.
+  constexpr int kMaxChildren = 2000;
+  HWND child = nullptr;
+  for (int n = 0; n < kMaxChildren; ++n) {
+    child = FindWindowExA(p, child, nullptr, nullptr);
+    if (child == nullptr) break;
+    ChildControl c;
+    char cls[256] = {};
+    if (GetClassNameA(child, cls, sizeof cls) > 0) c.ClassName = cls;
+    const auto w = reinterpret_cast<WindowHandle>(child);
+    c.Title = GetWindowTitle(w);
+    c.Visible = IsStyleVisible(w);
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace ts

@@ -1,0 +1,17 @@
+#pragma once
+// The layout data file on Windows: read by its wide path, since the program's
+// folder may hold names outside code page 1252.
+#include <string>
+
+#include "reading/cards/table_layout.h"
+
+namespace ts {
+
+// Reads and parses the file at path (see ParseTableLayoutFile); an unreadable
+// file is an error naming it. Errors name the path in code page 1252.
+bool LoadTableLayoutFile(const std::wstring& path, TableLayoutSet& out, std::string& error);
+
+// The data file beside the running program.
+std::wstring TableLayoutFilePath();
+
+}  // namespace ts

@@ -1,0 +1,106 @@
+// Reads a window painted by another process: single pixels through the table
+// pixel reader, a capture, and glyphs.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reading/glyphs/ocr_win.h"
+#include "reading/core/pixels_win.h"
+#include "reading/reading_context.h"
+#include "reading/core/rooms.h"
+#include "reading/core/table_pixels.h"
+
+namespace ts {
+namespace {
+
+class PainterWindow : public ::testing::Test {
+ protected:
+  PROCESS_INFORMATION pi{};
+  HWND window = nullptr;
+  HDC dc = nullptr;
+
+  void SetUp() override {
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring exe(path);
+    exe = exe.substr(0, exe.find_last_of(L"\\/") + 1) + L"reading_test_painter.exe";
+    std::wstring title = L"ts painter " + std::to_wstring(GetCurrentProcessId());
+    std::wstring cmd = L"\"" + exe + L"\" " + title;
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    ASSERT_TRUE(CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    for (int i = 0; i < 200 && !window; ++i) {
+      Sleep(50);
+      window = FindWindowW(L"TsTestPainter", title.c_str());
+    }
+    ASSERT_NE(window, nullptr);
+    // Wait until the painter has painted (its first pixel shows the felt).
+    dc = GetDC(window);
+    for (int i = 0; i < 100 && GetPixel(dc, 15, 15) != RGB(255, 0, 0); ++i) Sleep(50);
+  }
+  void TearDown() override {
+    if (dc) ReleaseDC(window, dc);
+    if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+    if (pi.hProcess) {
+      WaitForSingleObject(pi.hProcess, 5000);
+      CloseHandle(pi.hProcess);
+      CloseHandle(pi.hThread);
+    }
+  }
+};
+
+TEST_F(PainterWindow, ReadTablePixelThroughTheFrameOffset) {
+  DcPixelSource source(dc);
+  ReadingContext ctx;
+  TablePixels& reader = ctx.Reader;
+  reader.TableDC = &source;
+  ctx.Room.RoomId = 69;  // no frame offset
+  EXPECT_EQ(reader.ReadTablePixel(15, 15), MakeRGB(255, 0, 0));
+  EXPECT_EQ(reader.ReadTablePixel(199, 149), MakeRGB(0, 0, 255));
+  EXPECT_EQ(reader.ReadTablePixel(100, 100), MakeRGB(32, 64, 32));
+  EXPECT_FALSE(reader.PixelReadFailed);
+  ctx.Room.RoomId = 0;  // (-3, -29)
+  EXPECT_EQ(reader.ReadTablePixel(18, 44), MakeRGB(255, 0, 0));
+  // Outside the window: unreadable, and the table is marked so.
+  EXPECT_EQ(reader.ReadTablePixel(1000, 1000), kUnreadable);
+  EXPECT_TRUE(reader.PixelReadFailed);
+  ctx.Room.RoomId = 69;
+  EXPECT_EQ(reader.ReadTablePixel(200, 150), kUnreadable);
+  EXPECT_EQ(reader.ReadTablePixel(-1, 5), kUnreadable);
+}
+
+TEST_F(PainterWindow, CaptureIsBottomUpAndReleasesItsObjects) {
+  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  CaptureArray a;
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(CopyBitsToArray(10, 10, 8, 2, a, dc));
+  EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+  EXPECT_EQ(a.Bytes.size(), 48u);
+  EXPECT_EQ(a.At(2, 0, 1), 255);  // top-left, red
+  EXPECT_EQ(a.At(1, 0, 1), 0);
+  // An odd width is stored by the real stride.
+  ASSERT_TRUE(CopyBitsToArray(195, 145, 5, 5, a, dc));
+  EXPECT_EQ(a.Stride, 16);
+  EXPECT_EQ(a.At(0, 4, 0), 255);  // the bottom-right pixel is blue
+  EXPECT_EQ(a.At(2, 4, 0), 0);
+  EXPECT_FALSE(CopyBitsToArray(0, 0, 8, 2, a, nullptr));
+}
+
+TEST_F(PainterWindow, GlyphsOfAnotherProcessWindow) {
+  GlyphSets sets;
+  GlyphTemplate bar;
+  ASSERT_TRUE(ParseGlyphRecord("ZI,F0,0,0,0,0,0,0,0,0,0,0,0,0", 99, bar));
+  sets.AmountGlyphs = {bar};
+  OcrEnv env;
+  env.Sets = &sets;
+  env.RoomId = 0;
+  // Two white bars on the felt: mode 1 (pure white ink).
+  EXPECT_EQ(OcrReadText(dc, 36, 36, 52, 52, 0, 1, 0, false, env), "II");
+  // Mode 0 against the edge columns' felt grey.
+  EXPECT_EQ(OcrReadText(dc, 36, 36, 52, 52, 0, 0, 10, false, env), "II");
+  EXPECT_EQ(OcrReadText(dc, 60, 60, 80, 80, 0, 1, 0, false, env), "$0");
+  EXPECT_EQ(OcrReadText(nullptr, 36, 36, 52, 52, 0, 1, 0, false, env), "");
+}
+
+}  // namespace
+}  // namespace ts

@@ -1,0 +1,124 @@
+// The real-money test against real windows: the Pacific login window's edit
+// controls with the client's registry names, and the dollar probe's device
+// context of the table window it is given.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "reading/identify/realmoney_win.h"
+
+namespace ts {
+namespace {
+
+constexpr int kStripeX = 301;  // a point of the probe's felt row (y 240)
+
+LRESULT CALLBACK FeltProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    RECT all;
+    GetClientRect(w, &all);
+    HBRUSH felt = CreateSolidBrush(RGB(20, 90, 40));
+    FillRect(dc, &all, felt);
+    DeleteObject(felt);
+    if (GetWindowLongPtrW(w, GWLP_USERDATA) != 0) {
+      RECT stripe{kStripeX, 230, kStripeX + 1, 250};
+      FillRect(dc, &stripe, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    EndPaint(w, &ps);
+    return 0;
+  }
+  return DefWindowProcW(w, msg, wp, lp);
+}
+
+void Pump() {
+  MSG m;
+  for (int i = 0; i < 20; ++i) {
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+    Sleep(10);
+  }
+}
+
+struct Windows {
+  Windows() {
+    WNDCLASSW felt{};
+    felt.lpfnWndProc = FeltProc;
+    felt.hInstance = GetModuleHandleW(nullptr);
+    felt.lpszClassName = L"TsFeltTable";
+    RegisterClassW(&felt);
+    WNDCLASSW login{};
+    login.lpfnWndProc = DefWindowProcW;
+    login.hInstance = GetModuleHandleW(nullptr);
+    login.lpszClassName = L"888pokerClassName";
+    RegisterClassW(&login);
+  }
+} const kClasses;
+
+HWND FeltTable(bool stripe) {
+  HWND w = CreateWindowExW(0, L"TsFeltTable", L"Oak Lane", WS_POPUP | WS_VISIBLE, 10, 10, 820, 620, nullptr,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(w, GWLP_USERDATA, stripe ? 1 : 0);
+  InvalidateRect(w, nullptr, TRUE);
+  UpdateWindow(w);
+  Pump();
+  return w;
+}
+
+TEST(RealMoneyWin, DollarProbeReadsTheGivenTableAndKeepsOneDC) {
+  Win32RealMoneyEnv env;
+  GlyphSets glyphs;
+  HWND plain = FeltTable(false);
+  HWND striped = FeltTable(true);
+  ASSERT_TRUE(plain && striped);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env, glyphs), 0);
+  EXPECT_EQ(env.ProbeWindow(), plain);
+  HDC first = env.ProbeDC();
+  EXPECT_EQ(IsRealMoneyTable("Oak", 83, reinterpret_cast<WindowHandle>(plain), env, glyphs), 0);
+  EXPECT_EQ(env.ProbeDC(), first) << "the same window keeps its device context";
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(striped), env, glyphs), 1);
+  EXPECT_EQ(env.ProbeWindow(), striped);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, 0, env, glyphs), -1);
+  DestroyWindow(plain);
+  DestroyWindow(striped);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env, glyphs), -1) << "a window that is gone";
+}
+
+void SetLoginNames(const char* real, const char* demo) {
+  HKEY key;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\pacificpoker\\poker\\init", 0, nullptr, 0, KEY_WRITE,
+                            nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, "REAL_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(real), lstrlenA(real) + 1);
+  RegSetValueExA(key, "DEMO_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(demo), lstrlenA(demo) + 1);
+  RegCloseKey(key);
+}
+
+TEST(RealMoneyWin, PacificLoginWindow) {
+  HWND login = CreateWindowExW(0, L"888pokerClassName", L"Login", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND name = CreateWindowExW(0, L"Edit", L"  bob ", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, login, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(login && name);
+  const WindowHandle table = reinterpret_cast<WindowHandle>(login);
+  Win32RealMoneyEnv env;
+  GlyphSets glyphs;
+
+  SetLoginNames("Alice", "Bob");
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, env, glyphs), 0) << "the play-money name is shown";
+  SetWindowTextW(name, L"ALICE");
+  EXPECT_EQ(IsRealMoneyTable("Oak", 70, table, env, glyphs), 1);
+  SetWindowTextW(name, L"bob");
+  SetLoginNames("Bob", "bob");
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, env, glyphs), 1) << "one name for both logins";
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, 0, env, glyphs), -1);
+
+  Win32RealMoneyEnv watcher(true);
+  SetLoginNames("Alice", "Bob");
+  EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, watcher, glyphs), -1);
+
+  RegDeleteKeyA(HKEY_CURRENT_USER, "software\\pacificpoker\\poker\\init");
+  DestroyWindow(login);
+}
+
+}  // namespace
+}  // namespace ts

@@ -1,0 +1,70 @@
+#pragma once
+// The covered-table test without the window system: where a room's points
+// are measured from, the sample points of the seat-point and grid tests, and
+// how the windows found at them are judged. The Win32 side
+// (CheckTableCovered) lives in window_helpers_win.h.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "reading/windows/window_helpers.h"
+
+namespace ts {
+
+struct RoomRecord;
+
+// Which screen origin the layout points of a room are relative to.
+enum class CoverOrigin {
+  ClientMinusOngame,  // client area origin - (5, 31)
+  WindowCorner,       // the window rectangle's own top-left corner
+  ClientMinusDefault, // client area origin - (3, 29)
+};
+
+// Family facts the cover test needs of the room, given by the caller from the
+// room catalogue.
+struct CoverRoomFacts {
+  int16_t roomId = 0;
+  bool ongame = false;      // IsOngameRoom
+  bool mpPoker = false;     // IsMpPokerRoom
+  bool gameClient = false;  // IsGameClientRoom
+  int16_t layoutMode = 1;
+  int16_t seatCount = 0;
+  int16_t mySeat = 0;
+};
+
+CoverOrigin CoverOriginFor(const CoverRoomFacts& room);
+
+// The facts of the attached table's room (the reading context's Room) with
+// the player's seat.
+CoverRoomFacts CurrentCoverFacts(const RoomRecord& room, int16_t mySeat);
+
+struct ScreenPoint {
+  int32_t x = 0, y = 0;
+  bool operator==(const ScreenPoint&) const = default;
+};
+
+// The sample points of the seat-point test in order, already relative to the
+// origin (the caller adds it).
+std::vector<TablePoint> CoverSeatPoints(const CoverRoomFacts& room, const TableLayout& layout);
+
+// The grid test's points in screen pixels: rows top to bottom, left to right.
+std::vector<ScreenPoint> CoverGridPoints(const CoverRoomFacts& room, const WindowRect& window,
+                                         ScreenPoint origin);
+
+// What the window system answers at one point, and how a point is judged.
+struct CoverProbe {
+  // WindowOrParentFromPoint (all rooms but 69 and the seat-point test).
+  std::function<WindowHandle(ScreenPoint)> windowOrParent;
+  // For room 69's grid: the window at the point and a window's parent.
+  std::function<WindowHandle(ScreenPoint)> windowAt;
+  std::function<WindowHandle(WindowHandle)> parentOf;
+};
+
+// Result codes: 0 clear, 1 another window, 2 the overlay, 3 no window (room 69
+// grid: also a foreign top-level window), 4 unreadable rectangle (decided by
+// the caller), 5 room 69 grid: a sibling pane of the table.
+int16_t JudgeCoverPoints(const CoverRoomFacts& room, bool seatPoints,
+                         const std::vector<ScreenPoint>& points, WindowHandle table,
+                         WindowHandle overlay, const CoverProbe& probe);
+
+}  // namespace ts
