@@ -12,6 +12,7 @@
 #include "platform/app_win.h"
 #include "reading/identify/identify.h"
 #include "reading/identify/identify_win.h"
+#include "reading/reading_context_win.h"
 #include "reading/core/rooms.h"
 #include "reading/identify/table_name.h"
 #include "reading/windows/window_helpers_win.h"

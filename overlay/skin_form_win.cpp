@@ -14,6 +14,7 @@
 #include "reading/glyphs/glyph_templates.h"
 #include "reading/identify/identify.h"
 #include "reading/identify/identify_win.h"
+#include "reading/reading_context_win.h"
 #include "reading/identify/realmoney_win.h"
 #include "reading/core/rooms.h"
 #include "reading/core/table_pixels.h"

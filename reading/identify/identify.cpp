@@ -2,7 +2,6 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
-#include "reading/reading_context.h"
 #include "reading/identify/table_name.h"
 
 namespace ts {
@@ -278,8 +277,7 @@ int16_t ApplyRules(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state,
 
 }  // namespace
 
-RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, ReadingContext& ctx) {
-  IdentifyState& state = ctx.Identify;
+RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state, RoomRecord& attached) {
   std::string E = UCase(info.ExePath);
   if (E.empty()) return NoRoom();
   const std::string T = UCase(info.Title);
@@ -289,7 +287,7 @@ RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, ReadingCont
     if (!longPath.empty()) E = UCase(longPath);
   }
 
-  int16_t room = ApplyRules(info, env, state, ctx.Room, E, T);
+  int16_t room = ApplyRules(info, env, state, attached, E, T);
 
   switch (room) {  // switched-off rooms
     case 29: case 32: case 37: case 44: case 45: case 46:

@@ -26,10 +26,8 @@ struct IdentifyWindow {
   std::string ExePath;
 };
 
-struct ReadingContext;
-
 // The state identification keeps besides its result (the reading context's
-// Identify; it also writes the context's Room.SeatCount for the simulator).
+// Identify; it also writes the attached room's SeatCount for the simulator).
 struct IdentifyState {
   // True while the window last examined belongs to the Carbon table simulator.
   bool SimulatorMode = false;
@@ -76,8 +74,9 @@ class IdentifyEnv {
 // The room of the window (RoomId 0 when it is no table of a supported room;
 // then LayoutMode and SeatCount are 0 too). RealMoneyFlag and TableTitle
 // stay empty. May change info.hWnd and info.Title; callers use the changed
-// snapshot afterwards.
-RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, ReadingContext& ctx);
+// snapshot afterwards. attached: the program's attached room (the reading
+// context's Room), whose SeatCount the table simulator's rule sets.
+RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state, RoomRecord& attached);
 
 // The title the overlay gives itself while it serves the table with this
 // handle: "Tablesage [" + handle in decimal + "]".

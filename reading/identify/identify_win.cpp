@@ -3,7 +3,6 @@
 #include "platform/handles_win.h"
 #include "platform/text1252.h"
 #include "reading/windows/client_rules.h"
-#include "reading/reading_context.h"
 #include "reading/core/table_pixels.h"
 #include "reading/windows/window_helpers_win.h"
 #include "services/files_win.h"
@@ -113,7 +112,7 @@ bool Win32IdentifyEnv::TopLevelTitleExists(const std::string& title) {
   return found;
 }
 
-RoomRecord IdentifyPokerRoom(ReadingContext& ctx, Win32IdentifyEnv& env, WindowInfo& info) {
+RoomRecord IdentifyPokerRoom(IdentifyState& state, RoomRecord& attached, Win32IdentifyEnv& env, WindowInfo& info) {
   IdentifyWindow w;
   w.hWnd = info.hWnd;
   w.ClassName = info.ClassName;
@@ -121,10 +120,9 @@ RoomRecord IdentifyPokerRoom(ReadingContext& ctx, Win32IdentifyEnv& env, WindowI
   w.Width = info.Width;
   w.Height = info.Height;
   w.ExePath = info.ExePath;
-  RoomRecord r = IdentifyPokerRoom(w, env, ctx);
+  RoomRecord r = IdentifyPokerRoom(w, env, state, attached);
   info.hWnd = w.hWnd;
   info.Title = w.Title;
-  ctx.Reader.SimulatorMode = ctx.Identify.SimulatorMode;
   return r;
 }
 

@@ -66,9 +66,9 @@ class Win32IdentifyEnv : public IdentifyEnv {
 // Identification of a window snapshot over the program's environment (one
 // per program, over its reading context's Windows): the snapshot's hWnd and
 // Title come back changed where the table is another window than the one
-// examined, and the context's table reader learns whether the window belongs
-// to the table simulator.
-RoomRecord IdentifyPokerRoom(ReadingContext& ctx, Win32IdentifyEnv& env, WindowInfo& info);
+// examined. state and attached: the reading context's Identify and Room (the
+// program calls it through reading/reading_context_win.h).
+RoomRecord IdentifyPokerRoom(IdentifyState& state, RoomRecord& attached, Win32IdentifyEnv& env, WindowInfo& info);
 
 // True when an overlay titled "Tablesage [" + handle + "]" already serves the
 // table of the room.

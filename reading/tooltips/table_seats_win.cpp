@@ -25,15 +25,4 @@ void Win32TableSeatsEnv::DoEvents() { ts::DoEvents(); }
 
 void Win32TableSeatsEnv::EndProgram() { ts::EndProgram(0); }
 
-TableSeatsResult DetectAttachedTableSeats(ReadingContext& ctx, const WindowInfo& info, WindowHandle tableWindow,
-                                          TooltipReaders& readers, ToolTipReaderState& reader,
-                                          TableSeatsState& state, const LanguageTable& texts) {
-  RoomRecord& room = ctx.Room;
-  TablePixels& pixels = ctx.Reader;
-  const TooltipTable tooltipTable{tableWindow, room.SeatCount, ctx.Windows.FullTiltViewStyle, &pixels, &ctx.Glyphs};
-  Win32TableSeatsEnv env(readers.FullTilt, tooltipTable, reader);
-  const SeatDetectTable table{tableWindow, ctx.Identify.SimulatorMode, ctx.Windows.FullTiltViewStyle};
-  return DetectTableSeats(info, room, table, pixels, state, env, texts);
-}
-
 }  // namespace ts

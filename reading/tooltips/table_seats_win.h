@@ -2,7 +2,6 @@
 // Table size and layout detection on Windows: its environment over the font
 // smoothing setting, the room 10 tooltip reader, the seat-button finders, the
 // message loop and the program's end.
-#include "reading/reading_context.h"
 #include "reading/tooltips/table_seats.h"
 #include "reading/tooltips/tooltip_readers_win.h"
 
@@ -26,12 +25,5 @@ class Win32TableSeatsEnv : public TableSeatsEnv {
   TooltipTable table_;
   Win32TooltipReaderEnv tooltips_;
 };
-
-// The attach's call: detection for the program's attached table (ctx.Room,
-// ctx.Reader, identification's simulator flag and the room 10 view style),
-// asking with the program's text table.
-TableSeatsResult DetectAttachedTableSeats(ReadingContext& ctx, const WindowInfo& info, WindowHandle tableWindow,
-                                          TooltipReaders& readers, ToolTipReaderState& reader,
-                                          TableSeatsState& state, const LanguageTable& texts);
 
 }  // namespace ts

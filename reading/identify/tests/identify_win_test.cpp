@@ -6,6 +6,7 @@
 
 #include "reading/windows/client_rules.h"
 #include "reading/identify/identify_win.h"
+#include "reading/reading_context_win.h"
 #include "reading/reading_context.h"
 #include "reading/identify/realmoney_win.h"
 #include "reading/core/rooms.h"

@@ -13,6 +13,7 @@
 
 #include "reading/identify/identify.h"
 #include "reading/core/rooms.h"
+#include "reading/reading_context_win.h"
 #include "reading/tooltips/table_seats_win.h"
 #include "reading/tooltips/tooltip_readers_win.h"
 #include "reading/tooltips/tooltips_win.h"
