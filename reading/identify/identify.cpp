@@ -121,158 +121,213 @@ WindowHandle CarbonWindow(const IdentifyWindow& info, IdentifyEnv& env) {
   return info.hWnd;
 }
 
-// The rules; 0 for no room. E, T and C are upper-cased.
+// What one rule looks at: the window, its environment and what
+// identification keeps. E, T and C are the upper-cased program path, title
+// and class name.
+struct RuleInput {
+  IdentifyWindow& info;
+  IdentifyEnv& env;
+  IdentifyState& state;
+  RoomRecord& current;
+  const std::string& E;
+  const std::string& T;
+  const std::string C;
+  const int32_t W;
+  const int32_t H;
+};
+
+// One rule: the first rule whose predicate holds decides the room (0 for no
+// room), and no later rule is tried.
+struct IdentifyRule {
+  bool (*applies)(const RuleInput&);
+  int16_t (*decide)(RuleInput&);
+};
+
+// 1: the Carbon table simulator.
+int16_t CarbonSimulator(RuleInput& in) {
+  in.state.SimulatorMode = true;
+  in.state.SimulatorWindowInfo = in.info;
+  in.current.SeatCount = 9;
+  in.state.CarbonHeight573 = (in.H == 631);
+  return 96;
+}
+
+// 2: the Carbon client.
+int16_t CarbonClient(RuleInput& in) {
+  if (!in.info.Title.empty() && Like(in.T, "*CONNECTED*")) return 0;
+  const WindowHandle w = CarbonWindow(in.info, in.env);
+  // Never a device context of window 0: that is the whole screen.
+  if (w == 0) return 0;
+  in.env.ResizeTableWindow(96, w);
+  in.env.TakeClientDC(w);
+  in.state.CarbonHeight573 = (in.H == 573);
+  const Colour px = in.env.ClientPixel(1, 1);
+  // An unreadable pixel judges as white and would pass: it says nothing of
+  // the felt, so the window is not taken until it can be read.
+  if (IsUnreadable(px)) return 0;
+  if (!(MaxRGB(px) >= 30 && RedExcess(px) <= 130)) return 0;
+  in.info.hWnd = w;
+  const int16_t room = in.env.CountCarbonTables() == 0 ? 75 : 96;
+  in.env.AdoptClientAsTable(w);
+  return room;
+}
+
+// 3: the Pacific clients' "#32770" table dialogs.
+int16_t PacificDialog(RuleInput& in) {
+  if (!LikeAny(in.T, {"TURNERING*", "TOURNAMENT: *", "TURNIER*", "TOURNOI*", "*HOLD*EM*"})) return 0;
+  int16_t room = 0;
+  if (Like(in.E, "*PACIFI*\\POKER.EXE"))
+    room = (in.W < 800 || (in.W == 841 && in.H == 575)) ? 3 : 70;
+  else if (Like(in.E, "*888*"))
+    room = 29;
+  else
+    return 0;
+  // The identified table's own window, not whatever the last probe found.
+  in.env.ResizeTableWindow(room, in.info.hWnd);
+  return room;
+}
+
+// 4: room 69, whose table may be a pane inside the lobby.
+int16_t BodogClient(RuleInput& in) {
+  const WindowHandle pane = in.env.FindBodogTablePane(in.info.hWnd);
+  if (pane != 0) {
+    const int16_t buttons = in.env.CountBodogSeatButtons(pane);
+    if (buttons < 1 || buttons == 5) return 0;
+    in.info.hWnd = pane;
+    in.info.Title = in.env.WindowTitle(pane);
+  }
+  return 69;
+}
+
+// 5, 6: the seat-button game clients.
+int16_t SeatButtonClient(RuleInput& in, int16_t room) {
+  return in.env.SeatButtonsTableSize(in.info.hWnd, room) > 0 && !in.env.HasTitleBarStatic(in.info.hWnd) ? room : 0;
+}
+
+// 7: the shared "MPPOKER.EXE" client.
+int16_t SharedClient(RuleInput& in) {
+  if (!LikeAny(in.T, {"*[[]SIT & GO*[]]*", "*HOLD*EM*", "*[[]MULTI *[]]*"})) return 0;
+  const int16_t room = FirstMatch(in.E, kSharedClient);
+  if (room == 34 && ExtractTableName(in.T, 34, false) == "Unknown") return 0;
+  return room;
+}
+
+// 8: the "* POKER WND" clients.
+int16_t PokerWndClient(RuleInput& in) {
+  if (Like(in.C, "PLAYGATE*")) return 60;
+  if (Like(in.C, "DIAMOND CLUB*")) return 61;
+  if (Like(in.C, "PRESTIGE*")) return 62;
+  return 0;
+}
+
+// 9: the "CASINO.EXE" clients.
+bool IsCasinoTable(const RuleInput& in) {
+  return in.C == "PTIODEVICE" && in.W > 750 && in.H > 520 && !in.info.Title.empty() &&
+         Trim(in.T).find(' ') != std::string::npos &&
+         !LikeAny(in.T, {"*OMAHA*", "*CASHIER*", "* POKER", "*PLAYERS:*"});
+}
+
+// 10: the view-style client.
+int16_t ViewStyleClient(RuleInput& in) {
+  if (!LikeAny(in.T, {"*, TABLE #*", "*HOLD*EM*"})) return 0;
+  in.env.ReadFullTiltViewStyle();
+  in.env.ResizeTableWindow(10, in.info.hWnd);
+  return 10;
+}
+
+// 11: titles that do not name hold'em; every later rule sees a hold'em title.
+int16_t NotHoldemTitle(RuleInput& in) {
+  if (in.C == "POKERCHAMPS") {
+    if (Like(in.E, "*BETFAIR*")) return 12;
+    if (Like(in.E, "*CHAMPS*")) return 83;
+    return 0;
+  }
+  if (!Like(in.E, "*\\POKER.EXE")) return 0;
+  // The lobby windows of these clients are titled with the room's name.
+  if (LikeAny(in.T, {"PARADISE*", "SVENSKA*", "CELEB*", "LEX*", "FORTUNE*"})) return 0;
+  return FirstMatch(in.E, kPokerExeLobbyless);
+}
+
+// 19: the single-client table; nullptr when none takes the window.
+const SingleClient* SingleClientOf(const RuleInput& in) {
+  if (in.W <= 600) return nullptr;
+  for (const SingleClient& s : kSingleClients) {
+    if (!Like(in.E, s.pattern)) continue;
+    if (s.titleTests && Like(in.T, "CHAT:*")) continue;
+    if (!s.notLike.empty() && Like(in.T, s.notLike)) continue;
+    return &s;
+  }
+  return nullptr;
+}
+
+// 22: the L1L1 clients, named by their lobby's title.
+int16_t L1L1Client(RuleInput& in) {
+  const WindowHandle lobby = in.env.FindL1L1Lobby();
+  if (lobby < 1) return 0;
+  return FirstMatch(UCase(in.env.WindowTitle(lobby)), kL1L1Lobby);
+}
+
+// A rule that resizes the table window of its room and takes it.
+template <int16_t Room>
+int16_t ResizedRoom(RuleInput& in) {
+  in.env.ResizeTableWindow(Room, in.info.hWnd);
+  return Room;
+}
+
+template <int16_t Room>
+int16_t FixedRoom(RuleInput&) {
+  return Room;
+}
+
+template <const auto& List>
+int16_t ExeListRoom(RuleInput& in) {
+  return FirstMatch(in.E, List);
+}
+
+using R = const RuleInput&;
+constexpr IdentifyRule kRules[] = {
+    {[](R in) { return Like(in.E, "*SIMULATOR*.EXE"); }, CarbonSimulator},                               // 1
+    {[](R in) { return LikeAny(in.E, {"*CARBONPOKER\\CLIENT.EXE", "*\\POKER.COR", "*\\CLIENT.COR"}); },  // 2
+     CarbonClient},
+    {[](R in) { return Like(in.E, "*\\POKER.EXE") && in.info.ClassName == "#32770"; }, PacificDialog},   // 3
+    {[](R in) { return LikeAny(in.E, {"*BPGAME*", "*BODOG*"}); }, BodogClient},                           // 4
+    {[](R in) { return Like(in.E, "*PARBET*\\GAMECLIENT.EXE"); },                                         // 5
+     [](RuleInput& in) { return SeatButtonClient(in, 23); }},
+    {[](R in) { return Like(in.E, "*POKERS*\\GAMECLIENT.EXE"); },                                         // 6
+     [](RuleInput& in) { return SeatButtonClient(in, 72); }},
+    {[](R in) { return Like(in.E, "*\\MPPOKER.EXE"); }, SharedClient},                                    // 7
+    {[](R in) { return Like(in.C, "* POKER WND") && !LikeAny(in.T, {"*OMAHA*", "* POKER", "*PLAYERS:*"}); },  // 8
+     PokerWndClient},
+    {IsCasinoTable, ExeListRoom<kCasinoClient>},                                                         // 9
+    {[](R in) { return in.C == "FTC_TABLEVIEWFULL"; }, ViewStyleClient},                                 // 10
+    {[](R in) { return !Like(in.T, "*HOLD*EM*"); }, NotHoldemTitle},                                     // 11
+    {[](R in) { return Like(in.E, "*\\POKER.EXE") && !Like(in.E, "*PACIFI*\\POKER.EXE"); },              // 12
+     [](RuleInput& in) {
+       const int16_t room = FirstMatch(in.E, kPokerExeHoldem);
+       return room != 0 ? room : int16_t{24};
+     }},
+    {[](R in) { return Like(in.E, "*MANSION*"); }, FixedRoom<80>},                                       // 13
+    {[](R in) { return Like(in.E, "*ABSOLUTE*MAINCLIENT.EXE"); }, ResizedRoom<9>},                       // 14
+    {[](R in) { return Like(in.E, "*BIG*CHIP*MAINCLIENT.EXE"); }, FixedRoom<79>},                        // 15
+    {[](R in) { return Like(in.E, "*\\EMPIRE*.EXE"); }, FixedRoom<13>},                                  // 16
+    {[](R in) { return Like(in.E, "*\\PARTYGAMING*.EXE"); }, ResizedRoom<2>},                            // 17
+    {[](R in) { return LikeAny(in.E, {"*\\UBNET*.EXE", "*\\ULTIMA*.EXE"}); }, FixedRoom<8>},             // 18
+    {[](R in) { return SingleClientOf(in) != nullptr; },                                                 // 19
+     [](RuleInput& in) { return SingleClientOf(in)->room; }},
+    {[](R in) { return Like(in.E, "*\\POKERS*.EXE"); }, ResizedRoom<4>},                                 // 20
+    {[](R in) { return Like(in.E, "*\\CLIENT.EXE") && in.W > 790; }, ExeListRoom<kClientExe>},           // 21
+    {[](R in) { return LikeAny(in.C, {"L1L1.N*", "L1L1.O*", "L1L1.P*", "L1L1.Q*"}); }, L1L1Client},      // 22
+    {[](R in) { return in.C == "SUNAWTFRAME"; }, ExeListRoom<kJavaClient>},                              // 23
+    {[](R in) { return in.C == "TFRMTABLE.UNICODECLASS"; }, ExeListRoom<kCakeClient>},                   // 24
+};
+
+// The rules in order; 0 for no room (25). E and T are upper-cased.
 int16_t ApplyRules(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state, RoomRecord& current,
                    const std::string& E, const std::string& T) {
-  const std::string C = UCase(info.ClassName);
-  const int32_t W = info.Width;
-  const int32_t H = info.Height;
-
-  // 1: the Carbon table simulator.
-  if (Like(E, "*SIMULATOR*.EXE")) {
-    state.SimulatorMode = true;
-    state.SimulatorWindowInfo = info;
-    current.SeatCount = 9;
-    state.CarbonHeight573 = (H == 631);
-    return 96;
-  }
-
-  // 2: the Carbon client.
-  if (LikeAny(E, {"*CARBONPOKER\\CLIENT.EXE", "*\\POKER.COR", "*\\CLIENT.COR"})) {
-    if (!info.Title.empty() && Like(T, "*CONNECTED*")) return 0;
-    const WindowHandle w = CarbonWindow(info, env);
-    // Never a device context of window 0: that is the whole screen.
-    if (w == 0) return 0;
-    env.ResizeTableWindow(96, w);
-    env.TakeClientDC(w);
-    state.CarbonHeight573 = (H == 573);
-    const Colour px = env.ClientPixel(1, 1);
-    // An unreadable pixel judges as white and would pass: it says nothing of
-    // the felt, so the window is not taken until it can be read.
-    if (IsUnreadable(px)) return 0;
-    if (!(MaxRGB(px) >= 30 && RedExcess(px) <= 130)) return 0;
-    info.hWnd = w;
-    const int16_t room = env.CountCarbonTables() == 0 ? 75 : 96;
-    env.AdoptClientAsTable(w);
-    return room;
-  }
-
-  // 3: the Pacific clients' "#32770" table dialogs.
-  if (Like(E, "*\\POKER.EXE") && info.ClassName == "#32770") {
-    if (!LikeAny(T, {"TURNERING*", "TOURNAMENT: *", "TURNIER*", "TOURNOI*", "*HOLD*EM*"})) return 0;
-    int16_t room = 0;
-    if (Like(E, "*PACIFI*\\POKER.EXE"))
-      room = (W < 800 || (W == 841 && H == 575)) ? 3 : 70;
-    else if (Like(E, "*888*"))
-      room = 29;
-    else
-      return 0;
-    // The identified table's own window, not whatever the last probe found.
-    env.ResizeTableWindow(room, info.hWnd);
-    return room;
-  }
-
-  // 4: room 69, whose table may be a pane inside the lobby.
-  if (LikeAny(E, {"*BPGAME*", "*BODOG*"})) {
-    const WindowHandle pane = env.FindBodogTablePane(info.hWnd);
-    if (pane != 0) {
-      const int16_t buttons = env.CountBodogSeatButtons(pane);
-      if (buttons < 1 || buttons == 5) return 0;
-      info.hWnd = pane;
-      info.Title = env.WindowTitle(pane);
-    }
-    return 69;
-  }
-
-  // 5, 6: the seat-button game clients.
-  if (Like(E, "*PARBET*\\GAMECLIENT.EXE"))
-    return env.SeatButtonsTableSize(info.hWnd, 23) > 0 && !env.HasTitleBarStatic(info.hWnd) ? 23 : 0;
-  if (Like(E, "*POKERS*\\GAMECLIENT.EXE"))
-    return env.SeatButtonsTableSize(info.hWnd, 72) > 0 && !env.HasTitleBarStatic(info.hWnd) ? 72 : 0;
-
-  // 7: the shared "MPPOKER.EXE" client.
-  if (Like(E, "*\\MPPOKER.EXE")) {
-    if (!LikeAny(T, {"*[[]SIT & GO*[]]*", "*HOLD*EM*", "*[[]MULTI *[]]*"})) return 0;
-    const int16_t room = FirstMatch(E, kSharedClient);
-    if (room == 34 && ExtractTableName(T, 34, false) == "Unknown") return 0;
-    return room;
-  }
-
-  // 8: the "* POKER WND" clients.
-  if (Like(C, "* POKER WND") && !LikeAny(T, {"*OMAHA*", "* POKER", "*PLAYERS:*"})) {
-    if (Like(C, "PLAYGATE*")) return 60;
-    if (Like(C, "DIAMOND CLUB*")) return 61;
-    if (Like(C, "PRESTIGE*")) return 62;
-    return 0;
-  }
-
-  // 9: the "CASINO.EXE" clients.
-  if (C == "PTIODEVICE" && W > 750 && H > 520 && !info.Title.empty() &&
-      Trim(T).find(' ') != std::string::npos && !LikeAny(T, {"*OMAHA*", "*CASHIER*", "* POKER", "*PLAYERS:*"}))
-    return FirstMatch(E, kCasinoClient);
-
-  // 10: the view-style client.
-  if (C == "FTC_TABLEVIEWFULL") {
-    if (!LikeAny(T, {"*, TABLE #*", "*HOLD*EM*"})) return 0;
-    env.ReadFullTiltViewStyle();
-    env.ResizeTableWindow(10, info.hWnd);
-    return 10;
-  }
-
-  // 11: titles that do not name hold'em.
-  if (!Like(T, "*HOLD*EM*")) {
-    if (C == "POKERCHAMPS") {
-      if (Like(E, "*BETFAIR*")) return 12;
-      if (Like(E, "*CHAMPS*")) return 83;
-      return 0;
-    }
-    if (Like(E, "*\\POKER.EXE")) {
-      // The lobby windows of these clients are titled with the room's name.
-      if (LikeAny(T, {"PARADISE*", "SVENSKA*", "CELEB*", "LEX*", "FORTUNE*"})) return 0;
-      return FirstMatch(E, kPokerExeLobbyless);
-    }
-    return 0;
-  }
-
-  // From here on T is Like "*HOLD*EM*".
-  if (Like(E, "*\\POKER.EXE") && !Like(E, "*PACIFI*\\POKER.EXE")) {  // 12
-    const int16_t room = FirstMatch(E, kPokerExeHoldem);
-    return room != 0 ? room : 24;
-  }
-  if (Like(E, "*MANSION*")) return 80;  // 13
-  if (Like(E, "*ABSOLUTE*MAINCLIENT.EXE")) {  // 14
-    env.ResizeTableWindow(9, info.hWnd);
-    return 9;
-  }
-  if (Like(E, "*BIG*CHIP*MAINCLIENT.EXE")) return 79;  // 15
-  if (Like(E, "*\\EMPIRE*.EXE")) return 13;           // 16
-  if (Like(E, "*\\PARTYGAMING*.EXE")) {               // 17
-    env.ResizeTableWindow(2, info.hWnd);
-    return 2;
-  }
-  if (LikeAny(E, {"*\\UBNET*.EXE", "*\\ULTIMA*.EXE"})) return 8;  // 18
-
-  for (const SingleClient& s : kSingleClients) {  // 19
-    if (!Like(E, s.pattern) || W <= 600) continue;
-    if (s.titleTests && Like(T, "CHAT:*")) continue;
-    if (!s.notLike.empty() && Like(T, s.notLike)) continue;
-    return s.room;
-  }
-
-  if (Like(E, "*\\POKERS*.EXE")) {  // 20
-    env.ResizeTableWindow(4, info.hWnd);
-    return 4;
-  }
-  if (Like(E, "*\\CLIENT.EXE") && W > 790) return FirstMatch(E, kClientExe);  // 21
-
-  if (LikeAny(C, {"L1L1.N*", "L1L1.O*", "L1L1.P*", "L1L1.Q*"})) {  // 22
-    const WindowHandle lobby = env.FindL1L1Lobby();
-    if (lobby < 1) return 0;
-    return FirstMatch(UCase(env.WindowTitle(lobby)), kL1L1Lobby);
-  }
-  if (C == "SUNAWTFRAME") return FirstMatch(E, kJavaClient);              // 23
-  if (C == "TFRMTABLE.UNICODECLASS") return FirstMatch(E, kCakeClient);  // 24
-  return 0;                                                               // 25
+  RuleInput in{info, env, state, current, E, T, UCase(info.ClassName), info.Width, info.Height};
+  for (const IdentifyRule& rule : kRules)
+    if (rule.applies(in)) return rule.decide(in);
+  return 0;
 }
 
 }  // namespace
