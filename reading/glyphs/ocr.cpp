@@ -90,78 +90,119 @@ std::string MatchGlyph(const std::vector<GlyphTemplate>& set, const GlyphCode& c
   return bestChar ? *bestChar : std::string();
 }
 
-bool ScanGlyphs(const PixelSource& dc, int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t fontSet,
-                uint8_t mode, int16_t threshold, bool columnRead, int16_t roomId,
-                const std::function<bool(const ScannedGlyph&)>& onGlyph) {
-  const int64_t w64 = static_cast<int64_t>(right) - left, h64 = static_cast<int64_t>(bottom) - top;
-  if (w64 < 1 || h64 < 1 || w64 > INT16_MAX || h64 > INT16_MAX) return false;
-  int W = static_cast<int>(w64);
-  const int H = static_cast<int>(h64);
+namespace {
 
-  CaptureArray cap;
-  if (!dc.Capture(left, top, PadDIBWidth(W + 4), H + 1, cap)) return false;
-  auto grey = [&](int x, int y) {
-    const int row = H - y;  // the capture's rows come bottom row first
-    return Brightness(cap.At(2, x, row), cap.At(1, x, row), cap.At(0, x, row));
-  };
+// The grey levels of the background around the rectangle: a pixel whose grey
+// lies within the threshold of one of them is no ink (modes 0, 2, 3, 4, 9).
+using BackgroundLevels = std::array<bool, 256>;
 
-  bool background[256] = {};
+// The capture of a scan: W + 1 columns and H + 1 rows, bottom row first.
+struct ScanCapture {
+  const CaptureArray& Cap;
+  int W;
+  int H;
+  uint8_t Channel(int channel, int x, int y) const { return Cap.At(channel, x, H - y); }
+  uint8_t Grey(int x, int y) const { return Brightness(Channel(2, x, y), Channel(1, x, y), Channel(0, x, y)); }
+};
+
+BackgroundLevels BackgroundOf(const PixelSource& dc, const ScanCapture& c, int32_t right, int32_t top, uint8_t mode) {
+  BackgroundLevels background{};
   switch (mode) {
     case 0:
-      for (int y = 0; y <= H; ++y) background[grey(0, y)] = background[grey(W, y)] = true;
+      for (int y = 0; y <= c.H; ++y) background[c.Grey(0, y)] = background[c.Grey(c.W, y)] = true;
       break;
     case 2:
       background[255] = true;
       break;
     case 3:
       // Read by itself from the surface: the column 8 pixels right of the rectangle.
-      for (int y = 0; y <= H; ++y) background[Brightness(dc.Pixel(right + 8, top + y))] = true;
+      for (int y = 0; y <= c.H; ++y) background[Brightness(dc.Pixel(right + 8, top + y))] = true;
       break;
     case 4:
-      for (int y = 0; y <= H; ++y) background[grey(0, y)] = true;
+      for (int y = 0; y <= c.H; ++y) background[c.Grey(0, y)] = true;
       break;
     case 9:
-      for (int y = 0; y <= H; ++y)
-        if (y != H - 2 && y != H - 3) background[grey(W, y)] = true;
+      for (int y = 0; y <= c.H; ++y)
+        if (y != c.H - 2 && y != c.H - 3) background[c.Grey(c.W, y)] = true;
       break;
     default:
       break;
   }
-  auto differsFromBackground = [&](int g) {
-    for (int b = std::max(0, g - threshold); b <= std::min(255, g + threshold); ++b)
-      if (background[b]) return false;
-    return true;
-  };
+  return background;
+}
 
-  const int stride = W + 2;  // room for the blank column of mode 2
-  std::vector<uint8_t> img(static_cast<size_t>(stride) * (H + 1), 0);
-  for (int y = 0; y <= H; ++y) {
-    for (int x = 0; x <= W; ++x) {
-      const int row = H - y;
-      const uint8_t b = cap.At(0, x, row), g = cap.At(1, x, row), r = cap.At(2, x, row);
-      bool ink = false;
-      switch (mode) {
-        case 0: case 2: case 3: case 4: case 9:
-          ink = differsFromBackground(Brightness(r, g, b));
-          break;
-        case 1: ink = r == 255 && g == 255 && b == 255; break;
-        case 5: ink = r < threshold || g < threshold || b < threshold; break;
-        case 6: ink = Brightness(r, g, b) == threshold; break;
-        case 7: ink = r >= threshold && g >= threshold && b >= threshold; break;
-        case 10: ink = r == 0 && g == 0 && b == 0; break;
-        default: break;
-      }
-      img[static_cast<size_t>(y) * stride + x] = ink ? 1 : 0;
-    }
+bool DiffersFromBackground(const BackgroundLevels& background, int g, int16_t threshold) {
+  for (int b = std::max(0, g - threshold); b <= std::min(255, g + threshold); ++b)
+    if (background[static_cast<size_t>(b)]) return false;
+  return true;
+}
+
+// Whether one pixel is ink by the mode's rule.
+bool IsInk(uint8_t mode, int16_t threshold, const BackgroundLevels& background, uint8_t r, uint8_t g, uint8_t b) {
+  switch (mode) {
+    case 0: case 2: case 3: case 4: case 9:
+      return DiffersFromBackground(background, Brightness(r, g, b), threshold);
+    case 1: return r == 255 && g == 255 && b == 255;
+    case 5: return r < threshold || g < threshold || b < threshold;
+    case 6: return Brightness(r, g, b) == threshold;
+    case 7: return r >= threshold && g >= threshold && b >= threshold;
+    case 10: return r == 0 && g == 0 && b == 0;
+    default: return false;
   }
-  if (mode == 2) W += 1;  // the added blank column counts from here on
-  auto at = [&](int x, int y) { return img[static_cast<size_t>(y) * stride + x] != 0; };
+}
 
-  const bool pacific = IsPacificRoom(roomId);
-  const bool pacificRank = pacific && fontSet == 1;
-  const bool pacificCut = pacific && fontSet == 0 && !columnRead;
-  const bool carbon = IsCarbonPokerRoom(roomId);
+// The ink of the capture, rows top first, with room for the blank column
+// that mode 2 adds.
+struct InkMask {
+  int Stride = 0;
+  std::vector<uint8_t> Bits;
+  bool At(int x, int y) const { return Bits[static_cast<size_t>(y) * Stride + x] != 0; }
+};
 
+InkMask MaskOf(const ScanCapture& c, uint8_t mode, int16_t threshold, const BackgroundLevels& background) {
+  InkMask mask;
+  mask.Stride = c.W + 2;
+  mask.Bits.assign(static_cast<size_t>(mask.Stride) * (c.H + 1), 0);
+  for (int y = 0; y <= c.H; ++y)
+    for (int x = 0; x <= c.W; ++x)
+      mask.Bits[static_cast<size_t>(y) * mask.Stride + x] =
+          IsInk(mode, threshold, background, c.Channel(2, x, y), c.Channel(1, x, y), c.Channel(0, x, y)) ? 1 : 0;
+  return mask;
+}
+
+// The glyph from column start to its closing column x, rows top to bottom.
+// atEdge: the glyph runs into the last column, which then is its own.
+ScannedGlyph BoxGlyph(const InkMask& mask, int start, int x, int top, int bottom, bool atEdge) {
+  ScannedGlyph g;
+  g.Start = start;
+  g.End = x;
+  g.Top = top;
+  g.Bottom = bottom;
+  g.Width = x - start + (atEdge ? 1 : 0);
+  g.Height = bottom - top + 1;
+  g.Ink.assign(static_cast<size_t>(g.Width) * g.Height, 0);
+  for (int gy = 0; gy < g.Height; ++gy)
+    for (int gx = 0; gx < g.Width; ++gx) g.Ink[static_cast<size_t>(gy) * g.Width + gx] = mask.At(start + gx, top + gy);
+  // The box as copied (closing column included) for the column classifier.
+  const int boxW = g.End - g.Start + 1;
+  g.BoxWidth = boxW;
+  g.BoxInk.assign(static_cast<size_t>(boxW) * g.Height, 0);
+  for (int gy = 0; gy < g.Height; ++gy)
+    for (int gx = 0; gx < boxW; ++gx) g.BoxInk[static_cast<size_t>(gy) * boxW + gx] = mask.At(start + gx, top + gy);
+  return g;
+}
+
+// How the rooms' fonts cut glyphs apart.
+struct GlyphCuts {
+  bool PacificRank;  // the whole rectangle is one glyph
+  bool PacificCut;   // a glyph is cut after 4 columns
+  bool Carbon;       // a lone pixel joining two glyphs is no ink
+};
+
+// Walks the columns of the mask (W + 1 of them, H + 1 rows) left to right and
+// hands each glyph to onGlyph; false when a box grows beyond 100 columns or rows.
+bool WalkColumns(const InkMask& mask, int W, int H, const GlyphCuts& cuts,
+                 const std::function<bool(const ScannedGlyph&)>& onGlyph) {
   bool inGlyph = false;
   int start = 0;
   // Above every row, so that a glyph lying wholly below row 99 is boxed right.
@@ -171,12 +212,12 @@ bool ScanGlyphs(const PixelSource& dc, int32_t left, int32_t top, int32_t right,
     bool blank = true;
     int ink = 0, lastInkRow = -1;
     for (int y = 0; y <= H; ++y) {
-      if (pacificRank) {
+      if (cuts.PacificRank) {
         blank = false;
         inGlyph = true;
         gtop = std::min(gtop, y);
         gbottom = std::max(gbottom, y);
-      } else if (at(x, y)) {
+      } else if (mask.At(x, y)) {
         if (!inGlyph) {
           start = x;
           inGlyph = true;
@@ -189,38 +230,42 @@ bool ScanGlyphs(const PixelSource& dc, int32_t left, int32_t top, int32_t right,
       }
     }
     // A single pixel joining two glyphs in a middle row is no ink of its own.
-    if (carbon && x < W && prevInk > 0 && lastInkRow > 2 && lastInkRow < H - 2 && ink == 1 &&
-        at(x - 1, lastInkRow))
+    if (cuts.Carbon && x < W && prevInk > 0 && lastInkRow > 2 && lastInkRow < H - 2 && ink == 1 &&
+        mask.At(x - 1, lastInkRow))
       blank = true;
     prevInk = ink;
 
-    if (inGlyph && (blank || x == W || (pacificCut && x - start == 4))) {
-      ScannedGlyph g;
-      g.Start = start;
-      g.End = x;
-      g.Top = gtop;
-      g.Bottom = gbottom;
-      g.Width = x - start + ((x == W && !blank) ? 1 : 0);
-      g.Height = gbottom - gtop + 1;
-      // A box of more than 100 columns or rows (counted from its first to its
-      // closing column, from its top to its bottom row) ends the read.
-      if (g.End - g.Start > 100 || g.Bottom - g.Top > 100) return false;
-      g.Ink.assign(static_cast<size_t>(g.Width) * g.Height, 0);
-      for (int gy = 0; gy < g.Height; ++gy)
-        for (int gx = 0; gx < g.Width; ++gx) g.Ink[static_cast<size_t>(gy) * g.Width + gx] = at(start + gx, gtop + gy);
-      // The box as copied (closing column included) for the column classifier.
-      const int boxW = g.End - g.Start + 1;
-      g.BoxWidth = boxW;
-      g.BoxInk.assign(static_cast<size_t>(boxW) * g.Height, 0);
-      for (int gy = 0; gy < g.Height; ++gy)
-        for (int gx = 0; gx < boxW; ++gx) g.BoxInk[static_cast<size_t>(gy) * boxW + gx] = at(start + gx, gtop + gy);
-      if (!onGlyph(g)) return true;
-      inGlyph = false;
-      gtop = INT_MAX;
-      gbottom = -1;
-    }
+    if (!inGlyph || !(blank || x == W || (cuts.PacificCut && x - start == 4))) continue;
+    // A box of more than 100 columns or rows (counted from its first to its
+    // closing column, from its top to its bottom row) ends the read.
+    if (x - start > 100 || gbottom - gtop > 100) return false;
+    if (!onGlyph(BoxGlyph(mask, start, x, gtop, gbottom, x == W && !blank))) return true;
+    inGlyph = false;
+    gtop = INT_MAX;
+    gbottom = -1;
   }
   return true;
+}
+
+}  // namespace
+
+bool ScanGlyphs(const PixelSource& dc, int32_t left, int32_t top, int32_t right, int32_t bottom, uint8_t fontSet,
+                uint8_t mode, int16_t threshold, bool columnRead, int16_t roomId,
+                const std::function<bool(const ScannedGlyph&)>& onGlyph) {
+  const int64_t w64 = static_cast<int64_t>(right) - left, h64 = static_cast<int64_t>(bottom) - top;
+  if (w64 < 1 || h64 < 1 || w64 > INT16_MAX || h64 > INT16_MAX) return false;
+  const int W = static_cast<int>(w64);
+  const int H = static_cast<int>(h64);
+
+  CaptureArray cap;
+  if (!dc.Capture(left, top, PadDIBWidth(W + 4), H + 1, cap)) return false;
+  const ScanCapture capture{cap, W, H};
+  const InkMask mask = MaskOf(capture, mode, threshold, BackgroundOf(dc, capture, right, top, mode));
+
+  const bool pacific = IsPacificRoom(roomId);
+  const GlyphCuts cuts{pacific && fontSet == 1, pacific && fontSet == 0 && !columnRead, IsCarbonPokerRoom(roomId)};
+  // The blank column mode 2 adds counts as a column of the walk.
+  return WalkColumns(mask, mode == 2 ? W + 1 : W, H, cuts, onGlyph);
 }
 
 std::string OcrReadText(const PixelSource& dc, int32_t left, int32_t top, int32_t right, int32_t bottom,
