@@ -179,97 +179,130 @@ Money SmallLayoutCall(const CallReader& rd) {
 
 // ---- the casino client ----
 
-Money CasinoCall(const CallReader& rd) {
+// What the casino client's probes find: the shift s of the table, the two
+// amount rectangles and how they are read, and which of them shows the call
+// (the first when the probe v is near its reference r).
+struct CasinoProbe {
   int32_t s = 0, Y = 508, W = 16, X1 = 346, X2 = 455, X3 = 472, X4 = 580;
   uint8_t mode = 0;
   int16_t threshold = 80;
   int v = 0, r = 0;
   bool second = false;
-  auto fallback = [&](bool passes, int fb) { r = passes ? v : fb; };
-  switch (rd.Room()) {
-    case 14:
-      s = rd.RawValue(6, 577) > 225 ? 25 : 0;
-      mode = 1, Y = 510;
-      v = rd.B(344 + s, 510);
-      fallback(v > 90, 0);
-      second = rd.B(472 + s, 533) > 90;
-      break;
-    case 56:
-      s = rd.RawValue(222, 479) < 6 ? 24 : 0;
-      X1 = 370, X2 = 479, X3 = 496, X4 = 604;
-      v = rd.B(403 + s, 520);
-      fallback(v > 148, 200);
-      second = rd.B(472 + s, 533) > 100;
-      break;
-    case 57: {
-      s = rd.RawValue(222, 482) < 22 ? 24 : 0;
-      threshold = 40;
-      if (rd.B(417, 508) > 200) return kNoCallShown;
-      v = rd.B(403 + (s == 24 ? 21 : 0), 533);
-      fallback(v > 74, 200);
-      second = rd.B(578 + s, 533) > 100;
-      break;
-    }
-    case 58:
-      s = rd.B(219, 474) < 6 ? 24 : 0;
-      Y = 512;
-      v = rd.B(412, 487);
-      fallback(v > 142, 200);
-      second = rd.B(581 + s, 489) > 140;
-      break;
-    case 59:
-      s = rd.RawValue(225, 481) < 8 ? 24 : 0;
-      mode = 1, threshold = 40, X1 = 355, X2 = 458, X3 = 485, X4 = 580;
-      v = rd.B(412, 535);
-      r = v > 100 ? v : v + 10;  // no fallback: a failing probe goes on to the second
-      second = rd.B(570 + s, 535) > 100;
-      break;
-    case 60:
-      s = rd.RawValue(222, 476) < 6 ? 25 : 0;
-      Y = 510;
-      v = rd.B(412, 485);
-      fallback(v < 10, 200);
-      second = rd.B(586, 485) < 10;
-      break;
-    case 61:
-      s = rd.RawValue(231, 478) < 8 ? 25 : 0;
-      if (rd.B(427, 510) < 8) return kNoCallShown;
-      v = rd.B(412, 490);
-      fallback(v > 100, 200);
-      second = rd.B(580, 490) > 100;
-      break;
-    case 62:
-      s = rd.RawValue(233, 493) < 8 ? 25 : 0;
-      Y = 510;
-      v = rd.B(412, 485);
-      fallback(v < 10, 200);
-      second = rd.B(587, 485) < 10;
-      break;
-    case 81:
-      s = rd.RawValue(222, 479) < 6 ? 25 : 0;
-      mode = 10, Y = 515, W = 10;
-      v = rd.B(356 + s, 520);
-      fallback(v > 148, 200);
-      second = rd.B(472 + s, 533) > 100;
-      break;
-    case 92:
-      s = rd.RawValue(6, 574) > 200 ? 25 : 0;
-      mode = 1, Y = 516, W = 10;
-      v = rd.B(355 + s, 520);
-      r = rd.B(365 + s, 520);
-      second = v != 0;
-      break;
-    case 204:
-      s = rd.RawValue(4, 576) > 225 ? 25 : 0;
-      mode = 1, Y = 510;
-      v = RedExcess(rd.Raw(400 + s, 528));
-      fallback(v > 100, 0);
-      second = RedExcess(rd.Raw(526 + s, 528)) > 100;
-      break;
-    default: break;  // v = r = 0: rectangle 1
+  bool noCall = false;  // the client shows that there is no call
+  void Fallback(bool passes, int fb) { r = passes ? v : fb; }
+};
+
+void Probe14(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(6, 577) > 225 ? 25 : 0;
+  p.mode = 1, p.Y = 510;
+  p.v = rd.B(344 + p.s, 510);
+  p.Fallback(p.v > 90, 0);
+  p.second = rd.B(472 + p.s, 533) > 90;
+}
+
+void Probe56(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(222, 479) < 6 ? 24 : 0;
+  p.X1 = 370, p.X2 = 479, p.X3 = 496, p.X4 = 604;
+  p.v = rd.B(403 + p.s, 520);
+  p.Fallback(p.v > 148, 200);
+  p.second = rd.B(472 + p.s, 533) > 100;
+}
+
+void Probe57(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(222, 482) < 22 ? 24 : 0;
+  p.threshold = 40;
+  if (rd.B(417, 508) > 200) {
+    p.noCall = true;
+    return;
   }
-  if (std::abs(v - r) < 10) return rd.Amount(rd.Ocr(X1 + s, Y, X2 + s, Y + W, mode, threshold));
-  if (second) return rd.Amount(rd.Ocr(X3 + s, Y, X4 + s, Y + 16, mode, threshold));
+  p.v = rd.B(403 + (p.s == 24 ? 21 : 0), 533);
+  p.Fallback(p.v > 74, 200);
+  p.second = rd.B(578 + p.s, 533) > 100;
+}
+
+void Probe58(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.B(219, 474) < 6 ? 24 : 0;
+  p.Y = 512;
+  p.v = rd.B(412, 487);
+  p.Fallback(p.v > 142, 200);
+  p.second = rd.B(581 + p.s, 489) > 140;
+}
+
+void Probe59(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(225, 481) < 8 ? 24 : 0;
+  p.mode = 1, p.threshold = 40, p.X1 = 355, p.X2 = 458, p.X3 = 485, p.X4 = 580;
+  p.v = rd.B(412, 535);
+  p.r = p.v > 100 ? p.v : p.v + 10;  // no fallback: a failing probe goes on to the second
+  p.second = rd.B(570 + p.s, 535) > 100;
+}
+
+void Probe60(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(222, 476) < 6 ? 25 : 0;
+  p.Y = 510;
+  p.v = rd.B(412, 485);
+  p.Fallback(p.v < 10, 200);
+  p.second = rd.B(586, 485) < 10;
+}
+
+void Probe61(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(231, 478) < 8 ? 25 : 0;
+  if (rd.B(427, 510) < 8) {
+    p.noCall = true;
+    return;
+  }
+  p.v = rd.B(412, 490);
+  p.Fallback(p.v > 100, 200);
+  p.second = rd.B(580, 490) > 100;
+}
+
+void Probe62(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(233, 493) < 8 ? 25 : 0;
+  p.Y = 510;
+  p.v = rd.B(412, 485);
+  p.Fallback(p.v < 10, 200);
+  p.second = rd.B(587, 485) < 10;
+}
+
+void Probe81(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(222, 479) < 6 ? 25 : 0;
+  p.mode = 10, p.Y = 515, p.W = 10;
+  p.v = rd.B(356 + p.s, 520);
+  p.Fallback(p.v > 148, 200);
+  p.second = rd.B(472 + p.s, 533) > 100;
+}
+
+void Probe92(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(6, 574) > 200 ? 25 : 0;
+  p.mode = 1, p.Y = 516, p.W = 10;
+  p.v = rd.B(355 + p.s, 520);
+  p.r = rd.B(365 + p.s, 520);
+  p.second = p.v != 0;
+}
+
+void Probe204(const CallReader& rd, CasinoProbe& p) {
+  p.s = rd.RawValue(4, 576) > 225 ? 25 : 0;
+  p.mode = 1, p.Y = 510;
+  p.v = RedExcess(rd.Raw(400 + p.s, 528));
+  p.Fallback(p.v > 100, 0);
+  p.second = RedExcess(rd.Raw(526 + p.s, 528)) > 100;
+}
+
+struct CasinoRoomProbe {
+  int16_t room;
+  void (*probe)(const CallReader&, CasinoProbe&);
+};
+constexpr CasinoRoomProbe kCasinoProbes[] = {
+    {14, Probe14}, {56, Probe56}, {57, Probe57}, {58, Probe58}, {59, Probe59},  {60, Probe60},
+    {61, Probe61}, {62, Probe62}, {81, Probe81}, {92, Probe92}, {204, Probe204},
+};
+
+Money CasinoCall(const CallReader& rd) {
+  CasinoProbe p;  // another room: v = r = 0, rectangle 1
+  for (const CasinoRoomProbe& e : kCasinoProbes)
+    if (e.room == rd.Room()) e.probe(rd, p);
+  if (p.noCall) return kNoCallShown;
+  if (std::abs(p.v - p.r) < 10) return rd.Amount(rd.Ocr(p.X1 + p.s, p.Y, p.X2 + p.s, p.Y + p.W, p.mode, p.threshold));
+  if (p.second) return rd.Amount(rd.Ocr(p.X3 + p.s, p.Y, p.X4 + p.s, p.Y + 16, p.mode, p.threshold));
   return 0;
 }
 
