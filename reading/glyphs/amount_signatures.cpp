@@ -161,30 +161,96 @@ std::string ValidateAmountSignatureTable(AmountTableKey key, const AmountSignatu
   return "";
 }
 
-AmountSignatureLoad LoadAmountSignatureTables(std::string_view text) {
-  AmountSignatureLoad out;
+namespace {
+
+// The signature text read one line at a time into a set; each step gives the
+// fault of its line, empty when the line is taken.
+struct SignatureParser {
+  explicit SignatureParser(AmountSignatureSet& into) : set(into) {}
+
+  AmountSignatureSet& set;
   std::array<bool, kAmountTableCount> seen{};
   std::optional<AmountTableKey> current;
   std::array<bool, kSignatureRowsMax> rowSeen{};
   bool altSeen = false;
-  int lineNo = 0;
-  auto fail = [&](const std::string& what) {
-    out.ok = false;
-    out.error = LineError(lineNo, what);
-    out.set = {};
-    return out;
-  };
+
   // Puts one field at a position; "-" leaves the position without a signature.
-  auto put = [&](int pos, std::string_view field) -> std::string {
+  std::string Put(int pos, std::string_view field) {
     if (field.empty()) return "empty signature entry";
     if (field == "-") return "";
     if (!AllDigits(field)) return "not a signature: " + std::string(field);
-    std::string& slot = out.set[*current].entries[static_cast<size_t>(pos)];
+    std::string& slot = set[*current].entries[static_cast<size_t>(pos)];
     if (!slot.empty()) return "position " + std::to_string(pos) + " given twice";
     slot = std::string(field);
     return "";
-  };
+  }
 
+  std::string Header(std::string_view line) {
+    if (line.back() != ']') return "malformed table header";
+    auto key = AmountTableKeyByName(Trim(line.substr(1, line.size() - 2)));
+    if (!key) return "unknown table " + std::string(line);
+    if (seen[static_cast<size_t>(*key)]) return "table given twice: " + std::string(line);
+    seen[static_cast<size_t>(*key)] = true;
+    current = key;
+    rowSeen = {};
+    altSeen = false;
+    return "";
+  }
+
+  std::string Alternates(const std::vector<std::string_view>& fields) {
+    if (ShapeOf(*current).alternates == 0) return "this table has no alternates";
+    if (altSeen) return "alternates given twice";
+    altSeen = true;
+    if (fields.size() != 10) return "alternates need 10 fields, got " + std::to_string(fields.size());
+    for (int d = 0; d < 10; ++d)
+      if (std::string e = Put(kAlternatesFirst + d, fields[static_cast<size_t>(d)]); !e.empty()) return e;
+    return "";
+  }
+
+  std::string Row(std::string_view head, const std::vector<std::string_view>& fields) {
+    if (head.substr(0, 3) != "row") return "expected 'row N:' or 'alt:'";
+    std::string_view num = Trim(head.substr(3));
+    if (!AllDigits(num) || num.size() > 2) return "bad row number";
+    int row = std::stoi(std::string(num));
+    if (row >= kSignatureRowsMax) return "row beyond 15";
+    if (rowSeen[static_cast<size_t>(row)]) return "row given twice";
+    rowSeen[static_cast<size_t>(row)] = true;
+    size_t want = row == kSignatureRowsMax - 1 ? 6 : kSignatureClasses;
+    if (fields.size() != want)
+      return "row needs " + std::to_string(want) + " fields, got " + std::to_string(fields.size());
+    for (size_t c = 0; c < want; ++c)
+      if (std::string e = Put(kSignatureClasses * row + static_cast<int>(c), fields[c]); !e.empty()) return e;
+    return "";
+  }
+
+  // One line with its comment cut and its blanks trimmed.
+  std::string Line(std::string_view line) {
+    if (line.front() == '[') return Header(line);
+    if (!current) return "entries before the first table header";
+    size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return "expected 'row N:' or 'alt:'";
+    std::string_view head = Trim(line.substr(0, colon));
+    std::vector<std::string_view> fields = SplitFields(line.substr(colon + 1));
+    if (head == "alt") return Alternates(fields);
+    return Row(head, fields);
+  }
+};
+
+// Every table given and complete: the first fault, else empty.
+std::string CheckAllTables(const SignatureParser& parsed) {
+  for (const auto& s : kShapes) {
+    if (!parsed.seen[static_cast<size_t>(s.key)]) return std::string("table missing: [") + s.name + "]";
+    if (std::string e = ValidateAmountSignatureTable(s.key, parsed.set[s.key]); !e.empty()) return e;
+  }
+  return "";
+}
+
+}  // namespace
+
+AmountSignatureLoad LoadAmountSignatureTables(std::string_view text) {
+  AmountSignatureLoad out;
+  SignatureParser parser(out.set);
+  int lineNo = 0;
   while (!text.empty()) {
     ++lineNo;
     size_t nl = text.find('\n');
@@ -193,62 +259,17 @@ AmountSignatureLoad LoadAmountSignatureTables(std::string_view text) {
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     line = Trim(line);
     if (line.empty()) continue;
-
-    if (line.front() == '[') {
-      if (line.back() != ']') return fail("malformed table header");
-      auto key = AmountTableKeyByName(Trim(line.substr(1, line.size() - 2)));
-      if (!key) return fail("unknown table " + std::string(line));
-      if (seen[static_cast<size_t>(*key)]) return fail("table given twice: " + std::string(line));
-      seen[static_cast<size_t>(*key)] = true;
-      current = key;
-      rowSeen = {};
-      altSeen = false;
-      continue;
+    if (std::string e = parser.Line(line); !e.empty()) {
+      out.ok = false;
+      out.error = LineError(lineNo, e);
+      out.set = {};
+      return out;
     }
-    if (!current) return fail("entries before the first table header");
-
-    size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return fail("expected 'row N:' or 'alt:'");
-    std::string_view head = Trim(line.substr(0, colon));
-    std::vector<std::string_view> fields = SplitFields(line.substr(colon + 1));
-
-    if (head == "alt") {
-      if (ShapeOf(*current).alternates == 0) return fail("this table has no alternates");
-      if (altSeen) return fail("alternates given twice");
-      altSeen = true;
-      if (fields.size() != 10) return fail("alternates need 10 fields, got " + std::to_string(fields.size()));
-      for (int d = 0; d < 10; ++d)
-        if (std::string e = put(kAlternatesFirst + d, fields[static_cast<size_t>(d)]); !e.empty())
-          return fail(e);
-      continue;
-    }
-    if (head.substr(0, 3) != "row") return fail("expected 'row N:' or 'alt:'");
-    std::string_view num = Trim(head.substr(3));
-    if (!AllDigits(num) || num.size() > 2) return fail("bad row number");
-    int row = std::stoi(std::string(num));
-    if (row >= kSignatureRowsMax) return fail("row beyond 15");
-    if (rowSeen[static_cast<size_t>(row)]) return fail("row given twice");
-    rowSeen[static_cast<size_t>(row)] = true;
-    size_t want = row == kSignatureRowsMax - 1 ? 6 : kSignatureClasses;
-    if (fields.size() != want)
-      return fail("row needs " + std::to_string(want) + " fields, got " + std::to_string(fields.size()));
-    for (size_t c = 0; c < want; ++c)
-      if (std::string e = put(kSignatureClasses * row + static_cast<int>(c), fields[c]); !e.empty())
-        return fail(e);
   }
-
-  lineNo = 0;
-  for (const auto& s : kShapes) {
-    if (!seen[static_cast<size_t>(s.key)]) {
-      out = {};
-      out.error = std::string("table missing: [") + s.name + "]";
-      return out;
-    }
-    if (std::string e = ValidateAmountSignatureTable(s.key, out.set[s.key]); !e.empty()) {
-      out = {};
-      out.error = e;
-      return out;
-    }
+  if (std::string e = CheckAllTables(parser); !e.empty()) {
+    out = {};
+    out.error = e;
+    return out;
   }
   out.ok = true;
   return out;
