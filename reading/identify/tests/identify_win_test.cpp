@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "reading/windows/client_rules.h"
 #include "reading/identify/identify_win.h"
 #include "reading/reading_context_win.h"
@@ -50,10 +52,9 @@ struct Case {
   const char* tableAfter;  // the window the snapshot names afterwards
 };
 
-TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
-  ReadingContext ctx;
-  Win32IdentifyEnv identifyEnv(ctx.Windows);
-  const Case cases[] = {
+// One case of each rule family, against the simulated client of its profile.
+std::vector<Case> RepresentativeCases() {
+  return {
       {"room 69 pane in the lobby", "bodog-lobby", "", "", "lobby", 69, "pane"},
       {"room 69 own table window", "bodog-table", "", "", "table", 69, "pane"},
       {"game client without title-bar static", "parbet", "", "", "table", 23, "table"},
@@ -107,43 +108,54 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
       {"party table titled hh in lower case", "party", "", "title table \"hh Oak Lane - NL Hold'em\"", "table", 2,
        "table"},
   };
-  for (const Case& c : cases) {
+}
+
+// Identifies the case's window: its room, the table window named afterwards
+// and the table's reading size.
+void CheckCase(ReadingContext& ctx, Win32IdentifyEnv& identifyEnv, const Case& c) {
+  auto sim = StartSim(c.profile, c.exePath, c.script);
+  ASSERT_TRUE(sim);
+  HWND examined = sim->Window(c.examined);
+  ASSERT_NE(examined, nullptr);
+  WindowInfo info = GetWindowInfo(Wh(examined));
+  if (c.room != 0) {
+    ASSERT_FALSE(info.ExePath.empty());
+  }
+  HWND top = GetAncestor(sim->Window(c.tableAfter), GA_ROOT);
+  const RECT before = RectOf(top);
+  const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
+  EXPECT_EQ(r.RoomId, c.room);
+  EXPECT_EQ(info.hWnd, Wh(sim->Window(c.tableAfter)));
+  if (c.room != 0) {
+    EXPECT_EQ(r.LayoutMode, 1);
+    EXPECT_EQ(r.SeatCount, 10);
+  }
+  // The identified table's own window goes to the room's reading size;
+  // rooms without one are left as they are.
+  const ResizeTarget t = ResizeTargetForRoom(c.room);
+  if (t.act) {
+    EXPECT_TRUE(sim::WaitFor([&] {
+      const RECT rc = RectOf(top);
+      return rc.right - rc.left == t.width && rc.bottom - rc.top == t.height &&
+             (!t.moveToOrigin || (rc.left == 0 && rc.top == 0));
+    }));
+  } else {
+    const RECT after = RectOf(top);
+    EXPECT_TRUE(EqualRect(&before, &after));
+  }
+  if (c.room == 69 && std::string(c.examined) == "lobby") {
+    EXPECT_EQ(info.Title, "Oak Lane - $1/$2 NL Hold'em");
+  }
+  EXPECT_FALSE(ctx.Reader.SimulatorMode);
+  sim->Close();
+}
+
+TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
+  ReadingContext ctx;
+  Win32IdentifyEnv identifyEnv(ctx.Windows);
+  for (const Case& c : RepresentativeCases()) {
     SCOPED_TRACE(c.name);
-    auto sim = StartSim(c.profile, c.exePath, c.script);
-    ASSERT_TRUE(sim);
-    HWND examined = sim->Window(c.examined);
-    ASSERT_NE(examined, nullptr);
-    WindowInfo info = GetWindowInfo(Wh(examined));
-    if (c.room != 0) {
-      ASSERT_FALSE(info.ExePath.empty());
-    }
-    HWND top = GetAncestor(sim->Window(c.tableAfter), GA_ROOT);
-    const RECT before = RectOf(top);
-    const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
-    EXPECT_EQ(r.RoomId, c.room);
-    EXPECT_EQ(info.hWnd, Wh(sim->Window(c.tableAfter)));
-    if (c.room != 0) {
-      EXPECT_EQ(r.LayoutMode, 1);
-      EXPECT_EQ(r.SeatCount, 10);
-    }
-    // The identified table's own window goes to the room's reading size;
-    // rooms without one are left as they are.
-    const ResizeTarget t = ResizeTargetForRoom(c.room);
-    if (t.act) {
-      EXPECT_TRUE(sim::WaitFor([&] {
-        const RECT rc = RectOf(top);
-        return rc.right - rc.left == t.width && rc.bottom - rc.top == t.height &&
-               (!t.moveToOrigin || (rc.left == 0 && rc.top == 0));
-      }));
-    } else {
-      const RECT after = RectOf(top);
-      EXPECT_TRUE(EqualRect(&before, &after));
-    }
-    if (c.room == 69 && std::string(c.examined) == "lobby") {
-      EXPECT_EQ(info.Title, "Oak Lane - $1/$2 NL Hold'em");
-    }
-    EXPECT_FALSE(ctx.Reader.SimulatorMode);
-    sim->Close();
+    CheckCase(ctx, identifyEnv, c);
   }
 }
 
