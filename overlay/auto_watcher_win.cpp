@@ -29,6 +29,7 @@
 #include "reading/seats/seat_probe.h"
 #include "reading/tooltips/tooltip_readers_win.h"
 #include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 #include "services/files_win.h"
 
 namespace ts {

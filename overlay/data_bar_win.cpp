@@ -10,7 +10,7 @@
 #include "overlay/scheme_art_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
-#include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 
 namespace ts {
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/text1252_win.h"
 #include "reading/glyphs/amount_glyphs.h"
 #include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 #include "scorer/scorer_loader.h"
 #include "services/files_win.h"
 #include "services/language.h"

@@ -20,6 +20,7 @@
 #include "reading/core/table_pixels.h"
 #include "reading/tooltips/table_seats_win.h"
 #include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 #include "services/language.h"
 
 namespace ts {

@@ -6,6 +6,7 @@
 #include "reading/core/rooms.h"
 #include "reading/identify/table_name.h"
 #include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 
 namespace ts {
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 #include "services/files_win.h"
 #include "services/language.h"
 #include "watcher/file_version_win.h"

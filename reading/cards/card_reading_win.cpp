@@ -1,6 +1,6 @@
 #include "reading/cards/card_reading_win.h"
 
-#include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 
 namespace ts {
 

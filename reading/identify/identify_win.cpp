@@ -5,6 +5,7 @@
 #include "reading/windows/client_rules.h"
 #include "reading/core/table_pixels.h"
 #include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 #include "services/files_win.h"
 
 namespace ts {

@@ -3,7 +3,7 @@
 #include "platform/app_win.h"
 #include "platform/font_smoothing_win.h"
 #include "reading/identify/identify.h"
-#include "reading/windows/window_helpers_win.h"
+#include "reading/windows/client_finders_win.h"
 
 namespace ts {
 

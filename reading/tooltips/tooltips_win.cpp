@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/text1252_win.h"
-#include "reading/windows/window_helpers_win.h"
+#include "reading/windows/exe_path_win.h"
 
 namespace ts {
 namespace {

@@ -1,56 +1,26 @@
 #include "reading/windows/window_helpers_win.h"
 
 #include <windows.h>
-#include <psapi.h>
-#include <tlhelp32.h>
-// The snapshot's ANSI entry: the program file as the code page stores it.
-#undef PROCESSENTRY32
-#undef Process32First
-#undef Process32Next
+
+#include <cstring>
 
 #include "platform/handles_win.h"
-#include "platform/like.h"
-#include "platform/text1252.h"
 #include "reading/windows/client_rules.h"
-#include "services/registry_win.h"
+#include "reading/windows/exe_path_win.h"
+#include "reading/windows/hwnd_win.h"
 
 namespace ts {
 namespace {
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
+using hwnd::ClassOf;
+using hwnd::H;
+using hwnd::ReadClientRect;
+using hwnd::ReadRect;
+using hwnd::W;
 
 // Messages to another program's windows wait at most this long; a client
 // that does not answer in time counts as having nothing to say.
 constexpr UINT kSendTimeoutMs = 500;
-
-std::string ClassOf(HWND h) {
-  char buf[260];
-  const int n = GetClassNameA(h, buf, sizeof buf);
-  if (n <= 0) return "";
-  return std::string(buf, strnlen(buf, static_cast<size_t>(n)));
-}
-
-bool ReadRect(HWND h, WindowRect& out) {
-  RECT r;
-  if (!h || !GetWindowRect(h, &r)) return false;
-  out = {r.left, r.top, r.right, r.bottom};
-  return true;
-}
-
-bool ReadClientRect(HWND h, WindowRect& out) {
-  RECT r;
-  if (!h || !GetClientRect(h, &r)) return false;
-  out = {r.left, r.top, r.right, r.bottom};
-  return true;
-}
-
-// The direct child of a class with an exact caption (compared as the window
-// search does, without regard to case); the first one.
-HWND FindChild(HWND parent, const char* cls, const std::string& caption) {
-  if (!parent) return nullptr;
-  return FindWindowExA(parent, nullptr, cls, caption.c_str());
-}
 
 bool ClientIs792x546(HWND h) {
   WindowRect c;
@@ -194,253 +164,6 @@ void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher) {
     SendMessageTimeoutA(top, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                         &ignored);
   }
-}
-
-// --- Executable path of a process -----------------------------------------------
-
-bool IsWindowsNT() {
-  OSVERSIONINFOA v{};
-  v.dwOSVersionInfoSize = sizeof v;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  const BOOL ok = GetVersionExA(&v);
-#pragma GCC diagnostic pop
-  return ok && v.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
-
-namespace {
-
-UniqueProcess OpenProcessForQuery(uint32_t processId) {
-  return UniqueProcess(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
-}
-
-HMODULE GetFirstModuleHandle(uint32_t processId) {
-  UniqueProcess p = OpenProcessForQuery(processId);
-  if (!p) return nullptr;
-  HMODULE first = nullptr;
-  DWORD needed = 0;
-  if (!EnumProcessModules(p.Get(), &first, sizeof first, &needed)) first = nullptr;
-  return first;
-}
-
-class ToolhelpSnapshot : public ProcessSnapshot {
- public:
-  ToolhelpSnapshot() : h_(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0)) {}
-  bool Valid() const override { return static_cast<bool>(h_); }
-  bool First(SnapshotProcess& e) override { return Take(Process32First(h_.Get(), Entry()), e); }
-  bool Next(SnapshotProcess& e) override { return Take(Process32Next(h_.Get(), Entry()), e); }
-
- private:
-  PROCESSENTRY32* Entry() {
-    entry_ = {};
-    entry_.dwSize = sizeof entry_;
-    return &entry_;
-  }
-  bool Take(BOOL ok, SnapshotProcess& e) {
-    if (!ok) return false;
-    e.processId = entry_.th32ProcessID;
-    static_assert(sizeof e.exeFile == sizeof entry_.szExeFile);
-    memcpy(e.exeFile, entry_.szExeFile, sizeof e.exeFile);
-    return true;
-  }
-  UniqueFileHandle h_;
-  PROCESSENTRY32 entry_{};
-};
-
-}  // namespace
-
-std::string GetEXEPathByModules(uint32_t processId) {
-  if (processId == 0) return "";
-  UniqueProcess p = OpenProcessForQuery(processId);
-  if (!p) return "";
-  HMODULE first = GetFirstModuleHandle(processId);
-  char buf[1024];
-  const DWORD n = GetModuleFileNameExA(p.Get(), first, buf, 1023);
-  return n ? std::string(buf, n) : std::string();
-}
-
-std::string GetEXEPathBySnapshot(uint32_t processId) {
-  ToolhelpSnapshot snap;
-  return ExePathFromSnapshot(snap, processId);
-}
-
-std::string GetEXEPathFromProcessID(uint32_t processId) {
-  return IsWindowsNT() ? GetEXEPathByModules(processId) : GetEXEPathBySnapshot(processId);
-}
-
-// --- Client window finders ---------------------------------------------------------
-
-WindowHandle FindBodogLobby() {
-  static HWND held = nullptr;
-  // A held handle counts only while it is still the visible lobby: handles
-  // are reused, and a recycled one would lead the table search elsewhere.
-  if (held && (!IsWindow(held) || !IsStyleVisible(W(held)) || ClassOf(held) != "#32770" ||
-               UCase(GetWindowTitle(W(held))) != "BODOG POKER"))
-    held = nullptr;
-  if (!held) held = FindWindowA("#32770", "Bodog Poker");
-  return W(held);
-}
-
-WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
-  HWND where = nullptr;
-  if (w > 0) {
-    const WindowHandle top = GetTopLevelWindow(w);
-    const std::string title = top ? GetWindowTitle(top) : "";
-    if (top && !title.empty()) {
-      state.BodogSeparateWindow = UCase(title) != "BODOG POKER";
-      where = H(top);
-    } else {
-      state.BodogSeparateWindow = false;
-      where = H(FindBodogLobby());
-    }
-  } else {
-    where = H(FindBodogLobby());
-  }
-  if (!where) return 0;
-  for (HWND c = FindWindowExA(where, nullptr, "#32770", nullptr); c;
-       c = FindWindowExA(where, c, "#32770", nullptr)) {
-    WindowRect r;
-    if (IsStyleVisible(W(c)) && !GetWindowTitle(W(c)).empty() && ReadRect(c, r) &&
-        r.right - r.left > 500)
-      return W(c);
-  }
-  return 0;
-}
-
-int16_t CountBodogSeatButtons(WindowHandle w) {
-  if (!w) return 0;
-  for (int n = 10; n >= 1; --n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
-    if (b && (IsStyleVisible(W(b)) || !IsStyleDisabled(W(b)))) return static_cast<int16_t>(n);
-  }
-  return 0;
-}
-
-bool HasTitleBarStatic(WindowHandle w) {
-  if (!w) return false;
-  for (HWND c = FindWindowExA(H(w), nullptr, "Static", "Title Bar"); c;
-       c = FindWindowExA(H(w), c, "Static", "Title Bar")) {
-    WindowRect r;
-    if (ReadRect(c, r) && r.right - r.left == 144) return true;
-  }
-  return false;
-}
-
-int16_t SeatButtonsTableSize(WindowHandle w, int16_t roomId) {
-  int width;
-  if (roomId == 23 || roomId == 71 || roomId == 72)
-    width = 95;
-  else if (roomId == 69)
-    width = 99;
-  else
-    return 0;
-  if (!w) return 0;
-  for (int n = 10; n >= 2; --n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
-    WindowRect r;
-    if (b && ReadRect(b, r) && r.right - r.left == width) return static_cast<int16_t>(n);
-  }
-  return 0;
-}
-
-WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulatorMode,
-                                WindowHandle tableWindow) {
-  if (simulatorMode) return tableWindow;
-  const WindowHandle top = GetTopLevelWindow(w);
-  if (!top) return 0;
-  const WindowInfo info = GetWindowInfo(top);
-  state.CarbonTableName = CarbonNameFromTitle(info.Title);
-  if (info.ClassName != "SWT_Window0" || info.Width < 800 || info.Height < 600) return 0;
-  HWND pane = nullptr;
-  for (HWND c = FindWindowExA(H(top), nullptr, "SWT_Window0", nullptr); c;
-       c = FindWindowExA(H(top), c, "SWT_Window0", nullptr)) {
-    WindowRect r;
-    if (IsStyleVisible(W(c)) && ReadRect(c, r) && r.right - r.left >= 800 &&
-        r.bottom - r.top >= 568 && r.top >= info.Top) {
-      pane = c;
-      break;
-    }
-  }
-  if (!pane) return 0;
-  for (HWND inner = FindWindowExA(pane, nullptr, "SWT_Window0", nullptr); inner;
-       inner = FindWindowExA(pane, nullptr, "SWT_Window0", nullptr))
-    pane = inner;
-  return W(FindWindowExA(pane, nullptr, "MacromediaFlashPlayerActiveX", nullptr));
-}
-
-// --- Client window geometry and lobby finders ------------------------------------
-
-bool IsFullSizeBodogTable(WindowHandle tableWindow) {
-  WindowRect r;
-  return ReadRect(H(tableWindow), r) && IsFullSizeBodogWidth(r.right - r.left);
-}
-
-int16_t FindSittingSeat(WindowHandle w) {
-  if (!w) return 0;
-  for (int n = 1; n <= 10; ++n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
-    WindowRect r;
-    if (b && IsStyleVisible(W(b)) && ReadRect(b, r) && r.right - r.left > 200)
-      return static_cast<int16_t>(n);
-  }
-  return 0;
-}
-
-int16_t BodogSeatToScreenSeat(WindowHandle tableWindow, int16_t roomId, int16_t seatCount,
-                              int16_t seat) {
-  if (roomId != 69) return 0;
-  return BodogSeatToScreenSeatFor(roomId, seat, seatCount, FindSittingSeat(tableWindow));
-}
-
-TablePoint BodogSeatButtonOffset(WindowHandle tableWindow, int16_t roomId, int16_t seatCount,
-                                 int16_t seat, bool narrowIsAbsent) {
-  WindowRect t, b;
-  if (!ReadRect(H(tableWindow), t)) return {};
-  const int16_t n = BodogSeatToScreenSeat(tableWindow, roomId, seatCount, seat);
-  HWND button = FindChild(H(tableWindow), "Button", SeatButtonCaption(n));
-  if (!button || !IsStyleVisible(W(button)) || !ReadRect(button, b)) return {};
-  if (narrowIsAbsent && b.right - b.left < 100) return {};
-  return {b.left - t.left, b.top - t.top};
-}
-
-bool IsChatPaneSmall(WindowHandle w) {
-  WindowRect c;
-  if (!ReadClientRect(H(w), c) || c.right - c.left >= 790) return false;
-  for (HWND e = FindWindowExA(H(w), nullptr, "RICHEDIT", nullptr); e;
-       e = FindWindowExA(H(w), e, "RICHEDIT", nullptr)) {
-    WindowRect ec;
-    if (ReadClientRect(e, ec) && ec.bottom - ec.top < 59) return true;
-  }
-  return false;
-}
-
-WindowHandle FindL1L1Lobby() {
-  HWND found = nullptr;
-  ForEachWindow([&](HWND h) {
-    if (LikeAny(UCase(ClassOf(h)), {"L1L1.M*", "L1L1.O*", "L1L1.P*"})) found = h;
-    return found == nullptr;
-  });
-  return W(found);
-}
-
-void ReadFullTiltViewStyle(WindowState& state) {
-  try {
-    state.FullTiltViewStyle = ViewStyleFromRegValue(
-        RegReadAnyValue(HKEY_CURRENT_USER, "Software\\Full Tilt Poker\\TableView", "ViewStyle"));
-  } catch (...) {
-    // An unsupported type or a missing value under an existing key.
-    state.FullTiltViewStyle = 0;
-  }
-}
-
-void EnumCarbonTables(WindowState& state) {
-  ForEachWindow([&state](HWND h) {
-    const int len = GetWindowTextLengthA(h);
-    std::string title(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
-    const int n = GetWindowTextA(h, title.data(), len + 1);
-    title.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    NoteCarbonTable(state, W(h), title);
-  });
 }
 
 bool EnsureDefaultTableSize(WindowHandle w, const ResizeDialog& ui) {

@@ -1,9 +1,10 @@
 #pragma once
-// Window queries on other programs' windows, the one operation that changes a
-// client's window (ResizeTableWindow), the executable path of a process, and
-// the finders and geometry of the clients whose tables are not plain
-// top-level windows. Shared by the main program and the watcher. None of them
-// raises: a failure gives 0, "", false or -1.
+// Window queries on other programs' windows and the operations that change a
+// client's window (ResizeTableWindow, EnsureDefaultTableSize). The executable
+// path of a process is in exe_path_win.h, the finders and geometry of the
+// clients whose tables are not plain top-level windows in
+// client_finders_win.h. Shared by the main program and the watcher. None of
+// them raises: a failure gives 0, "", false or -1.
 #include <functional>
 #include <string>
 #include "reading/windows/table_cover.h"
@@ -40,44 +41,6 @@ int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoint
 // window order or activates the client. The watcher's copy knows fewer rooms
 // and also resizes a window that lies partly off the screen.
 void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher = false);
-
-// --- Executable path of a process --------------------------------------------
-
-bool IsWindowsNT();
-std::string GetEXEPathFromProcessID(uint32_t processId);
-// The two roads, reachable on their own for tests.
-std::string GetEXEPathByModules(uint32_t processId);
-std::string GetEXEPathBySnapshot(uint32_t processId);
-
-// --- Client window finders ----------------------------------------------------
-
-WindowHandle FindBodogLobby();
-// Sets state.BodogSeparateWindow when it finds the table's top-level window.
-WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w);
-int16_t CountBodogSeatButtons(WindowHandle w);
-bool HasTitleBarStatic(WindowHandle w);
-int16_t SeatButtonsTableSize(WindowHandle w, int16_t roomId);
-// simulatorMode and tableWindow: the shared table state of the caller. Sets
-// state.CarbonTableName from the frame's title.
-WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulatorMode,
-                                WindowHandle tableWindow);
-
-// --- Client window geometry and lobby finders ---------------------------------
-
-bool IsFullSizeBodogTable(WindowHandle tableWindow);
-int16_t FindSittingSeat(WindowHandle w);
-int16_t BodogSeatToScreenSeat(WindowHandle tableWindow, int16_t roomId, int16_t seatCount,
-                              int16_t seat);
-TablePoint BodogSeatButtonOffset(WindowHandle tableWindow, int16_t roomId, int16_t seatCount,
-                                 int16_t seat, bool narrowIsAbsent);
-bool IsChatPaneSmall(WindowHandle w);
-WindowHandle FindL1L1Lobby();
-// Reads "ViewStyle" of HKCU\Software\Full Tilt Poker\TableView into
-// state.FullTiltViewStyle (0 when missing, empty or unreadable).
-void ReadFullTiltViewStyle(WindowState& state);
-inline WindowHandle TableReadWindow(WindowHandle w, int16_t /*roomId*/) { return w; }
-// Fills state.CarbonTableHandles from the top-level windows.
-void EnumCarbonTables(WindowState& state);
 
 // What EnsureDefaultTableSize needs of the user interface: the question
 // (true for Yes), a yield to the message loop and the failure message.

@@ -7,6 +7,8 @@
 #include "platform/text1252.h"
 #include "reading/windows/client_rules.h"
 #include "reading/windows/window_helpers_win.h"
+#include "reading/windows/exe_path_win.h"
+#include "reading/windows/client_finders_win.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {

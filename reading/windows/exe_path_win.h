@@ -1,0 +1,16 @@
+#pragma once
+// The executable path of a process, by two roads: on Windows NT from the
+// process's first module, on Windows 9x from the process snapshot. None of
+// them raises: a failure gives "".
+#include <cstdint>
+#include <string>
+
+namespace ts {
+
+bool IsWindowsNT();
+std::string GetEXEPathFromProcessID(uint32_t processId);
+// The two roads, reachable on their own for tests.
+std::string GetEXEPathByModules(uint32_t processId);
+std::string GetEXEPathBySnapshot(uint32_t processId);
+
+}  // namespace ts
