@@ -15,11 +15,7 @@
 namespace ts {
 namespace {
 
-using hwnd::ClassOf;
-using hwnd::H;
-using hwnd::ReadClientRect;
-using hwnd::ReadRect;
-using hwnd::W;
+using namespace hwnd;
 
 // The direct child of a class with an exact caption (compared as the window
 // search does, without regard to case); the first one.

@@ -12,11 +12,7 @@
 namespace ts {
 namespace {
 
-using hwnd::ClassOf;
-using hwnd::H;
-using hwnd::ReadClientRect;
-using hwnd::ReadRect;
-using hwnd::W;
+using namespace hwnd;
 
 // Messages to another program's windows wait at most this long; a client
 // that does not answer in time counts as having nothing to say.
