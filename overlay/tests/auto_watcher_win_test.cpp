@@ -93,7 +93,6 @@ TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
   ASSERT_NO_FATAL_FAILURE(AttachSeated(*sim));
   app_->Watcher.WatchTimer().SetEnabled(false);
   ASSERT_EQ(sim->Send("dealer table 5\nseat table 5 holds\nseat table 8 holds"), 1) << sim->Log();
-  Sleep(50);  // the window system shows the painting a moment later
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "");
   EXPECT_EQ(app_->Model.SeatCount, 10);
@@ -109,7 +108,6 @@ TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
 
   // Seat 8 lets its cards go: folded pre-flop.
   ASSERT_EQ(sim->Send("seat table 8 empty"), 1) << sim->Log();
-  Sleep(50);
   app_->Watcher.Tick();
   EXPECT_EQ(app_->Model.SeatState[8], 2);
   EXPECT_EQ(Info().lblFolded.Caption(), "1 (1 folded)");

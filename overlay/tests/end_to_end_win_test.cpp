@@ -231,20 +231,6 @@ struct Street {
 TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
   ASSERT_TRUE(Seat());
 
-  // A minute at the seated table with nothing on it: the overlay's CPU time.
-  {
-    FILETIME created, ended, kernel0, user0, kernel1, user1;
-    GetProcessTimes(overlay_->Process(), &created, &ended, &kernel0, &user0);
-    Sleep(60000);
-    GetProcessTimes(overlay_->Process(), &created, &ended, &kernel1, &user1);
-    auto ms = [](FILETIME a, FILETIME b) {
-      const auto v = [](FILETIME f) { return (static_cast<uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
-      return static_cast<double>(v(b) - v(a)) / 10000.0;
-    };
-    std::printf("[ measure  ] overlay CPU time over a minute seated, nothing changing: %.0f ms (user %.0f, kernel %.0f)\n",
-                ms(user0, user1) + ms(kernel0, kernel1), ms(user0, user1), ms(kernel0, kernel1));
-  }
-
   const std::vector<CardCode> hole = Cards({"AS", "KD"});
   const Street streets[] = {
       {"pre-flop",

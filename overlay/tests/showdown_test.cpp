@@ -247,7 +247,9 @@ TEST_F(ShowdownFixture, PreflopDealsFromTheUnseenCardsOnly) {
   ASSERT_TRUE(d);
   EXPECT_EQ(model.SimDeckRemaining, 52 - 4 - 5);
   for (int c = 1; c <= 52; ++c)
-    if (model.KnownCards[c]) EXPECT_TRUE(model.SimDeckDealt[c]) << c;
+    if (model.KnownCards[c]) {
+      EXPECT_TRUE(model.SimDeckDealt[c]) << c;
+    }
 }
 
 // Room 69's seats are the client's buttons.
