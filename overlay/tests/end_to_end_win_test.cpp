@@ -292,8 +292,9 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     EXPECT_EQ(Get(s, "frmOuts.lblOutTot"), expected.view.Text(EngineLabel::OutTotal));
     EXPECT_EQ(Get(s, "frmTopHands.lblMyRank"), expected.view.Text(EngineLabel::MyRank));
     for (int row = 0; row < kChartRows; ++row)
-      if (expected.view.Row(ChartColumn::Me, row) == "n/a")
+      if (expected.view.Row(ChartColumn::Me, row) == "n/a") {
         EXPECT_EQ(Get(s, "frmChart.lblMe(" + std::to_string(row) + ")"), "n/a") << "row " << row;
+      }
 
     const double shownOdds = Percent(Get(s, "frmPotOdds.lblWinOdds(0)"));
     if (street.board.empty()) {
@@ -335,7 +336,9 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     EXPECT_GE(r.Left, cardLeft) << "seat " << seat;
     EXPECT_LT(r.Left, cardLeft + 36) << "seat " << seat;
     for (int other = 1; other <= 10; ++other)
-      if (other != 3 && other != 7) EXPECT_EQ(Get(s, "lblShowdown." + std::to_string(other) + ".Parked"), "1");
+      if (other != 3 && other != 7) {
+        EXPECT_EQ(Get(s, "lblShowdown." + std::to_string(other) + ".Parked"), "1");
+      }
   }
   EXPECT_EQ(Get(s, "lblShowdown.3.BackColor"), std::to_string(kShowdownGreen));
   EXPECT_EQ(Get(s, "lblShowdown.7.BackColor"), std::to_string(kShowdownRed));

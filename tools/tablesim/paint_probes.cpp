@@ -21,17 +21,20 @@ int AddChangedPixels(const Frame& before, const Frame& after, uint64_t window,
   for (size_t i = 0; i < after.Pixels.size(); ++i)
     if (Differs(before, after, i)) changed.push_back(i);
   if (changed.empty()) return 0;
-  // Twice as many candidates as places, so that covered ones can be passed
-  // over; a visibility check asks the window system, so not every pixel is.
-  const size_t candidates = std::min(changed.size(), static_cast<size_t>(room) * 2);
+  // One probe from each of `room` equal runs of the changed pixels: the
+  // first one of its run that can be seen.
+  const size_t runs = std::min(changed.size(), static_cast<size_t>(room));
   int added = 0;
-  for (size_t k = 0; k < candidates && added < room; ++k) {
-    const size_t i = changed[k * changed.size() / candidates];
-    const auto x = static_cast<int32_t>(i % after.Width);
-    const auto y = static_cast<int32_t>(i / after.Width);
-    if (!visible(x, y)) continue;
-    set.Probes[set.Count++] = {window, x, y, after.Pixels[i]};
-    ++added;
+  for (size_t k = 0; k < runs; ++k) {
+    for (size_t j = k * changed.size() / runs; j < (k + 1) * changed.size() / runs; ++j) {
+      const size_t i = changed[j];
+      const auto x = static_cast<int32_t>(i % after.Width);
+      const auto y = static_cast<int32_t>(i / after.Width);
+      if (!visible(x, y)) continue;
+      set.Probes[set.Count++] = {window, x, y, after.Pixels[i]};
+      ++added;
+      break;
+    }
   }
   return added;
 }

@@ -18,7 +18,7 @@ namespace ts::sim {
 inline constexpr int kMaxPaintProbes = 48;
 
 struct PaintProbe {
-  uint64_t Window = 0;  // the window's handle
+  uint64_t Window = 0;  // the top-level window's handle (X, Y in its client area)
   int32_t X = 0, Y = 0;  // client coordinates
   uint32_t Color = 0;    // 0x00BBGGRR
 };

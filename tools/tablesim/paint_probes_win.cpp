@@ -77,7 +77,19 @@ void AddWindowProbes(HWND window, const Frame& before, PaintProbeSet& set) {
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
   auto visible = [&](int32_t x, int32_t y) { return view.Sees(POINT{origin.x + x, origin.y + y}); };
-  AddChangedPixels(before, after, reinterpret_cast<uint64_t>(window), visible, kProbesPerWindow, set);
+  const uint32_t first = set.Count;
+  AddChangedPixels(before, after, 0, visible, kProbesPerWindow, set);
+  // Another program reads no pixel through a child window's own device
+  // context under Wine (the readers go through the top-level window there
+  // too), so every probe names its point in the top-level window.
+  HWND top = GetAncestor(window, GA_ROOT);
+  POINT shift{0, 0};
+  MapWindowPoints(window, top, &shift, 1);
+  for (uint32_t i = first; i < set.Count; ++i) {
+    PaintProbe& p = set.Probes[i];
+    p.Window = reinterpret_cast<uint64_t>(top);
+    p.X += shift.x, p.Y += shift.y;
+  }
 }
 
 }  // namespace ts::sim

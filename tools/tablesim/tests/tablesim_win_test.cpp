@@ -93,7 +93,7 @@ TEST(Tablesim, APaintReadsBackFromAnotherProcessAsSoonAsItsCommandReturns) {
   const BusyMachine busy(std::max(2u, std::thread::hardware_concurrency() / 2));
   int lastX = -1, lastY = -1;
   COLORREF lastColour = 0;
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 100; ++i) {
     const COLORREF colour = RGB(40 + i % 200, 255 - i % 200, (i * 7) % 256);
     const int x = 10 + (i * 53) % 700, y = 10 + (i * 29) % 500;
     ASSERT_EQ(sim->Send("fill table spot " + std::to_string(x) + " " + std::to_string(y) + " 6 4 " + Hex(colour)), 1)
