@@ -287,7 +287,8 @@ struct OverlayProgram {
   HWND PendingTable = nullptr;
 
   // Seat selection: the layout texts (read from the data file beside the
-  // program at the first confirming click, unless already filled), the
+  // program at the confirming click until one read succeeds, unless already
+  // filled), the
   // installed layout of the attached table with its card memory, and the
   // settings application the overlay's options are kept under.
   TableLayoutSet Layouts;
