@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "reading/captured_area.h"
 #include "reading/ocr_win.h"
 #include "reading/pixels_win.h"
 #include "reading/reading_context.h"
@@ -84,6 +85,31 @@ TEST_F(PainterWindow, CaptureIsBottomUpAndReleasesItsObjects) {
   EXPECT_EQ(a.At(0, 4, 0), 255);  // the bottom-right pixel is blue
   EXPECT_EQ(a.At(2, 4, 0), 0);
   EXPECT_FALSE(CopyBitsToArray(0, 0, 8, 2, a, nullptr));
+}
+
+// A part of the window that another window covers is not wholly readable: a
+// capture there would show the cover, while its points read one by one do
+// not. A capture of the table then serves only what is uncovered.
+TEST_F(PainterWindow, CoveredPartsAreNotServedFromACapture) {
+  DcPixelSource source(dc);
+  EXPECT_TRUE(source.WhollyReadable(0, 0, 40, 40));
+  POINT at{50, 50};
+  ASSERT_TRUE(ClientToScreen(window, &at));
+  HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP | WS_VISIBLE,
+                               at.x, at.y, 30, 30, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(cover, nullptr);
+  struct Case { int32_t x, y, w, h; bool readable; };
+  const Case cases[] = {{0, 0, 40, 40, true}, {40, 40, 20, 20, false}, {55, 55, 5, 5, false},
+                        {81, 0, 50, 100, true}, {0, 0, 200, 150, false}};
+  for (const auto& c : cases) EXPECT_EQ(source.WhollyReadable(c.x, c.y, c.w, c.h), c.readable) << c.x << "," << c.y;
+  RECT client{};
+  GetClientRect(window, &client);
+  CapturedArea area(source, client.right, client.bottom);
+  EXPECT_FALSE(area.Open(30, 30, 90, 90));
+  for (int32_t p : {35, 55, 65, 85}) EXPECT_EQ(area.Pixel(p, p), source.Pixel(p, p)) << p;
+  DestroyWindow(cover);
+  EXPECT_TRUE(area.Open(30, 30, 90, 90));
+  EXPECT_FALSE(source.WhollyReadable(-5, 0, 10, 10));  // beyond the window
 }
 
 TEST_F(PainterWindow, GlyphsOfAnotherProcessWindow) {
