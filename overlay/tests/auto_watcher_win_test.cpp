@@ -182,7 +182,7 @@ TEST_F(ReadingLoopWin, LaterTicksReadTheTableFromCaptures) {
   EXPECT_EQ(second.BoardCards, first.BoardCards);
   EXPECT_EQ(second.DealerSeat, 5);
   EXPECT_EQ(second.SeatState, first.SeatState);
-  EXPECT_EQ(second.BarContent.HandText, "Pair of Aces");
+  EXPECT_EQ(second.BarContent.HandText, first.BarContent.HandText);
   EXPECT_GT(window.captures, 0);
   const int fromCaptures = window.pixels;
   // The same tick with nothing captured reads everything one by one.

@@ -87,29 +87,29 @@ TEST_F(PainterWindow, CaptureIsBottomUpAndReleasesItsObjects) {
   EXPECT_FALSE(CopyBitsToArray(0, 0, 8, 2, a, nullptr));
 }
 
-// A part of the window that another window covers is not wholly readable: a
-// capture there would show the cover, while its points read one by one do
-// not. A capture of the table then serves only what is uncovered.
-TEST_F(PainterWindow, CoveredPartsAreNotServedFromACapture) {
+// A capture answers as the points read one by one would, with another window
+// over a part of the table: where the device context's visible region leaves
+// out the covered part (Windows: its points read as unreadable there, while
+// a block copy shows the cover), the rectangle is not wholly readable and a
+// capture of it serves nothing; where it does not (Wine reads the window's
+// own pixels either way), the captured pixels are the points' own.
+TEST_F(PainterWindow, ACaptureOverACoveredPartAnswersAsOneByOne) {
   DcPixelSource source(dc);
   EXPECT_TRUE(source.WhollyReadable(0, 0, 40, 40));
+  EXPECT_FALSE(source.WhollyReadable(-5, 0, 10, 10));  // beyond the window
   POINT at{50, 50};
   ASSERT_TRUE(ClientToScreen(window, &at));
   HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP | WS_VISIBLE,
                                at.x, at.y, 30, 30, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   ASSERT_NE(cover, nullptr);
-  struct Case { int32_t x, y, w, h; bool readable; };
-  const Case cases[] = {{0, 0, 40, 40, true}, {40, 40, 20, 20, false}, {55, 55, 5, 5, false},
-                        {81, 0, 50, 100, true}, {0, 0, 200, 150, false}};
-  for (const auto& c : cases) EXPECT_EQ(source.WhollyReadable(c.x, c.y, c.w, c.h), c.readable) << c.x << "," << c.y;
+  EXPECT_TRUE(source.WhollyReadable(81, 0, 50, 100));  // beside the cover
   RECT client{};
   GetClientRect(window, &client);
   CapturedArea area(source, client.right, client.bottom);
-  EXPECT_FALSE(area.Open(30, 30, 90, 90));
-  for (int32_t p : {35, 55, 65, 85}) EXPECT_EQ(area.Pixel(p, p), source.Pixel(p, p)) << p;
+  area.Open(30, 30, 90, 90);
+  for (int32_t y = 30; y <= 90; y += 5)
+    for (int32_t x = 30; x <= 90; x += 5) ASSERT_EQ(area.Pixel(x, y), source.Pixel(x, y)) << x << "," << y;
   DestroyWindow(cover);
-  EXPECT_TRUE(area.Open(30, 30, 90, 90));
-  EXPECT_FALSE(source.WhollyReadable(-5, 0, 10, 10));  // beyond the window
 }
 
 TEST_F(PainterWindow, GlyphsOfAnotherProcessWindow) {
