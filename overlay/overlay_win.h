@@ -55,6 +55,8 @@ SeatDetection KeepIdentifiedSeats(WindowInfo& info, const std::string& text);
 // which the table readers read through the reading context.
 struct HeldTable {
   HWND TableWindow = nullptr;
+  // The table's process and executable path, learnt at the attach.
+  KnownProcess Process;
   WindowDC TableDC;
   DcPixelSource Surface;
 };

@@ -88,7 +88,7 @@ bool SkinForm::BeginSeatSelection() {
     app_.LayoutsLoaded = true;
   }
   const RoomRecord& room = app_.Reading.Room;
-  const WindowInfo info = GetWindowInfo(W(table_.TableWindow));
+  const WindowInfo info = GetWindowInfo(W(table_.TableWindow), table_.Process);
   if (!InstallTableLayout(app_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
                           app_.Reading.Identify.SimulatorMode, app_.Cards, app_.Reading.Windows.SkinYOffset))
     return false;

@@ -72,21 +72,33 @@ std::string GetWindowTitle(WindowHandle w) {
   return Narrow1252(std::wstring_view(buf, wcsnlen(buf, static_cast<size_t>(n))));
 }
 
-WindowInfo GetWindowInfo(WindowHandle w) {
+WindowInfo GetWindowPlace(WindowHandle w) {
   WindowInfo info;
   WindowRect r;
   if (!ReadRect(H(w), r)) return info;
   SetWindowInfoRect(info, r);
   info.hWnd = w;
+  return info;
+}
+
+WindowInfo GetWindowInfo(WindowHandle w, KnownProcess& known) {
+  WindowInfo info = GetWindowPlace(w);
+  if (!info.hWnd) return info;
   info.Title = GetWindowTitle(w);
   info.ClassName = ClassOf(H(w));
   if (WantsProcessInfo(info.ClassName)) {
     DWORD pid = 0;
     GetWindowThreadProcessId(H(w), &pid);
     info.ProcessId = pid;
-    info.ExePath = GetEXEPathFromProcessID(pid);
+    if (known.Window != w || known.ProcessId != pid) known = {w, pid, GetEXEPathFromProcessID(pid)};
+    info.ExePath = known.ExePath;
   }
   return info;
+}
+
+WindowInfo GetWindowInfo(WindowHandle w) {
+  KnownProcess once;
+  return GetWindowInfo(w, once);
 }
 
 std::string GetControlText(WindowHandle w) {

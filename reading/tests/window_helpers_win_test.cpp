@@ -78,6 +78,45 @@ TEST(WindowInfoWin, SizesClassTitleAndProcessOfABlankClassTable) {
   EXPECT_EQ(UCase(info.ExePath), UCase(sim->ExePath()));
 }
 
+// The executable path kept from an earlier snapshot serves the same window of
+// the same process; any other window or process is looked up afresh. The
+// follower's snapshot reads the rectangle only.
+TEST(WindowInfoWin, KeptProcessServesItsOwnWindowOnly) {
+  auto sim = StartSim("blank-class");
+  ASSERT_TRUE(sim);
+  HWND t = sim->Window("table");
+  ASSERT_TRUE(t);
+  KnownProcess known;
+  const WindowInfo first = GetWindowInfo(Wh(t), known);
+  EXPECT_EQ(UCase(first.ExePath), UCase(sim->ExePath()));
+  EXPECT_EQ(known.Window, Wh(t));
+  EXPECT_EQ(known.ProcessId, sim->ProcessId());
+  EXPECT_EQ(known.ExePath, first.ExePath);
+
+  struct Case { WindowHandle window; uint32_t pid; bool kept; };
+  const Case cases[] = {{Wh(t), sim->ProcessId(), true},
+                        {Wh(t) + 4, sim->ProcessId(), false},
+                        {Wh(t), sim->ProcessId() + 4, false}};
+  for (const auto& c : cases) {
+    KnownProcess k{c.window, c.pid, "C:\\KEPT.EXE"};
+    const WindowInfo info = GetWindowInfo(Wh(t), k);
+    EXPECT_EQ(info.ProcessId, sim->ProcessId());
+    EXPECT_EQ(UCase(info.ExePath), c.kept ? "C:\\KEPT.EXE" : UCase(sim->ExePath()));
+    EXPECT_EQ(k.Window, Wh(t));
+  }
+
+  const WindowInfo place = GetWindowPlace(Wh(t));
+  EXPECT_EQ(place.hWnd, Wh(t));
+  EXPECT_EQ(place.Left, first.Left);
+  EXPECT_EQ(place.Top, first.Top);
+  EXPECT_EQ(place.Width, first.Width);
+  EXPECT_EQ(place.Height, first.Height);
+  EXPECT_EQ(place.ProcessId, 0u);
+  EXPECT_EQ(place.Title, "");
+  ASSERT_TRUE(sim->Send("destroy table"));
+  EXPECT_EQ(GetWindowPlace(Wh(t)).hWnd, 0u);
+}
+
 TEST(WindowInfoWin, UnrelatedClassGetsNoProcessEvenWithATableTitle) {
   auto sim = StartSim("plain");
   ASSERT_TRUE(sim);
