@@ -38,9 +38,9 @@ bool FillModuleState(const OptionsSetup& setup, Module1& state) {
   }
   // An unknown Startup folder stays unknown: "" & "\" would put the shortcut
   // at the root of the current drive.
-  const std::string startup = GetSpecialFolder(kFolderStartUp);
-  state.StartupFolder = FolderExists(startup) ? EnsureTrailingBackslash(startup) : "";
-  state.LinkFileName = std::string("Tablesage Auto Attacher") + ".lnk";
+  const std::wstring startup = GetSpecialFolder(kFolderStartUp);
+  state.StartupFolder = FolderExists(startup) ? EnsureTrailingBackslash(startup) : L"";
+  state.LinkFileName = L"Tablesage Auto Attacher.lnk";
   return true;
 }
 

@@ -32,8 +32,8 @@ void SkinForm::SyncWithWindow() {
     st_.RegionDirty = false;
     ApplyFormTransparency(form_);
   }
-  // 4.
-  const WindowInfo info = GetWindowInfo(W(followed));
+  // 4. Only what can change: the window keeps its class and process.
+  const WindowInfo info = GetWindowPlace(W(followed));
   const bool minimised = GetWindowShowState(W(followed)) == 1;
   FollowFacts facts{info.hWnd == 0, room, info.Width, st_.AttachWidth, minimised, st_.TopmostDropped};
   switch (DecideFollow(facts)) {
@@ -151,7 +151,7 @@ bool SkinForm::IsFormCovered(Form& f) {
 void SkinForm::MoveFormOffTable(Form& f) {
   if (!table_.TableWindow) return;
   HWND table = app_.Reading.Room.RoomId == 69 ? H(GetTopLevelWindow(W(table_.TableWindow))) : table_.TableWindow;
-  const WindowInfo info = GetWindowInfo(W(table));
+  const WindowInfo info = GetWindowPlace(W(table));
   const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};
   const auto moved =
       ts::MoveFormOffTable(form, {info.Left, info.Top, info.Width, info.Height}, TwipsPerPixelX(), TwipsPerPixelY());

@@ -205,7 +205,7 @@ void SkinForm::AttachToTable() {
   // 3. Identify the room.
   WindowInfo info;
   auto identify = [&] {
-    info = GetWindowInfo(W(table_.TableWindow));
+    info = GetWindowInfo(W(table_.TableWindow), table_.Process);
     st_.AttachWidth = info.Width;
     app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
     app_.Reading.Room.TableTitle = info.Title;
@@ -298,7 +298,7 @@ void SkinForm::AttachToTable() {
     SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    info = GetWindowInfo(W(table_.TableWindow));
+    info = GetWindowInfo(W(table_.TableWindow), table_.Process);
     st_.AttachWidth = info.Width;
   }
   // 19.

@@ -66,6 +66,10 @@ void WatcherApp::LoadForm1() {
   }
   // The tray icon's events come to the form as its callback message.
   form1_.onMessage = [this](UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+    if (tray_.OnShellMessage(msg)) {
+      result = 0;
+      return true;
+    }
     if (msg != kTrayCallbackMessage) return false;
     core_.TrayMessage(LOWORD(lp));
     result = 0;

@@ -16,7 +16,8 @@ class CapturedArea : public PixelSource {
   CapturedArea(const PixelSource& window, int32_t windowWidth, int32_t windowHeight)
       : window_(window), windowWidth_(windowWidth), windowHeight_(windowHeight) {}
   // Captures the rectangle (both bounds included), clipped to the window.
-  // False (and nothing is served from memory) when the capture fails.
+  // False (and nothing is served from memory) when the capture fails or the
+  // window cannot read all of it as itself (WhollyReadable).
   bool Open(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   // Forgets the capture: everything goes to the window again.
   void Close();
@@ -24,6 +25,7 @@ class CapturedArea : public PixelSource {
 
   Colour Pixel(int32_t x, int32_t y) const override;
   bool Capture(int32_t x, int32_t y, int32_t width, int32_t height, CaptureArray& out) const override;
+  bool WhollyReadable(int32_t x, int32_t y, int32_t width, int32_t height) const override;
 
  private:
   bool Holds(int32_t x, int32_t y) const;

@@ -7,6 +7,7 @@
 #include "platform/handles_win.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "platform/text1252_win.h"
 #include "reading/windows/client_rules.h"
 #include "reading/windows/hwnd_win.h"
 #include "reading/windows/window_helpers_win.h"
@@ -21,7 +22,7 @@ using namespace hwnd;
 // search does, without regard to case); the first one.
 HWND FindChild(HWND parent, const char* cls, const std::string& caption) {
   if (!parent) return nullptr;
-  return FindWindowExA(parent, nullptr, cls, caption.c_str());
+  return FindWindowExW(parent, nullptr, Widen1252(cls).c_str(), Widen1252(caption).c_str());
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ WindowHandle FindBodogLobby() {
   if (held && (!IsWindow(held) || !IsStyleVisible(W(held)) || ClassOf(held) != "#32770" ||
                UCase(GetWindowTitle(W(held))) != "BODOG POKER"))
     held = nullptr;
-  if (!held) held = FindWindowA("#32770", "Bodog Poker");
+  if (!held) held = FindWindowW(L"#32770", L"Bodog Poker");
   return W(held);
 }
 
@@ -55,8 +56,8 @@ WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
     where = H(FindBodogLobby());
   }
   if (!where) return 0;
-  for (HWND c = FindWindowExA(where, nullptr, "#32770", nullptr); c;
-       c = FindWindowExA(where, c, "#32770", nullptr)) {
+  for (HWND c = FindWindowExW(where, nullptr, L"#32770", nullptr); c;
+       c = FindWindowExW(where, c, L"#32770", nullptr)) {
     WindowRect r;
     if (IsStyleVisible(W(c)) && !GetWindowTitle(W(c)).empty() && ReadRect(c, r) &&
         r.right - r.left > 500)
@@ -76,8 +77,8 @@ int16_t CountBodogSeatButtons(WindowHandle w) {
 
 bool HasTitleBarStatic(WindowHandle w) {
   if (!w) return false;
-  for (HWND c = FindWindowExA(H(w), nullptr, "Static", "Title Bar"); c;
-       c = FindWindowExA(H(w), c, "Static", "Title Bar")) {
+  for (HWND c = FindWindowExW(H(w), nullptr, L"Static", L"Title Bar"); c;
+       c = FindWindowExW(H(w), c, L"Static", L"Title Bar")) {
     WindowRect r;
     if (ReadRect(c, r) && r.right - r.left == 144) return true;
   }
@@ -110,8 +111,8 @@ WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulat
   state.CarbonTableName = CarbonNameFromTitle(info.Title);
   if (info.ClassName != "SWT_Window0" || info.Width < 800 || info.Height < 600) return 0;
   HWND pane = nullptr;
-  for (HWND c = FindWindowExA(H(top), nullptr, "SWT_Window0", nullptr); c;
-       c = FindWindowExA(H(top), c, "SWT_Window0", nullptr)) {
+  for (HWND c = FindWindowExW(H(top), nullptr, L"SWT_Window0", nullptr); c;
+       c = FindWindowExW(H(top), c, L"SWT_Window0", nullptr)) {
     WindowRect r;
     if (IsStyleVisible(W(c)) && ReadRect(c, r) && r.right - r.left >= 800 &&
         r.bottom - r.top >= 568 && r.top >= info.Top) {
@@ -120,10 +121,10 @@ WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulat
     }
   }
   if (!pane) return 0;
-  for (HWND inner = FindWindowExA(pane, nullptr, "SWT_Window0", nullptr); inner;
-       inner = FindWindowExA(pane, nullptr, "SWT_Window0", nullptr))
+  for (HWND inner = FindWindowExW(pane, nullptr, L"SWT_Window0", nullptr); inner;
+       inner = FindWindowExW(pane, nullptr, L"SWT_Window0", nullptr))
     pane = inner;
-  return W(FindWindowExA(pane, nullptr, "MacromediaFlashPlayerActiveX", nullptr));
+  return W(FindWindowExW(pane, nullptr, L"MacromediaFlashPlayerActiveX", nullptr));
 }
 
 // --- Client window geometry and lobby finders ------------------------------------
@@ -164,8 +165,8 @@ TablePoint BodogSeatButtonOffset(WindowHandle tableWindow, int16_t roomId, int16
 bool IsChatPaneSmall(WindowHandle w) {
   WindowRect c;
   if (!ReadClientRect(H(w), c) || c.right - c.left >= 790) return false;
-  for (HWND e = FindWindowExA(H(w), nullptr, "RICHEDIT", nullptr); e;
-       e = FindWindowExA(H(w), e, "RICHEDIT", nullptr)) {
+  for (HWND e = FindWindowExW(H(w), nullptr, L"RICHEDIT", nullptr); e;
+       e = FindWindowExW(H(w), e, L"RICHEDIT", nullptr)) {
     WindowRect ec;
     if (ReadClientRect(e, ec) && ec.bottom - ec.top < 59) return true;
   }
@@ -193,11 +194,7 @@ void ReadFullTiltViewStyle(WindowState& state) {
 
 void EnumCarbonTables(WindowState& state) {
   ForEachWindow([&state](HWND h) {
-    const int len = GetWindowTextLengthA(h);
-    std::string title(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
-    const int n = GetWindowTextA(h, title.data(), len + 1);
-    title.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    NoteCarbonTable(state, W(h), title);
+    NoteCarbonTable(state, W(h), WindowText1252(h));
   });
 }
 

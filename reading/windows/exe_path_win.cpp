@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/handles_win.h"
+#include "platform/text1252_win.h"
 #include "reading/windows/window_helpers.h"
 
 namespace ts {
@@ -71,9 +72,19 @@ std::string GetEXEPathByModules(uint32_t processId) {
   UniqueProcess p = OpenProcessForQuery(processId);
   if (!p) return "";
   HMODULE first = GetFirstModuleHandle(processId);
-  char buf[1024];
-  const DWORD n = GetModuleFileNameExA(p.Get(), first, buf, 1023);
-  return n ? std::string(buf, n) : std::string();
+  // Read wide: a folder name outside the ANSI code page would come back as
+  // "?" and could no longer be expanded or matched.
+  wchar_t buf[1024];
+  const DWORD n = GetModuleFileNameExW(p.Get(), first, buf, 1023);
+  if (n == 0) return "";
+  std::wstring path(buf, n);
+  // A program started by its 8.3 path: its long form is taken here, while
+  // the names are still the file system's own.
+  if (path.find(L'~') != std::wstring::npos) {
+    const DWORD m = GetLongPathNameW(path.c_str(), buf, 1023);
+    if (m > 0 && m < 1023) path.assign(buf, m);
+  }
+  return Narrow1252(path);
 }
 
 std::string GetEXEPathBySnapshot(uint32_t processId) {
@@ -83,6 +94,12 @@ std::string GetEXEPathBySnapshot(uint32_t processId) {
 
 std::string GetEXEPathFromProcessID(uint32_t processId) {
   return IsWindowsNT() ? GetEXEPathByModules(processId) : GetEXEPathBySnapshot(processId);
+}
+
+const std::string& KnownExePath(KnownProcess& known, WindowHandle w, uint32_t processId) {
+  if (known.Window != w || known.ProcessId != processId)
+    known = {w, processId, GetEXEPathFromProcessID(processId)};
+  return known.ExePath;
 }
 
 }  // namespace ts

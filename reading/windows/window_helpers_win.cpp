@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include <cwchar>
 
 #include "platform/handles_win.h"
+#include "platform/text1252_win.h"
 #include "reading/windows/client_rules.h"
 #include "reading/windows/exe_path_win.h"
 #include "reading/windows/hwnd_win.h"
@@ -28,43 +29,54 @@ bool ClientIs792x546(HWND h) {
 // --- Window helpers ------------------------------------------------------------
 
 std::string GetWindowTitle(WindowHandle w) {
-  char buf[260];
+  wchar_t buf[260];
   if (!w) return "";
-  const int n = GetWindowTextA(H(w), buf, sizeof buf);
+  const int n = GetWindowTextW(H(w), buf, 260);
   if (n <= 0) return "";
-  return std::string(buf, strnlen(buf, static_cast<size_t>(n)));
+  return Narrow1252(std::wstring_view(buf, wcsnlen(buf, static_cast<size_t>(n))));
 }
 
-WindowInfo GetWindowInfo(WindowHandle w) {
+WindowInfo GetWindowPlace(WindowHandle w) {
   WindowInfo info;
   WindowRect r;
   if (!ReadRect(H(w), r)) return info;
   SetWindowInfoRect(info, r);
   info.hWnd = w;
+  return info;
+}
+
+WindowInfo GetWindowInfo(WindowHandle w, KnownProcess& known) {
+  WindowInfo info = GetWindowPlace(w);
+  if (!info.hWnd) return info;
   info.Title = GetWindowTitle(w);
   info.ClassName = ClassOf(H(w));
   if (WantsProcessInfo(info.ClassName)) {
     DWORD pid = 0;
     GetWindowThreadProcessId(H(w), &pid);
     info.ProcessId = pid;
-    info.ExePath = GetEXEPathFromProcessID(pid);
+    info.ExePath = KnownExePath(known, w, pid);
   }
   return info;
+}
+
+WindowInfo GetWindowInfo(WindowHandle w) {
+  KnownProcess once;
+  return GetWindowInfo(w, once);
 }
 
 std::string GetControlText(WindowHandle w) {
   if (!w) return "";
   DWORD_PTR len = 0;
-  if (!SendMessageTimeoutA(H(w), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &len) ||
+  if (!SendMessageTimeoutW(H(w), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &len) ||
       len == 0)
     return "";
-  std::string buf(len + 1, '\0');
+  std::wstring buf(len + 1, L'\0');
   DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutA(H(w), WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()),
+  if (!SendMessageTimeoutW(H(w), WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()),
                            SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
     return "";
   buf.resize(copied < len ? copied : len);
-  return buf;
+  return Narrow1252(buf);
 }
 
 WindowHandle GetTopLevelWindow(WindowHandle w) {
@@ -100,11 +112,11 @@ int16_t GetWindowShowState(WindowHandle w) {
 }
 
 bool IsStyleVisible(WindowHandle w) {
-  return w && (GetWindowLongA(H(w), GWL_STYLE) & WS_VISIBLE) != 0;
+  return w && (GetWindowLongW(H(w), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 bool IsStyleDisabled(WindowHandle w) {
-  return w && (GetWindowLongA(H(w), GWL_STYLE) & WS_DISABLED) != 0;
+  return w && (GetWindowLongW(H(w), GWL_STYLE) & WS_DISABLED) != 0;
 }
 
 int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
@@ -157,7 +169,7 @@ void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher) {
   Sleep(400);
   if (WantsMaximise(client)) {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(top, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+    SendMessageTimeoutW(top, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                         &ignored);
   }
 }
@@ -174,7 +186,7 @@ bool EnsureDefaultTableSize(WindowHandle w, const ResizeDialog& ui) {
                TRUE);
   for (int attempt = 0; attempt < 2; ++attempt) {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(H(w), WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+    SendMessageTimeoutW(H(w), WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                         &ignored);
     if (ui.yield) ui.yield();
     Sleep(500);
