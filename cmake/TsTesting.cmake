@@ -93,6 +93,12 @@ function(ts_unoptimise_tests_in dir)
       if(source MATCHES "(^|/)tests/.*\\.(cpp|cc)$" AND NOT source MATCHES "^\\$<")
         # A relative path names a file of the target's folder.
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${target_dir})
+        # Test code that computes much itself (an exhaustive comparison with
+        # a reference) keeps its optimisation: TS_TEST_OPTIMISED on the file.
+        get_source_file_property(optimised ${source} TARGET_DIRECTORY ${target} TS_TEST_OPTIMISED)
+        if(optimised)
+          continue()
+        endif()
         set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -O0)
       endif()
     endforeach()

@@ -20,6 +20,10 @@ else()
 endif()
 target_include_directories(Corvlib PRIVATE ${PROJECT_SOURCE_DIR})
 
+# The reference scorer and the exhaustive comparisons with it run millions of
+# hands: they keep the optimised build that other test code goes without.
+set_source_files_properties(tests/reference_scorer.cpp tests/scorer_differential_test.cpp
+  tests/scorer_all_seven_test.cpp PROPERTIES TS_TEST_OPTIMISED ON)
 add_library(ts_scorer_reference STATIC tests/reference_scorer.cpp)
 target_include_directories(ts_scorer_reference PUBLIC ${PROJECT_SOURCE_DIR})
 
