@@ -67,8 +67,6 @@ HWND FindControl(DWORD pid) {
 
 std::string RunToken() { return std::to_string(GetCurrentProcessId()); }
 
-bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs) { return WaitFor(cond, timeoutMs, 20); }
-
 bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs, DWORD pollMs) {
   const DWORD start = GetTickCount();
   for (;;) {

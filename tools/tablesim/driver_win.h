@@ -63,8 +63,7 @@ class SimClient {
 
 // Waits until cond() holds or the time is up, pumping this thread's messages
 // and looking again every pollMs.
-bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = 5000);
-bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs, DWORD pollMs);
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = 5000, DWORD pollMs = 20);
 
 // The test process's part of the token that {run} becomes (each start adds
 // its own number).
