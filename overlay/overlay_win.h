@@ -207,30 +207,6 @@ class CallUrlForm {
   bool ticked_ = false;
 };
 
-// The engine's view until the data bar and the satellites draw: writes
-// nothing.
-class QuietEngineView : public EngineView {
- public:
-  void DrawDataBar(const DataBarContent&) override {}
-  void DrawHandText(std::string_view) override {}
-  void SetCaption(EngineLabel, std::string_view) override {}
-  void SetForeColor(EngineLabel, uint32_t) override {}
-  void SetMidBarPicture(int) override {}
-  void SetChartCaption(ChartColumn, int, std::string_view) override {}
-  std::string ChartCaption(ChartColumn, int) const override { return {}; }
-  void SetChartBackColor(ChartColumn, int, uint32_t) override {}
-  uint32_t ChartBackColor(ChartColumn, int) const override { return 0; }
-  void SetChartForeColor(ChartColumn, int, uint32_t) override {}
-  void SetChartBold(ChartColumn, int, bool) override {}
-  void ClearOuts() override {}
-  void SetOutCount(int, std::string_view) override {}
-  void ClearOutCardList(int) override {}
-  void DrawOutCard(int, const OutCardGlyph&) override {}
-  void ClearTopCards() override {}
-  void DrawTopHandNumbers() override {}
-  void DrawTopHands(const TopHandList&) override {}
-};
-
 // Everything the main program owns, built once by Main.
 struct OverlayProgram {
   OverlayProgram();

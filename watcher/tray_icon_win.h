@@ -26,7 +26,6 @@ class TrayIcon {
   void Add(HWND window, HICON icon, const std::string& tip);
   // Removes it (NIM_DELETE), once.
   void Remove();
-  bool Added() const { return window_ != nullptr; }
 
  private:
   HWND window_ = nullptr;
