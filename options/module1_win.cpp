@@ -12,19 +12,12 @@ constexpr wchar_t kSingleCopyMutex[] = L"Local\\TablesageOptionsRunning";
 
 }  // namespace
 
-SingleCopyMark::~SingleCopyMark() {
-  if (mutex_) CloseHandle(mutex_);
-}
-
 bool SingleCopyMark::Take() {
   if (mutex_) return true;
-  HANDLE h = CreateMutexW(nullptr, FALSE, kSingleCopyMutex);
-  const bool first = h && GetLastError() != ERROR_ALREADY_EXISTS;
-  if (!first) {
-    if (h) CloseHandle(h);
-    return false;
-  }
-  mutex_ = h;
+  UniqueMutex mutex(CreateMutexW(nullptr, FALSE, kSingleCopyMutex));
+  const bool first = mutex && GetLastError() != ERROR_ALREADY_EXISTS;
+  if (!first) return false;
+  mutex_ = std::move(mutex);
   return true;
 }
 

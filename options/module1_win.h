@@ -7,6 +7,7 @@
 
 #include "options/com_ref_win.h"
 #include "options/form1_win.h"
+#include "platform/handles_win.h"
 
 namespace ts::options {
 
@@ -26,15 +27,11 @@ struct OptionsSetup {
 // Marks the first running copy of the utility for as long as it lives.
 class SingleCopyMark {
  public:
-  SingleCopyMark() = default;
-  ~SingleCopyMark();
-  SingleCopyMark(const SingleCopyMark&) = delete;
-  SingleCopyMark& operator=(const SingleCopyMark&) = delete;
   // True when no other copy holds the mark; this one holds it from now on.
   bool Take();
 
  private:
-  HANDLE mutex_ = nullptr;
+  UniqueMutex mutex_;
 };
 
 // Module1's state as the utility runs, with the window and the COM apartment

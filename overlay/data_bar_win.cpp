@@ -10,6 +10,7 @@
 #include "overlay/scheme_art_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/window_handle_win.h"
 #include "reading/window_helpers_win.h"
 
 namespace ts {
@@ -142,7 +143,7 @@ void SkinForm::PlaceDataBar(const TablePoint& firstBoardCard) {
   if (!f.HasTable || f.RoomId != 69) return;
   f.FirstBoardCardX = firstBoardCard.X;
   f.FirstBoardCardY = firstBoardCard.Y;
-  f.FullSizeTable = IsFullSizeBodogTable(reinterpret_cast<WindowHandle>(table_.TableWindow));
+  f.FullSizeTable = IsFullSizeBodogTable(ToWindowHandle(table_.TableWindow));
   POINT table{0, 0}, overlay{0, 0};
   ClientToScreen(table_.TableWindow, &table);
   ClientToScreen(form_.Hwnd(), &overlay);

@@ -10,6 +10,7 @@
 #include "overlay/overlay_win.h"
 #include "overlay/resources.h"
 #include "platform/app_win.h"
+#include "platform/window_handle_win.h"
 #include "reading/identify.h"
 #include "reading/identify_win.h"
 #include "reading/rooms.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* kPrompt = "Drag me over game window and click \"Attach\"";
 
 int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
 
 // The hand pointer drawn with the offer window's artwork (compiled into
 // every program that links the web services): one pointer for both windows.
@@ -163,8 +163,8 @@ void DropForm::CheckUnder() {
     app_.IdentifyEnv.TakeAdoptedTable();
     if (IsUltimateBetRoom(room.RoomId) && info.Height <= 500) continue;
     if (room.RoomId <= 0) continue;
-    if (IsOverlayAttached(app_.IdentifyEnv, H(info.hWnd), room.RoomId)) continue;
-    foundWindow_ = H(info.hWnd);
+    if (IsOverlayAttached(app_.IdentifyEnv, ToHwnd(info.hWnd), room.RoomId)) continue;
+    foundWindow_ = ToHwnd(info.hWnd);
     ShowAttachButton();
     lblDropForm_.SetCaption(TableDescription(ExtractTableName(info.Title, room.RoomId, false, app_.Reading.Windows.CarbonTableName), RoomName(room.RoomId)));
     return;

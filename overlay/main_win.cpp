@@ -13,6 +13,7 @@
 #include "platform/like.h"
 #include "platform/text1252.h"
 #include "platform/text1252_win.h"
+#include "platform/window_handle_win.h"
 #include "reading/amount_glyphs.h"
 #include "reading/window_helpers_win.h"
 #include "scorer/scorer_loader.h"
@@ -143,7 +144,7 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
     WindowHandle table = app.Startup.HandleArg;
     const WindowInfo info = GetWindowInfo(table);
     if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
-    app.PendingTable = reinterpret_cast<HWND>(table);
+    app.PendingTable = ToHwnd(table);
     app.Skin.Load();
     app.Skin.State().OverlayReady = 0;
     app.Skin.Window().Show();

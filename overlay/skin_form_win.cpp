@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "platform/window_handle_win.h"
 #include "reading/glyph_templates.h"
 #include "reading/identify.h"
 #include "reading/identify_win.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int kParked = 10000;
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 const char* const kReason2Lines[] = {
     "I cannot read table / lobby combined window. To fix this, go to the poker window and click",
@@ -152,12 +151,13 @@ void SkinForm::FormActivate() {
 
 HWND SkinForm::FollowedWindow() const {
   if (!table_.TableWindow) return nullptr;
-  if (FollowsTopLevelWindow(app_.Reading.Room.RoomId)) return H(GetTopLevelWindow(W(table_.TableWindow)));
+  if (FollowsTopLevelWindow(app_.Reading.Room.RoomId))
+    return ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)));
   return table_.TableWindow;
 }
 
 std::string SkinForm::TitleHandleText() const {
-  WindowHandle h = W(table_.TableWindow);
+  WindowHandle h = ToWindowHandle(table_.TableWindow);
   const int16_t room = app_.Reading.Room.RoomId;
   if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
   else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
@@ -203,7 +203,7 @@ void SkinForm::AttachToTable() {
   // 3. Identify the room.
   WindowInfo info;
   auto identify = [&] {
-    info = GetWindowInfo(W(table_.TableWindow));
+    info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
     st_.AttachWidth = info.Width;
     app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
     app_.Reading.Room.TableTitle = info.Title;
@@ -220,7 +220,7 @@ void SkinForm::AttachToTable() {
   // 4.
   if (IsPartyGamingRoom(room)) {
     if (sv.ScreenDpi != 96) return ShowCannotReadTable(3);
-    if (IsChatPaneSmall(W(table_.TableWindow))) return ShowCannotReadTable(1);
+    if (IsChatPaneSmall(ToWindowHandle(table_.TableWindow))) return ShowCannotReadTable(1);
   }
   // 5.
   if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
@@ -228,13 +228,13 @@ void SkinForm::AttachToTable() {
     ui.askResize = [this] { return MsgBox(LangText(app_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
     ui.tellFailed = [] { MsgBox("Unable to resize the window."); };
-    if (EnsureDefaultTableSize(W(table_.TableWindow), ui)) return ShowCannotReadTable(4);
+    if (EnsureDefaultTableSize(ToWindowHandle(table_.TableWindow), ui)) return ShowCannotReadTable(4);
     identify();
   }
   // 6.
   if (IsCarbonPokerRoom(app_.Reading.Room.RoomId)) {
     RECT r{};
-    if (GetWindowRect(H(GetTopLevelWindow(W(table_.TableWindow))), &r)) {
+    if (GetWindowRect(ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow))), &r)) {
       info.Left = r.left;
       info.Top = r.top;
     }
@@ -250,8 +250,9 @@ void SkinForm::AttachToTable() {
   st_.TableOriginY = (origin.y - info.Top) + picTopBarHeight_;
   st_.TableOriginX = origin.x - info.Left;
   // 10. The one device context of the table.
-  const WindowHandle readWindow = TableReadWindow(W(table_.TableWindow), app_.Reading.Room.RoomId);
-  if (!table_.TableDC) table_.TableDC = WindowDC(H(readWindow));
+  const WindowHandle readWindow =
+      TableReadWindow(ToWindowHandle(table_.TableWindow), app_.Reading.Room.RoomId);
+  if (!table_.TableDC) table_.TableDC = WindowDC(ToHwnd(readWindow));
   table_.Surface.SetDC(table_.TableDC.Get());
   app_.Reading.Reader.TableDC = &table_.Surface;
   app_.Reading.Reader.TableWindow = readWindow;
@@ -260,8 +261,9 @@ void SkinForm::AttachToTable() {
   if (app_.DetectSeats) {
     seats = app_.DetectSeats(info, "");
   } else {
-    const TableSeatsResult r = DetectAttachedTableSeats(app_.Reading, info, W(table_.TableWindow), app_.Tooltips,
-                                                        app_.TooltipReader, app_.SeatsState, app_.Texts);
+    const TableSeatsResult r =
+        DetectAttachedTableSeats(app_.Reading, info, ToWindowHandle(table_.TableWindow), app_.Tooltips,
+                                 app_.TooltipReader, app_.SeatsState, app_.Texts);
     if (r.Ended) return;
     // The seat rooms 8 and 69 report waits for the seat selection (step 20).
     seats.PotOverrideText = r.PotOverrideText;
@@ -272,8 +274,9 @@ void SkinForm::AttachToTable() {
   // 12.
   if (sv.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
   // 13.
-  const int16_t money = IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, W(table_.TableWindow), app_.RealMoney,
-                                         app_.Reading.Glyphs, &app_.Reading.Reader);
+  const int16_t money =
+      IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, ToWindowHandle(table_.TableWindow),
+                       app_.RealMoney, app_.Reading.Glyphs, &app_.Reading.Reader);
   app_.Reading.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
   // 14.
   PlacementFacts facts{app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode, app_.Reading.Room.SeatCount,
@@ -291,12 +294,13 @@ void SkinForm::AttachToTable() {
   DoEvents();
   // 18. A table too high for the top bar goes down; its size stays.
   if (table_.TableWindow && 0.75 * picTopBarHeight_ > info.Top) {
-    HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId) ? H(GetTopLevelWindow(W(table_.TableWindow)))
-                                                         : table_.TableWindow;
+    HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId)
+                     ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
+                     : table_.TableWindow;
     SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    info = GetWindowInfo(W(table_.TableWindow));
+    info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
     st_.AttachWidth = info.Width;
   }
   // 19.

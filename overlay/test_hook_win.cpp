@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "overlay/overlay_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -101,7 +102,7 @@ LRESULT TestHook::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_COPYDATA) return DefWindowProcW(w, msg, wp, lp);
   // Only the one query is answered, and only to a window that exists.
   const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-  const HWND asker = reinterpret_cast<HWND>(wp);
+  const HWND asker = ToHwnd(wp);
   if (!cd || cd->dwData != kHookQueryTag || !cd->lpData ||
       std::string_view(static_cast<const char*>(cd->lpData), cd->cbData) != kHookQueryText || !IsWindow(asker))
     return 0;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/window_handle_win.h"
 #include "reading/window_helpers_win.h"
 
 namespace ts {
@@ -9,7 +10,7 @@ namespace ts {
 std::vector<ChildControl> Win32ButtonControlsEnv::DirectChildren(WindowHandle parent) {
   std::vector<ChildControl> out;
   if (parent == 0) return out;
-  HWND p = reinterpret_cast<HWND>(parent);
+  HWND p = ToHwnd(parent);
   // A client never holds this many buttons; the bound keeps a window list
   // that changes under the walk from running on.
   constexpr int kMaxChildren = 2000;
@@ -20,7 +21,7 @@ std::vector<ChildControl> Win32ButtonControlsEnv::DirectChildren(WindowHandle pa
     ChildControl c;
     char cls[256] = {};
     if (GetClassNameA(child, cls, sizeof cls) > 0) c.ClassName = cls;
-    const auto w = reinterpret_cast<WindowHandle>(child);
+    const auto w = ToWindowHandle(child);
     c.Title = GetWindowTitle(w);
     c.Visible = IsStyleVisible(w);
     out.push_back(std::move(c));

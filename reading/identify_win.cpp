@@ -2,6 +2,7 @@
 
 #include "platform/handles_win.h"
 #include "platform/text1252.h"
+#include "platform/window_handle_win.h"
 #include "reading/client_rules.h"
 #include "reading/reading_context.h"
 #include "reading/table_pixels.h"
@@ -11,7 +12,6 @@
 namespace ts {
 namespace {
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void Win32IdentifyEnv::TakeClientDC(WindowHandle w) {
   // Identification runs every 700 ms while attaching and at every scan of
   // the watcher, so the device context it replaces is given back first.
   ReleaseClientDC();
-  HWND window = H(w);
+  HWND window = ToHwnd(w);
   if (window == nullptr || !IsWindow(window)) return;
   clientDC_ = WindowDC(window);
   if (!clientDC_) return;
@@ -65,7 +65,7 @@ void Win32IdentifyEnv::AdoptClientAsTable(WindowHandle w) {
   // The watcher only lists tables: the device context stays identification's
   // and is given back at the next take.
   if (watcher_) return;
-  if (!clientDC_ || clientDC_.Window() != H(w)) return;
+  if (!clientDC_ || clientDC_.Window() != ToHwnd(w)) return;
   // The device context passes to the table: identification gives up its
   // claim so that it is not released under the overlay's feet.
   source_.SetDC(nullptr);
@@ -107,7 +107,7 @@ bool Win32IdentifyEnv::TopLevelTitleExists(const std::string& title) {
   const std::string wanted = UCase(title);
   bool found = false;
   ForEachWindow([&](HWND w) {
-    found = UCase(GetWindowTitle(reinterpret_cast<WindowHandle>(w))) == wanted;
+    found = UCase(GetWindowTitle(ToWindowHandle(w))) == wanted;
     return !found;
   });
   return found;
@@ -129,7 +129,7 @@ RoomRecord IdentifyPokerRoom(ReadingContext& ctx, Win32IdentifyEnv& env, WindowI
 }
 
 bool IsOverlayAttached(Win32IdentifyEnv& env, HWND table, int16_t roomId) {
-  return IsOverlayAttached(reinterpret_cast<WindowHandle>(table), roomId, env);
+  return IsOverlayAttached(ToWindowHandle(table), roomId, env);
 }
 
 }  // namespace ts

@@ -2,6 +2,7 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "platform/window_handle_win.h"
 #include "reading/client_rules.h"
 #include "reading/rooms.h"
 #include "reading/table_name.h"
@@ -10,7 +11,6 @@
 namespace ts {
 namespace {
 
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::vector<FoundTable> ScanTopLevelWindows(TableScan& scan) {
 
 BOOL CALLBACK EnumTableWindowsProc(HWND hwnd, LPARAM lParam) {
   auto& scan = *reinterpret_cast<TableScan*>(lParam);
-  WindowHandle h = W(hwnd);
+  WindowHandle h = ToWindowHandle(hwnd);
   if (GetWindowShowState(h) == 1) return TRUE;  // minimised
   WindowInfo info = GetWindowInfo(h);
   if (info.ExePath.empty()) return TRUE;

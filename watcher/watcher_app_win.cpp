@@ -37,9 +37,9 @@ WatcherStart WatcherApp::Main() {
     return WatcherStart::MainProgramMissing;
   }
   // The first copy holds the mutex for its life; a later copy finds it.
-  HANDLE m = CreateMutexW(nullptr, FALSE, setup_.firstCopyMutex.c_str());
-  const bool another = m != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
-  firstCopy_.Reset(m);
+  UniqueMutex mutex(CreateMutexW(nullptr, FALSE, setup_.firstCopyMutex.c_str()));
+  const bool another = mutex && GetLastError() == ERROR_ALREADY_EXISTS;
+  firstCopy_ = std::move(mutex);
   if (another) {
     // No version is read and no check runs: the main program shows its
     // attach window.

@@ -10,6 +10,7 @@
 
 #include "features/web_addresses.h"
 #include "platform/forms_win.h"
+#include "platform/handles_win.h"
 #include "services/language.h"
 #include "watcher/scan_win.h"
 #include "watcher/start_info_win.h"
@@ -35,24 +36,6 @@ enum class WatcherStart {
   MainProgramMissing,  // "Tablesage Not Found" was shown
   SecondCopy,          // the main program was started without a table
   Running,             // Form1 is loaded; the program lives in its events
-};
-
-// An owned kernel handle (the first copy's mutex).
-class KernelHandle {
- public:
-  KernelHandle() = default;
-  explicit KernelHandle(HANDLE h) : h_(h) {}
-  ~KernelHandle() { Reset(); }
-  KernelHandle(const KernelHandle&) = delete;
-  KernelHandle& operator=(const KernelHandle&) = delete;
-  void Reset(HANDLE h = nullptr) {
-    if (h_) CloseHandle(h_);
-    h_ = h;
-  }
-  HANDLE Get() const { return h_; }
-
- private:
-  HANDLE h_ = nullptr;
 };
 
 class WatcherApp : public WatcherPorts {
@@ -98,7 +81,7 @@ class WatcherApp : public WatcherPorts {
   WatcherModule module_;
   LanguageTable texts_;
   Watcher core_{module_, *this};
-  KernelHandle firstCopy_;
+  UniqueMutex firstCopy_;
   HICON icon_ = nullptr;  // shared resource icon: never destroyed
   Form form1_;
   Timer timer1_;

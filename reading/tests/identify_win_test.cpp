@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "reading/client_rules.h"
+#include "platform/window_handle_win.h"
 #include "reading/identify_win.h"
 #include "reading/reading_context.h"
 #include "reading/realmoney_win.h"
@@ -18,7 +19,6 @@ namespace {
 
 using sim::SimClient;
 
-WindowHandle Wh(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 std::unique_ptr<SimClient> StartSim(const std::string& profile, const std::string& exePath = "",
                                     const std::string& script = "") {
@@ -112,7 +112,7 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
     ASSERT_TRUE(sim);
     HWND examined = sim->Window(c.examined);
     ASSERT_NE(examined, nullptr);
-    WindowInfo info = GetWindowInfo(Wh(examined));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(examined));
     if (c.room != 0) {
       ASSERT_FALSE(info.ExePath.empty());
     }
@@ -120,7 +120,7 @@ TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
     const RECT before = RectOf(top);
     const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     EXPECT_EQ(r.RoomId, c.room);
-    EXPECT_EQ(info.hWnd, Wh(sim->Window(c.tableAfter)));
+    EXPECT_EQ(info.hWnd, ToWindowHandle(sim->Window(c.tableAfter)));
     if (c.room != 0) {
       EXPECT_EQ(r.LayoutMode, 1);
       EXPECT_EQ(r.SeatCount, 10);
@@ -153,7 +153,7 @@ TEST(IdentifyWin, ShortPathIsExpandedBeforeTheRules) {
   Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("mppoker", OwnPath("Ladbrokes Poker Client\\MPPoker.exe"));
   ASSERT_TRUE(sim);
-  WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+  WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
   char shortPath[MAX_PATH] = {};
   ASSERT_GT(GetShortPathNameA(info.ExePath.c_str(), shortPath, MAX_PATH), 0u) << info.ExePath;
   ASSERT_NE(std::string(shortPath).find('~'), std::string::npos) << shortPath;
@@ -174,8 +174,8 @@ TEST(IdentifyWin, PartyClientResizesItsOwnWindow) {
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
   // Asked about its chat pane's snapshot, the table window is resized.
-  WindowInfo info = GetWindowInfo(Wh(table));
-  info.hWnd = Wh(sim->Window("chat"));
+  WindowInfo info = GetWindowInfo(ToWindowHandle(table));
+  info.hWnd = ToWindowHandle(sim->Window("chat"));
   EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 2);
   EXPECT_TRUE(sim::WaitFor([&] {
     const RECT r = RectOf(table);
@@ -188,7 +188,7 @@ TEST(IdentifyWin, SimulatorSetsTheTableReadersMode) {
   Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("blank-class", OwnPath("Carbon\\Simulator.exe"));
   ASSERT_TRUE(sim);
-  WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+  WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
   EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 96);
   EXPECT_TRUE(ctx.Reader.SimulatorMode);
   EXPECT_TRUE(ctx.Identify.SimulatorMode);
@@ -196,7 +196,7 @@ TEST(IdentifyWin, SimulatorSetsTheTableReadersMode) {
   // The next window that is not the simulator's clears it again.
   auto other = StartSim("party");
   ASSERT_TRUE(other);
-  WindowInfo party = GetWindowInfo(Wh(other->Window("table")));
+  WindowInfo party = GetWindowInfo(ToWindowHandle(other->Window("table")));
   EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, party).RoomId, 2);
   EXPECT_FALSE(ctx.Reader.SimulatorMode);
 }
@@ -209,7 +209,7 @@ HWND ReadWindow(Win32IdentifyEnv& env, const WindowInfo& info, const RoomRecord&
   if (r.RoomId != 0) {
     EXPECT_EQ(env.ClientDC(), nullptr);  // handed over, not kept twice
     EXPECT_TRUE(env.TakeAdoptedTable(w, dc));
-    EXPECT_EQ(Wh(w), info.hWnd);
+    EXPECT_EQ(ToWindowHandle(w), info.hWnd);
     ReleaseDC(w, dc);
     return w;
   }
@@ -232,10 +232,10 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
   // room's reading size, and its device context passes to the table.
   ctx.Windows.ClientWindow = 0;
   {
-    WindowInfo info = GetWindowInfo(Wh(table));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(table));
     RoomRecord r;
     EXPECT_TRUE(sim::WaitFor([&] {
-      info = GetWindowInfo(Wh(table));
+      info = GetWindowInfo(ToWindowHandle(table));
       r = IdentifyPokerRoom(ctx, identifyEnv, info);
       return r.RoomId != 0;
     }));
@@ -256,16 +256,16 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
 
   // Nothing probed, or a probe that found another program's window: the
   // examined window itself, never window 0.
-  for (WindowHandle probed : {WindowHandle{0}, Wh(other->Window("table"))}) {
+  for (WindowHandle probed : {WindowHandle{0}, ToWindowHandle(other->Window("table"))}) {
     SCOPED_TRACE(probed);
     ctx.Windows.ClientWindow = probed;
-    WindowInfo info = GetWindowInfo(Wh(table));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(table));
     const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     EXPECT_EQ(ReadWindow(env, info, r), table);
   }
   // A probe inside the table: its pane is the window read.
-  ctx.Windows.ClientWindow = Wh(flash);
-  WindowInfo info = GetWindowInfo(Wh(table));
+  ctx.Windows.ClientWindow = ToWindowHandle(flash);
+  WindowInfo info = GetWindowInfo(ToWindowHandle(table));
   const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
   EXPECT_EQ(ReadWindow(env, info, r), flash);
   ctx.Windows.ClientWindow = 0;
@@ -284,12 +284,12 @@ TEST(IdentifyWin, CarbonPaneFeltIsJudgedWhereThePaneIsOnTop) {
   HWND w = nullptr;
   HDC dc = nullptr;
   while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
-  ctx.Windows.ClientWindow = Wh(flash);
+  ctx.Windows.ClientWindow = ToWindowHandle(flash);
   const auto identify = [&] {
-    WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
     const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     if (r.RoomId != 0) {
-      EXPECT_EQ(info.hWnd, Wh(flash));
+      EXPECT_EQ(info.hWnd, ToWindowHandle(flash));
       EXPECT_TRUE(env.TakeAdoptedTable(w, dc));
       EXPECT_EQ(w, flash);
       ReleaseDC(w, dc);
@@ -318,7 +318,7 @@ TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
   EXPECT_FALSE(IsOverlayAttached(identifyEnv, table, 2));
-  const std::string title = "TABLESAGE [" + std::to_string(Wh(table)) + "]";
+  const std::string title = "TABLESAGE [" + std::to_string(ToWindowHandle(table)) + "]";
   ASSERT_TRUE(sim->Send("window overlay class=TablesimPlain title=\"" + title + "\" x=0 y=0 w=60 h=40"));
   EXPECT_TRUE(IsOverlayAttached(identifyEnv, table, 2));
   // Another table's overlay does not count.
@@ -328,14 +328,14 @@ TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
   // Room 69: the overlay names the pane's top-level window.
   auto bodog = StartSim("bodog-table");
   ASSERT_TRUE(bodog);
-  const std::string t69 = "Tablesage [" + std::to_string(Wh(bodog->Window("table"))) + "]";
+  const std::string t69 = "Tablesage [" + std::to_string(ToWindowHandle(bodog->Window("table"))) + "]";
   ASSERT_TRUE(bodog->Send("window overlay class=TablesimPlain title=\"" + t69 + "\" x=0 y=0 w=60 h=40"));
   EXPECT_TRUE(IsOverlayAttached(identifyEnv, bodog->Window("pane"), 69));
   // So does the Carbon family's Flash pane.
   auto carbon = StartSim("carbon");
   ASSERT_TRUE(carbon);
   EXPECT_FALSE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 96));
-  const std::string t96 = "TABLESAGE [" + std::to_string(Wh(carbon->Window("table"))) + "]";
+  const std::string t96 = "TABLESAGE [" + std::to_string(ToWindowHandle(carbon->Window("table"))) + "]";
   ASSERT_TRUE(carbon->Send("window overlay class=TablesimPlain title=\"" + t96 + "\" x=0 y=0 w=60 h=40"));
   EXPECT_TRUE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 96));
   EXPECT_TRUE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 75));
@@ -388,7 +388,7 @@ TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
     SCOPED_TRACE(c.name);
     auto sim = StartSim(c.profile, c.exePath, c.script);
     ASSERT_TRUE(sim);
-    WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
     ASSERT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, c.room);
     EXPECT_EQ(IsRealMoneyTable(info.Title, c.room, info.hWnd, money, ctx.Glyphs), c.answer);
     if (std::string(c.script).find("reg ") != std::string::npos)
@@ -412,7 +412,7 @@ TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
   ASSERT_TRUE(sim->Send("raise table"));
   WindowInfo info;
   EXPECT_TRUE(sim::WaitFor([&] {
-    info = GetWindowInfo(Wh(sim->Window("table")));
+    info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
     return IdentifyPokerRoom(ctx, identifyEnv, info).RoomId == 96;
   }));
   ASSERT_TRUE(env.TakeAdoptedTable(w, dc));
@@ -422,7 +422,7 @@ TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
   ctx.Room.RoomId = 96;
   ctx.Reader.TableDC = &table;
   Win32RealMoneyEnv money;
-  const WindowHandle tableWindow = reinterpret_cast<WindowHandle>(w);
+  const WindowHandle tableWindow = ToWindowHandle(w);
   EXPECT_EQ(IsRealMoneyTable(info.Title, 96, tableWindow, money, ctx.Glyphs, &ctx.Reader), 1) << "green felt";
   ASSERT_TRUE(sim->Send("felt flash 707070"));
   EXPECT_TRUE(sim::WaitFor([&] { return IsRealMoneyTable(info.Title, 96, tableWindow, money, ctx.Glyphs, &ctx.Reader) == 0; })) << "grey felt";
