@@ -4,13 +4,12 @@
 
 #include "engine/engine_view.h"
 #include "engine/top_holdings.h"
+#include "overlay/parked.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
 
 namespace ts {
 namespace {
-
-constexpr int kParkedLeft = 10000;
 
 // The needle's twelve positions, from flat left (fold) over upright (between
 // check and bet) to flat right (raise). A gauge below `below` takes the

@@ -90,7 +90,7 @@ Label& OptionPanels::Link(OptionPanel p) {
 
 void OptionPanels::CreatePlayingStyle() {
   PictureBoxArgs pa;
-  pa.left = kPanelParked;
+  pa.left = kParkedLeft;
   pa.top = kPanelTop;
   pa.width = 315;
   pa.height = 393;
@@ -164,7 +164,7 @@ void OptionPanels::CreatePlayingStyle() {
 
 void OptionPanels::CreateOptions() {
   PictureBoxArgs pa;
-  pa.left = kPanelParked;
+  pa.left = kParkedLeft;
   pa.top = kPanelTop;
   pa.width = 127;
   pa.height = 360;
@@ -271,7 +271,7 @@ void OptionPanels::SyncShowSatellite() {
 void OptionPanels::Park() {
   if (!loaded_) return;
   for (OptionPanel p : {OptionPanel::PlayingStyle, OptionPanel::Options}) {
-    Panel(p).Move(kPanelParked, kPanelTop);
+    Panel(p).Move(kParkedLeft, kPanelTop);
     Link(p).SetTransparent(true);
   }
 }

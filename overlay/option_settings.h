@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/options.h"
+#include "overlay/parked.h"
 
 namespace ts {
 
@@ -42,9 +43,6 @@ inline OptionSlider ForceSlider(int index) {
 
 // The two drop-down panels of the overlay.
 enum class OptionPanel : uint8_t { PlayingStyle, Options };
-
-// A panel's left edge while it is closed.
-inline constexpr int32_t kPanelParked = 10000;
 
 // The back colour of a top-bar link whose panel is open: white behind black
 // text, else red 235, green 33, blue 33.
@@ -151,7 +149,7 @@ class OptionMenus {
   // The value into Options by the key's row, and its text into the store.
   void Keep(std::string_view key, int32_t value);
   bool Ticked(OptionBox b) const { return form_.BoxValue(b) != 0; }
-  bool IsOpen(OptionPanel p) const { return form_.PanelLeft(p) != kPanelParked; }
+  bool IsOpen(OptionPanel p) const { return form_.PanelLeft(p) != kParkedLeft; }
   void OpenPanel(OptionPanel p);
   void ClosePanel(OptionPanel p);
 

@@ -6,6 +6,7 @@
 #include "features/formhelpers_win.h"
 #include "overlay/follow.h"
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
 #include "overlay/placement.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
@@ -24,8 +25,6 @@
 
 namespace ts {
 namespace {
-
-constexpr int kParked = 10000;
 
 
 const char* const kReason2Lines[] = {
@@ -108,13 +107,13 @@ void SkinForm::Load() {
   picDataBar_.Create(form_, db);
   for (size_t i = 0; i < imgHere_.size(); ++i) {
     ImageArgs ia;
-    ia.left = kParked;
+    ia.left = kParkedLeft;
     ia.width = 20;
     ia.height = 20;
     ia.stretch = true;
     imgHere_[i].Create(form_, ia);
     LabelArgs la;
-    la.left = kParked;
+    la.left = kParkedLeft;
     la.width = 40;
     la.height = 16;
     lblShowdown_[i].Create(form_, la);
@@ -345,7 +344,7 @@ void SkinForm::ShowCannotReadTable(int16_t reason) {
 void SkinForm::lblDetach_Click() {
   ReleaseTable();
   form_.SetTitle(AppTitle() + " []");
-  for (Image& i : imgHere_) i.Move(kParked, 0);
+  for (Image& i : imgHere_) i.Move(kParkedLeft, 0);
   ParkSourceImages();
   for (Form* f : app_.Sats.All()) f->Hide();
   ApplyFormTransparency(form_);
@@ -369,8 +368,8 @@ void SkinForm::FormUnload() {
 
 void SkinForm::ParkSourceImages() {
   for (size_t i = 0; i < imgHere_.size(); ++i) {
-    imgHere_[i].Move(kParked, imgHere_[i].Top());
-    lblShowdown_[i].Move(kParked, lblShowdown_[i].Top());
+    imgHere_[i].Move(kParkedLeft, imgHere_[i].Top());
+    lblShowdown_[i].Move(kParkedLeft, lblShowdown_[i].Top());
   }
   st_.ShowdownShown = false;
   app_.Menus.Park();

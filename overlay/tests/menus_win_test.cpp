@@ -94,8 +94,8 @@ TEST_F(OverlayMenus, EmptyStoreLoadsThroughTheControlsAndWritesItsKeys) {
   }
   EXPECT_FALSE(M().ResetDefaults().Enabled());
   EXPECT_TRUE(M().Menus().AdviceChanged);
-  EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), kPanelParked);
-  EXPECT_EQ(PanelLeft(OptionPanel::Options), kPanelParked);
+  EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), kParkedLeft);
+  EXPECT_EQ(PanelLeft(OptionPanel::Options), kParkedLeft);
   EXPECT_EQ(app_->Skin.Window().Title(), "Tablesage []");
 }
 
@@ -128,10 +128,10 @@ TEST_F(OverlayMenus, OptionsOpeningRequestsRefreshUntilPlayingStyleOpens) {
   EXPECT_EQ(app_->Opt.AdviceLevelPost, 4);
   EXPECT_TRUE(Requests([&] { MouseUp(options); }));
   EXPECT_EQ(PanelLeft(OptionPanel::Options), width - 127);
-  EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), kPanelParked);
+  EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), kParkedLeft);
   // Closing Options asks nothing; every opening asks again.
   EXPECT_FALSE(Requests([&] { MouseUp(options); }));
-  EXPECT_EQ(PanelLeft(OptionPanel::Options), kPanelParked);
+  EXPECT_EQ(PanelLeft(OptionPanel::Options), kParkedLeft);
   EXPECT_TRUE(Requests([&] { MouseUp(options); }));
   // Its close glyph closes it as the link does.
   EXPECT_FALSE(Requests([&] { app_->Menus.Menus().lblOptions_MouseUp(); }));
@@ -142,9 +142,9 @@ TEST_F(OverlayMenus, OptionsOpeningRequestsRefreshUntilPlayingStyleOpens) {
   EXPECT_FALSE(Requests([&] { MouseUp(options); }));
   EXPECT_FALSE(Requests([&] { MouseUp(options); }));
   // Detaching parks both panels.
-  EXPECT_NE(PanelLeft(OptionPanel::Options), kPanelParked);
+  EXPECT_NE(PanelLeft(OptionPanel::Options), kParkedLeft);
   app_->Skin.ParkSourceImages();
-  EXPECT_EQ(PanelLeft(OptionPanel::Options), kPanelParked);
+  EXPECT_EQ(PanelLeft(OptionPanel::Options), kParkedLeft);
 }
 
 TEST_F(OverlayMenus, SatelliteBoxesWriteFromTheFirstActivationAndShowOnlyWhileReading) {

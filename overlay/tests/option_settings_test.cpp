@@ -28,7 +28,7 @@ class FakeForm : public OptionForm {
   int16_t ready = 0;
   int refreshes = 0, outsCounted = 0, repaints = 0, satelliteUpdates = 0;
   std::vector<int16_t> schemesApplied;
-  std::array<int32_t, 2> panelLeft{kPanelParked, kPanelParked};
+  std::array<int32_t, 2> panelLeft{kParkedLeft, kParkedLeft};
   std::array<bool, 2> linkOpen{};
   int afterPanel = 0;
 
@@ -374,7 +374,7 @@ TEST(OverlayPanels, OpenFlushRightOneAtATimeAndServeAdviceChanges) {
   // Opening Playing Style parks Options and clears the flag.
   l.menus.lblAdviceLevels_MouseUp();
   EXPECT_EQ(f.panelLeft[ps], 800 - 315);
-  EXPECT_EQ(f.panelLeft[op], kPanelParked);
+  EXPECT_EQ(f.panelLeft[op], kParkedLeft);
   EXPECT_TRUE(f.linkOpen[ps]);
   EXPECT_FALSE(f.linkOpen[op]);
   EXPECT_FALSE(l.menus.AdviceChanged);
@@ -384,9 +384,9 @@ TEST(OverlayPanels, OpenFlushRightOneAtATimeAndServeAdviceChanges) {
   f.SetSliderValue(OptionSlider::AdvicePost, 5);
   l.menus.lblOptions_MouseUp();
   EXPECT_EQ(f.refreshes, 2);
-  EXPECT_EQ(f.panelLeft[ps], kPanelParked);
+  EXPECT_EQ(f.panelLeft[ps], kParkedLeft);
   l.menus.lblOptions_MouseUp();  // closes: no request
-  EXPECT_EQ(f.panelLeft[op], kPanelParked);
+  EXPECT_EQ(f.panelLeft[op], kParkedLeft);
   EXPECT_EQ(f.refreshes, 2);
   l.menus.lblOptions_MouseUp();
   EXPECT_EQ(f.refreshes, 3);
@@ -397,7 +397,7 @@ TEST(OverlayPanels, OpenFlushRightOneAtATimeAndServeAdviceChanges) {
   l.menus.lblAdviceLevels_MouseUp();
   f.SetSliderValue(OptionSlider::AdvicePre, -2);
   l.menus.lblAdviceLevels_MouseUp();
-  EXPECT_EQ(f.panelLeft[ps], kPanelParked);
+  EXPECT_EQ(f.panelLeft[ps], kParkedLeft);
   EXPECT_FALSE(f.linkOpen[ps]);
   EXPECT_EQ(f.refreshes, 4);
   EXPECT_TRUE(l.menus.AdviceChanged);
