@@ -21,6 +21,7 @@
 #include "overlay/menus_win.h"
 #include "overlay/showdown.h"
 #include "overlay/startup.h"
+#include "overlay/table_refusal.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
 #include "platform/random.h"
@@ -72,7 +73,7 @@ class SkinForm {
 
   void FormActivate();
   void AttachToTable();
-  void ShowCannotReadTable(int16_t reason);
+  void ShowCannotReadTable(TableRefusal reason);
   void lblDetach_Click();
   void lblExit_Click();
   void FormUnload();
@@ -89,8 +90,8 @@ class SkinForm {
   PictureBox& TopBar() { return picTopBar_; }
   Label& StatusLabel() { return lbllbl_; }
   int32_t TopBarHeight() const { return picTopBarHeight_; }
-  // Refusals: the reason of the last one (-1 none since the last attach).
-  int16_t LastRefusal() const { return lastRefusal_; }
+  // The reason of the last refusal since the last attach.
+  TableRefusal LastRefusal() const { return lastRefusal_; }
   // The showdown display (showdown_win.cpp): places the labels over the
   // seats that show their cards; gives the caption lblFolded takes, nothing
   // when the labels stand as they were.
@@ -159,7 +160,7 @@ class SkinForm {
   std::array<Label, 10> lblShowdown_;
   Timer tmrSyncWithWindow_, tmrWatchactiveWindow_;
   int32_t picTopBarHeight_ = 24;
-  int16_t lastRefusal_ = -1;
+  TableRefusal lastRefusal_ = TableRefusal::None;
 };
 
 // The attach window frmDropForm.

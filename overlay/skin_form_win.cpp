@@ -175,7 +175,7 @@ void SkinForm::ReleaseTable() {
 
 void SkinForm::AttachToTable() {
   const StartupValues& sv = app_.Startup;
-  lastRefusal_ = -1;
+  lastRefusal_ = TableRefusal::None;
   // 1. Nothing follows, moves or reads the table while the attach runs.
   tmrSyncWithWindow_.SetEnabled(false);
   st_.ReadingPaused = false;
@@ -218,8 +218,8 @@ void SkinForm::AttachToTable() {
   const int16_t room = app_.Reading.Room.RoomId;
   // 4.
   if (IsPartyGamingRoom(room)) {
-    if (sv.ScreenDpi != 96) return ShowCannotReadTable(3);
-    if (IsChatPaneSmall(ToWindowHandle(table_.TableWindow))) return ShowCannotReadTable(1);
+    if (sv.ScreenDpi != 96) return ShowCannotReadTable(TableRefusal::WrongDpi);
+    if (IsChatPaneSmall(ToWindowHandle(table_.TableWindow))) return ShowCannotReadTable(TableRefusal::NotFullSize);
   }
   // 5.
   if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
@@ -227,7 +227,7 @@ void SkinForm::AttachToTable() {
     ui.askResize = [this] { return MsgBox(LangText(app_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
     ui.tellFailed = [] { MsgBox("Unable to resize the window."); };
-    if (EnsureDefaultTableSize(ToWindowHandle(table_.TableWindow), ui)) return ShowCannotReadTable(4);
+    if (EnsureDefaultTableSize(ToWindowHandle(table_.TableWindow), ui)) return ShowCannotReadTable(TableRefusal::NotDefaultSize);
     identify();
   }
   // 6.
@@ -240,9 +240,9 @@ void SkinForm::AttachToTable() {
   }
   // 7.
   if (app_.Reading.Room.RoomId == 0 || IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
-    return ShowCannotReadTable(0);
+    return ShowCannotReadTable(TableRefusal::NotIdentified);
   // 8.
-  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId)) return ShowCannotReadTable(2);
+  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId)) return ShowCannotReadTable(TableRefusal::TableAndLobbyCombined);
   // 9.
   POINT origin{0, 0};
   ClientToScreen(table_.TableWindow, &origin);
@@ -284,7 +284,7 @@ void SkinForm::AttachToTable() {
                                  static_cast<int32_t>(picDataBar_.Width())))
     picDataBar_.Move(pos->Left, pos->Top);
   // 15.
-  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1) return ShowCannotReadTable(0);
+  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1) return ShowCannotReadTable(TableRefusal::NotIdentified);
   // 16.
   st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
   st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
@@ -317,27 +317,29 @@ void SkinForm::AttachToTable() {
   form_.SetTitle(TitleHandleText());
 }
 
-void SkinForm::ShowCannotReadTable(int16_t reason) {
+void SkinForm::ShowCannotReadTable(TableRefusal reason) {
   lastRefusal_ = reason;
   const std::string room = RoomName(app_.Reading.Room.RoomId);
   switch (reason) {
-    case 1:
+    case TableRefusal::NotFullSize:
       MsgBox("I cannot read table unless it is full size. Please stretch the Party Poker window to full size.",
              kOkOnly, "Tablesage cannot read table");
       break;
-    case 2:
+    case TableRefusal::TableAndLobbyCombined:
       MsgBox(std::string(kReason2Lines[0]) + "\r\n" + kReason2Lines[1] + "\r\n" + kReason2Lines[2], kOkOnly,
              "Cannot read table / lobby combined window");
       break;
-    case 3: MsgBox(DpiMessage(room, AppTitle()), kOkOnly, "Incompatible DPI"); break;
-    case 4: MsgBox("I cannot read table unless it is default size.", kOkOnly, "Tablesage cannot read table"); break;
+    case TableRefusal::WrongDpi: MsgBox(DpiMessage(room, AppTitle()), kOkOnly, "Incompatible DPI"); break;
+    case TableRefusal::NotDefaultSize:
+      MsgBox("I cannot read table unless it is default size.", kOkOnly, "Tablesage cannot read table");
+      break;
     default: break;
   }
   if (app_.Startup.StartedWithHandle) {
     ReleaseTable();
     EndProgram(0);
   }
-  if (reason == 0) MsgBox("Unable to Identify Table", kOkOnly, "Error");
+  if (reason == TableRefusal::NotIdentified) MsgBox("Unable to Identify Table", kOkOnly, "Error");
   lblDetach_Click();
 }
 

@@ -55,7 +55,7 @@ class ReadingLoopWin : public OverlayFixture {
     HWND table = sim.Window("table");
     ASSERT_NE(table, nullptr) << sim.Log();
     Attach(table);
-    ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << app_->Skin.LastRefusal();
+    ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << static_cast<int>(app_->Skin.LastRefusal());
     app_->Skin.SyncTimer().SetEnabled(false);
     ASSERT_EQ(app_->Reading.Room.RoomId, 7);
     TableLayoutSet layouts;

@@ -195,7 +195,8 @@ TEST_F(DataBarWin, AttachingShowsTheStartPage) {
   app_->PendingTable = sim->Window("table");
   Skin().State().OverlayReady = 0;
   Skin().Window().Show();
-  ASSERT_EQ(Skin().Table().TableWindow, sim->Window("table")) << "refusal " << Skin().LastRefusal();
+  ASSERT_EQ(Skin().Table().TableWindow, sim->Window("table"))
+      << "refusal " << static_cast<int>(Skin().LastRefusal());
   EXPECT_EQ(Skin().State().State, 1);
   ExpectBackground(SchemePicture::kSplash, 2);
   EXPECT_NE(Bar().Cursor(), nullptr);

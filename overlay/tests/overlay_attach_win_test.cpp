@@ -47,7 +47,7 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
     return DialogReply{kOk, ""};
   });
   Attach(table);
-  ASSERT_EQ(Held(), table) << "refusal " << app_->Skin.LastRefusal();
+  ASSERT_EQ(Held(), table) << "refusal " << static_cast<int>(app_->Skin.LastRefusal());
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(app_->Reading.Room.RoomId, 8);
   EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
@@ -110,7 +110,7 @@ TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
   }
   DestroyWindow(other);
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->Skin.LastRefusal(), 0);
+  EXPECT_EQ(app_->Skin.LastRefusal(), TableRefusal::NotIdentified);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].prompt, "Unable to Identify Table");
   EXPECT_EQ(boxes[0].title, "Error");

@@ -67,7 +67,7 @@ class SeatSelection : public OverlayFixture {
     };
     table_ = sim.Window("table");
     OverlayFixture::Attach(table_);
-    ASSERT_EQ(app_->Skin.Table().TableWindow, table_) << "refusal " << app_->Skin.LastRefusal();
+    ASSERT_EQ(app_->Skin.Table().TableWindow, table_) << "refusal " << static_cast<int>(app_->Skin.LastRefusal());
   }
   void ClickDataBar() { ClickAt(app_->Skin.DataBar().Hwnd(), 5, 5); }
   void ClickSeat(int16_t seat) { ClickControl(app_->Skin.SeatButton(seat), Overlay().Hwnd()); }

@@ -34,7 +34,7 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   ASSERT_TRUE(sim) << SimClient::LastError();
   HWND table = sim->Window("table");
   Attach(table);
-  ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << app_->Skin.LastRefusal();
+  ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << static_cast<int>(app_->Skin.LastRefusal());
   ASSERT_EQ(app_->Reading.Room.RoomId, 7);
   ASSERT_EQ(app_->Reading.Room.SeatCount, 10);
 
