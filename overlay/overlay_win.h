@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -147,6 +148,18 @@ class SkinForm {
   HWND FollowedWindow() const;  // the table's window for the timers
   void ReleaseTable();
   std::string TitleHandleText() const;
+  // The steps of AttachToTable.
+  void ClearForAttach();
+  void TakePendingTable();
+  WindowInfo IdentifyTable();
+  std::optional<TableRefusal> CheckTableReadable(WindowInfo& info);
+  void MeasureTableOrigin(const WindowInfo& info);
+  void TakeTableDC();
+  bool DetectSeatsAtAttach(WindowInfo& info);  // false when the program is to end
+  void TakeRealMoneyFlag(const WindowInfo& info);
+  void PlaceDataBarAtRoomOffset(const WindowInfo& info);
+  void MoveTableBelowTopBar(WindowInfo& info);
+  void BeginFollowing();
   void LoadSatellites();
   void WireSeatSelection();
 

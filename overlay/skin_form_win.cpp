@@ -1,5 +1,6 @@
 // The overlay frmSkin: attaching, refusing, detaching and closing.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -174,9 +175,33 @@ void SkinForm::ReleaseTable() {
 }
 
 void SkinForm::AttachToTable() {
-  const StartupValues& sv = app_.Startup;
   lastRefusal_ = TableRefusal::None;
-  // 1. Nothing follows, moves or reads the table while the attach runs.
+  ClearForAttach();
+  TakePendingTable();
+  // The table window and the desktop settle before the room is identified.
+  form_.Hide();
+  for (int i = 0; i < app_.AttachSettleYields; ++i) DoEvents();
+  WindowInfo info = IdentifyTable();
+  if (const std::optional<TableRefusal> refusal = CheckTableReadable(info))
+    return ShowCannotReadTable(*refusal);
+  MeasureTableOrigin(info);
+  TakeTableDC();
+  if (!DetectSeatsAtAttach(info)) return;
+  if (app_.Startup.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
+  TakeRealMoneyFlag(info);
+  PlaceDataBarAtRoomOffset(info);
+  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1)
+    return ShowCannotReadTable(TableRefusal::NotIdentified);
+  st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
+  st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
+  LoadRoomGlyphs(app_.Reading.Glyphs, app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
+  DoEvents();
+  MoveTableBelowTopBar(info);
+  BeginFollowing();
+}
+
+void SkinForm::ClearForAttach() {
+  // Nothing follows, moves or reads the table while the attach runs.
   tmrSyncWithWindow_.SetEnabled(false);
   st_.ReadingPaused = false;
   st_.State = 1;
@@ -188,49 +213,47 @@ void SkinForm::AttachToTable() {
   app_.Model.BarContent = DataBarContent{};
   app_.Model.BarContent.AdviceGauge = 0;
   app_.Refresh.ShuttingDown = false;
-  // The table comes from the command line or the Attach button.
-  if (app_.PendingTable) {
-    if (table_.TableWindow != app_.PendingTable) ReleaseTable();
-    app_.Refresh.ShuttingDown = false;
-    table_.TableWindow = app_.PendingTable;
-    app_.PendingTable = nullptr;
-  }
-  // 2. Let the table window and the desktop settle.
-  form_.Hide();
-  for (int i = 0; i < app_.AttachSettleYields; ++i) DoEvents();
+}
 
-  // 3. Identify the room.
-  WindowInfo info;
-  auto identify = [&] {
-    info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
-    st_.AttachWidth = info.Width;
-    app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
-    app_.Reading.Room.TableTitle = info.Title;
-    // A Carbon client's table adopted by identification becomes the table,
-    // with the device context identification took of it.
-    if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) {
-      table_.TableWindow = adopted.Window();
-      table_.Surface.SetDC(nullptr);
-      table_.TableDC = std::move(adopted);
-    }
-  };
-  identify();
-  const int16_t room = app_.Reading.Room.RoomId;
-  // 4.
-  if (IsPartyGamingRoom(room)) {
-    if (sv.ScreenDpi != 96) return ShowCannotReadTable(TableRefusal::WrongDpi);
-    if (IsChatPaneSmall(ToWindowHandle(table_.TableWindow))) return ShowCannotReadTable(TableRefusal::NotFullSize);
+void SkinForm::TakePendingTable() {
+  // The table comes from the command line or the Attach button.
+  if (!app_.PendingTable) return;
+  if (table_.TableWindow != app_.PendingTable) ReleaseTable();
+  app_.Refresh.ShuttingDown = false;
+  table_.TableWindow = app_.PendingTable;
+  app_.PendingTable = nullptr;
+}
+
+WindowInfo SkinForm::IdentifyTable() {
+  WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
+  st_.AttachWidth = info.Width;
+  app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
+  app_.Reading.Room.TableTitle = info.Title;
+  // A Carbon client's table adopted by identification becomes the table,
+  // with the device context identification took of it.
+  if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) {
+    table_.TableWindow = adopted.Window();
+    table_.Surface.SetDC(nullptr);
+    table_.TableDC = std::move(adopted);
   }
-  // 5.
+  return info;
+}
+
+std::optional<TableRefusal> SkinForm::CheckTableReadable(WindowInfo& info) {
+  const int16_t room = app_.Reading.Room.RoomId;
+  if (IsPartyGamingRoom(room)) {
+    if (app_.Startup.ScreenDpi != 96) return TableRefusal::WrongDpi;
+    if (IsChatPaneSmall(ToWindowHandle(table_.TableWindow))) return TableRefusal::NotFullSize;
+  }
   if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
     ResizeDialog ui;
     ui.askResize = [this] { return MsgBox(LangText(app_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
     ui.tellFailed = [] { MsgBox("Unable to resize the window."); };
-    if (EnsureDefaultTableSize(ToWindowHandle(table_.TableWindow), ui)) return ShowCannotReadTable(TableRefusal::NotDefaultSize);
-    identify();
+    if (EnsureDefaultTableSize(ToWindowHandle(table_.TableWindow), ui)) return TableRefusal::NotDefaultSize;
+    info = IdentifyTable();
   }
-  // 6.
+  // A Carbon table is measured from its client's top-level window.
   if (IsCarbonPokerRoom(app_.Reading.Room.RoomId)) {
     RECT r{};
     if (GetWindowRect(ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow))), &r)) {
@@ -238,24 +261,32 @@ void SkinForm::AttachToTable() {
       info.Top = r.top;
     }
   }
-  // 7.
-  if (app_.Reading.Room.RoomId == 0 || IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
-    return ShowCannotReadTable(TableRefusal::NotIdentified);
-  // 8.
-  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId)) return ShowCannotReadTable(TableRefusal::TableAndLobbyCombined);
-  // 9.
+  if (app_.Reading.Room.RoomId == 0 ||
+      IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
+    return TableRefusal::NotIdentified;
+  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId))
+    return TableRefusal::TableAndLobbyCombined;
+  return std::nullopt;
+}
+
+void SkinForm::MeasureTableOrigin(const WindowInfo& info) {
   POINT origin{0, 0};
   ClientToScreen(table_.TableWindow, &origin);
   st_.TableOriginY = (origin.y - info.Top) + picTopBarHeight_;
   st_.TableOriginX = origin.x - info.Left;
-  // 10. The one device context of the table.
+}
+
+void SkinForm::TakeTableDC() {
+  // The one device context of the table.
   const WindowHandle readWindow =
       TableReadWindow(ToWindowHandle(table_.TableWindow), app_.Reading.Room.RoomId);
   if (!table_.TableDC) table_.TableDC = WindowDC(ToHwnd(readWindow));
   table_.Surface.SetDC(table_.TableDC.Get());
   app_.Reading.Reader.TableDC = &table_.Surface;
   app_.Reading.Reader.TableWindow = readWindow;
-  // 11.
+}
+
+bool SkinForm::DetectSeatsAtAttach(WindowInfo& info) {
   SeatDetection seats;
   if (app_.DetectSeats) {
     seats = app_.DetectSeats(info, "");
@@ -263,57 +294,54 @@ void SkinForm::AttachToTable() {
     const TableSeatsResult r =
         DetectAttachedTableSeats(app_.Reading, info, ToWindowHandle(table_.TableWindow), app_.Tooltips,
                                  app_.TooltipReader, app_.SeatsState, app_.Texts);
-    if (r.Ended) return;
-    // The seat rooms 8 and 69 report waits for the seat selection (step 20).
+    if (r.Ended) return false;
+    // The seat rooms 8 and 69 report waits for the seat selection
+    // (BeginFollowing).
     seats.PotOverrideText = r.PotOverrideText;
     seats.CallOverrideText = r.CallOverrideText;
   }
   st_.PotOverrideText = seats.PotOverrideText;
   st_.CallOverrideText = seats.CallOverrideText;
-  // 12.
-  if (sv.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
-  // 13.
+  return true;
+}
+
+void SkinForm::TakeRealMoneyFlag(const WindowInfo& info) {
   const int16_t money =
       IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, ToWindowHandle(table_.TableWindow),
                        app_.RealMoney, app_.Reading.Glyphs, &app_.Reading.Reader);
   app_.Reading.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
-  // 14.
+}
+
+void SkinForm::PlaceDataBarAtRoomOffset(const WindowInfo& info) {
   PlacementFacts facts{app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode, app_.Reading.Room.SeatCount,
                        app_.Reading.Identify.SimulatorMode, info.Height};
   if (auto pos = PlaceDataBarFor(facts, st_.TableOriginX, st_.TableOriginY,
                                  static_cast<int32_t>(picDataBar_.Width())))
     picDataBar_.Move(pos->Left, pos->Top);
-  // 15.
-  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1) return ShowCannotReadTable(TableRefusal::NotIdentified);
-  // 16.
-  st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
-  st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
-  // 17.
-  LoadRoomGlyphs(app_.Reading.Glyphs, app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
-  DoEvents();
-  // 18. A table too high for the top bar goes down; its size stays.
-  if (table_.TableWindow && 0.75 * picTopBarHeight_ > info.Top) {
-    HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId)
-                     ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
-                     : table_.TableWindow;
-    SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
-    st_.AttachWidth = info.Width;
-  }
-  // 19.
+}
+
+void SkinForm::MoveTableBelowTopBar(WindowInfo& info) {
+  // A table too high for the top bar goes down; its size stays.
+  if (!table_.TableWindow || 0.75 * picTopBarHeight_ <= info.Top) return;
+  HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId)
+                   ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
+                   : table_.TableWindow;
+  SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
+  st_.AttachWidth = info.Width;
+}
+
+void SkinForm::BeginFollowing() {
   DoEvents();
   SyncWithWindow();
   tmrSyncWithWindow_.SetEnabled(true);
-  // 20. Rooms 8 and 69 choose the seat themselves, at once.
+  // Rooms 8 and 69 choose the seat themselves, at once.
   st_.State = 1;
   if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
-  // 21. The start page, which asks for the click once the user is seated.
+  // The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();
-  // 22.
   BringPokerWindowToFront();
-  // 23.
   form_.SetTitle(TitleHandleText());
 }
 
