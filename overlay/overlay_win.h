@@ -14,7 +14,7 @@
 #include "engine/engine.h"
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
-#include "overlay/auto_watcher_win.h"
+#include "overlay/reading_loop_win.h"
 #include "overlay/forms_view_win.h"
 #include "overlay/overlay_state.h"
 #include "overlay/satellites_win.h"

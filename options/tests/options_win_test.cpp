@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "options/module1_win.h"
+#include "options/options_start_win.h"
 #include "options/shortcuts_win.h"
 #include "options_test_support_win.h"
 #include "platform/app_win.h"

@@ -22,7 +22,7 @@
 #include "engine/system_seams.h"
 #include "engine/tests/recording_view.h"
 #include "overlay/amounts_step.h"
-#include "overlay/auto_watcher.h"
+#include "overlay/reading_loop.h"
 #include "overlay/showdown.h"
 #include "platform/handles_win.h"
 #include "platform/unique_handle.h"

@@ -10,7 +10,7 @@
 //
 // Portable: everything outside the model is reached through the small
 // interfaces below; the program's implementations live in
-// overlay/auto_watcher_win.cpp, the tests' in overlay/tests.
+// overlay/reading_loop_win.cpp, the tests' in overlay/tests.
 #include <array>
 #include <cstdint>
 #include <string>

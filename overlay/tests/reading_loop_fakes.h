@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/tests/recording_view.h"
-#include "overlay/auto_watcher.h"
+#include "overlay/reading_loop.h"
 
 namespace ts::testing {
 

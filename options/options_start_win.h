@@ -6,7 +6,7 @@
 #include <string>
 
 #include "options/com_ref_win.h"
-#include "options/form1_win.h"
+#include "options/options_window_win.h"
 #include "platform/handles_win.h"
 
 namespace ts::options {

@@ -4,7 +4,7 @@
 // its engine and its forms.
 #include <memory>
 
-#include "overlay/auto_watcher.h"
+#include "overlay/reading_loop.h"
 #include "platform/forms_win.h"
 
 namespace ts {

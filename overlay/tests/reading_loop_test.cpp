@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "overlay/tests/auto_watcher_fakes.h"
+#include "overlay/tests/reading_loop_fakes.h"
 #include "services/language.h"
 
 namespace ts {

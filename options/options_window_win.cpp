@@ -1,4 +1,4 @@
-#include "options/form1_win.h"
+#include "options/options_window_win.h"
 
 #include <windows.h>
 

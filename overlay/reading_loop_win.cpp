@@ -1,7 +1,7 @@
 // The reading loop's interfaces over the program: the readers of the
 // reading context, the window helpers, the program folder's files and the
 // overlay's and satellites' controls; and the timer that runs the ticks.
-#include "overlay/auto_watcher_win.h"
+#include "overlay/reading_loop_win.h"
 
 #include <windows.h>
 

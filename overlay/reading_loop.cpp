@@ -1,4 +1,4 @@
-#include "overlay/auto_watcher.h"
+#include "overlay/reading_loop.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "options/module1_win.h"
+#include "options/options_start_win.h"
 
 #include "options/shortcuts_win.h"
 #include "platform/app_win.h"
