@@ -21,7 +21,7 @@ bool SingleCopyMark::Take() {
   return true;
 }
 
-bool FillModuleState(const OptionsSetup& setup, Module1& state) {
+bool FillOptionsState(const OptionsSetup& setup, OptionsState& state) {
   state.SettingsApp = setup.SettingsApp;
   state.ProgramFolder = EnsureTrailingBackslash(setup.ExeFolder.empty() ? ProgramFolder() : setup.ExeFolder);
   state.WatcherExePath = state.ProgramFolder + L"TS_Watcher.exe";
@@ -43,7 +43,7 @@ bool Main(const OptionsSetup& setup, OptionsProgram& program) {
     MsgBox("This program is already running", kOkOnly, kOptionsTitle);
     return false;
   }
-  if (!FillModuleState(setup, program.state)) return false;
+  if (!FillOptionsState(setup, program.state)) return false;
   program.form.Show();
   return true;
 }

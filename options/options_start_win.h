@@ -34,22 +34,22 @@ class SingleCopyMark {
   UniqueMutex mutex_;
 };
 
-// Module1's state as the utility runs, with the window and the COM apartment
+// OptionsState's state as the utility runs, with the window and the COM apartment
 // the shortcut needs.
 struct OptionsProgram {
   ComApartment com;
   SingleCopyMark mark;
-  Module1 state;
-  Form1 form{state};
+  OptionsState state;
+  OptionsWindow form{state};
 };
 
 // Steps 2 to 5 of the start-up: the program folder, the watcher beside it,
 // the Startup folder and the link's name. False after "Tablesage Not Found".
-bool FillModuleState(const OptionsSetup& setup, Module1& state);
+bool FillOptionsState(const OptionsSetup& setup, OptionsState& state);
 
 // The utility's start-up: refuses a second copy ("This program is already
 // running") and a folder without the watcher ("Tablesage Not Found"), then
-// shows Form1. False when the program is to end; otherwise it lives on in the
+// shows OptionsWindow. False when the program is to end; otherwise it lives on in the
 // window's events.
 bool Main(const OptionsSetup& setup, OptionsProgram& program);
 

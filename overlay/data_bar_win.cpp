@@ -95,7 +95,7 @@ void PictureBoxBarCanvas::CopySuit(int spriteX, int x, int y) {
                     kSuitCellHeight);
 }
 
-// ------------------------------------------------------------ frmSkin
+// ------------------------------------------------------------ the overlay window
 
 namespace {
 
@@ -112,31 +112,31 @@ DataBarLook LookOf(const OverlayProgram& app, const SchemeArt& art) {
 
 }  // namespace
 
-void SkinForm::DrawDataBarPrompt() {
+void OverlayWindow::DrawDataBarPrompt() {
   picDataBar_.SetVisible(true);
   picDataBar_.SetCursor(nullptr);
   const PromptPage page = PromptPageFor(st_.ReadingPaused, st_.State);
   PromptTexts texts;
   texts.AppTitle = AppTitle();
   texts.VersionText = PromptVersionText(GetAppVersionText());
-  texts.StatusText = lbllbl_.Caption();
+  texts.StatusText = statusLabel_.Caption();
   PictureBoxBarCanvas canvas(picDataBar_, Art);
   DrawPromptPage(canvas, page, texts, LookOf(app_, Art));
   if (page == PromptPage::kStart) picDataBar_.SetCursor(LinkHandCursor());
   ApplyFormTransparency(form_);
 }
 
-void SkinForm::DrawDataBar(const DataBarContent& bar) {
+void OverlayWindow::DrawDataBar(const DataBarContent& bar) {
   PictureBoxBarCanvas canvas(picDataBar_, Art);
   ts::DrawDataBar(canvas, bar, LookOf(app_, Art));
 }
 
-void SkinForm::DrawHandText(const std::string& text) {
+void OverlayWindow::DrawHandText(const std::string& text) {
   PictureBoxBarCanvas canvas(picDataBar_, Art);
   ts::DrawHandText(canvas, text, LookOf(app_, Art));
 }
 
-void SkinForm::PlaceDataBar(const TablePoint& firstBoardCard) {
+void OverlayWindow::PlaceDataBar(const TablePoint& firstBoardCard) {
   BarPlacementFacts f;
   f.HasTable = table_.TableWindow != nullptr;
   f.RoomId = app_.Reading.Room.RoomId;
@@ -151,7 +151,7 @@ void SkinForm::PlaceDataBar(const TablePoint& firstBoardCard) {
   f.TableClientY = table.y;
   f.OverlayClientX = overlay.x;
   f.OverlayClientY = overlay.y;
-  f.StatusText = lbllbl_.Caption();
+  f.StatusText = statusLabel_.Caption();
   const std::optional<BarPoint> p = Room69BarPoint(f);
   if (!p || (p->X == st_.DataBarHomeLeft && p->Y == st_.DataBarHomeTop)) return;
   st_.DataBarHomeLeft = p->X;
@@ -161,7 +161,7 @@ void SkinForm::PlaceDataBar(const TablePoint& firstBoardCard) {
   st_.RegionDirty = true;
 }
 
-void SkinForm::ApplyColorScheme(int scheme) {
+void OverlayWindow::ApplyColorScheme(int scheme) {
   if (scheme < 0 || scheme >= kSchemeCount) return;
   Art.Scheme = static_cast<int16_t>(scheme);
   // Pictures.
@@ -174,7 +174,7 @@ void SkinForm::ApplyColorScheme(int scheme) {
   for (Image& here : imgHere_) here.SetPicture(Art.Get(SchemePicture::kHere, scheme));
   // Colours of the top bar.
   const SchemeColorSet& colors = app_.Startup.Schemes[static_cast<size_t>(scheme)];
-  lbllbl_.SetForeColor(colors.StatusText);
+  statusLabel_.SetForeColor(colors.StatusText);
   for (Label* link : {&lblExit_, &lblChangeSeat_, &lblDetach_, &lblAdviceLevels_, &lblOptions_, &lblHelp_})
     link->SetForeColor(colors.LinkText);
   lblOptions_.SetBackColor(colors.LinkText == 0 ? kColorWhite : kOptionsHighlight);
@@ -184,6 +184,6 @@ void SkinForm::ApplyColorScheme(int scheme) {
   else DrawDataBarPrompt();
 }
 
-void ApplyColorScheme(SkinForm& skin, int scheme) { skin.ApplyColorScheme(scheme); }
+void ApplyColorScheme(OverlayWindow& skin, int scheme) { skin.ApplyColorScheme(scheme); }
 
 }  // namespace ts

@@ -20,7 +20,7 @@ int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
 
-void SkinForm::SyncWithWindow() {
+void OverlayWindow::SyncWithWindow() {
   // 1.
   HWND followed = FollowedWindow();
   if (!followed) return;
@@ -68,12 +68,12 @@ void SkinForm::SyncWithWindow() {
                                   &lblChangeSeat_};
   std::array<int32_t, 6> widths{};
   for (size_t i = 0; i < labels.size(); ++i) widths[i] = static_cast<int32_t>(labels[i]->Width());
-  const TopBarLayout layout = LayOutTopBar(barWidth, widths, static_cast<int32_t>(lbllbl_.Left()));
+  const TopBarLayout layout = LayOutTopBar(barWidth, widths, static_cast<int32_t>(statusLabel_.Left()));
   for (size_t i = 0; i < labels.size(); ++i) labels[i]->Move(layout.Lefts[i], labels[i]->Top());
-  lbllbl_.Move(lbllbl_.Left(), lbllbl_.Top(), layout.StatusWidth, lbllbl_.Height());
+  statusLabel_.Move(statusLabel_.Left(), statusLabel_.Top(), layout.StatusWidth, statusLabel_.Height());
 }
 
-void SkinForm::WatchActiveWindow() {
+void OverlayWindow::WatchActiveWindow() {
   // Nothing acts on a table that is not attached yet: from the start of an
   // attach until it follows the table, and after a refusal.
   if (!table_.TableWindow || !tmrSyncWithWindow_.Enabled()) return;
@@ -131,24 +131,24 @@ void SkinForm::WatchActiveWindow() {
   }
 }
 
-void SkinForm::BringPokerWindowToFront() {
+void OverlayWindow::BringPokerWindowToFront() {
   if (table_.TableWindow) SetForegroundWindow(table_.TableWindow);
 }
 
-HWND SkinForm::WindowAtPoint(int32_t x, int32_t y) {
+HWND OverlayWindow::WindowAtPoint(int32_t x, int32_t y) {
   const int16_t room = app_.Reading.Room.RoomId;
   if (room == 69 || room == 10) return H(TopLevelWindowFromPoint(x, y));
   return H(WindowFromXY(x, y));
 }
 
-bool SkinForm::IsFormCovered(Form& f) {
+bool OverlayWindow::IsFormCovered(Form& f) {
   if (!f.Visible()) return false;
   const double cx = (f.LeftTwips() + f.WidthTwips() / 2.0) / TwipsPerPixelX();
   const double cy = (f.TopTwips() + f.HeightTwips() / 2.0) / TwipsPerPixelY();
   return H(WindowFromXY(Round(cx), Round(cy))) != f.Hwnd();
 }
 
-void SkinForm::MoveFormOffTable(Form& f) {
+void OverlayWindow::MoveFormOffTable(Form& f) {
   if (!table_.TableWindow) return;
   HWND table = app_.Reading.Room.RoomId == 69 ? H(GetTopLevelWindow(W(table_.TableWindow))) : table_.TableWindow;
   const WindowInfo info = GetWindowInfo(W(table));

@@ -37,8 +37,8 @@ OverlayProgram::OverlayProgram()
     : SiteAddress(kSiteAddress),
       Pump([] { DoEvents(); }),
       RandomDraws(Generator),
-      Skin(*this),
-      Drop(*this),
+      OverlayWin(*this),
+      AttachWin(*this),
       CallUrl(*this) {
   Engine.reset(new EngineContext{Model, Opt, Refresh, View, Tables, Time, Pump, RandomDraws});
 }
@@ -46,8 +46,8 @@ OverlayProgram::OverlayProgram()
 OverlayProgram::~OverlayProgram() { tmrCheckRefresh.SetEnabled(false); }
 
 void OpenUserManual(OverlayProgram& app) {
-  app.Skin.Load();
-  OpenWebPage(app.Startup.UserManualUrl, app.Skin.Window().Hwnd());
+  app.OverlayWin.Load();
+  OpenWebPage(app.Startup.UserManualUrl, app.OverlayWin.Window().Hwnd());
 }
 
 std::string ReadDebugSetting(const OverlayProgram& app, const std::string& key) {
@@ -63,17 +63,17 @@ void CallUrlForm::Load() {
   b.width = 1215;
   b.height = 495;
   b.caption = "Close";
-  command1_.Create(form_, b);
-  command1_.onClick = [this] { Command1_Click(); };
-  timer1_.SetInterval(1);
-  timer1_.onTimer = [this] { Timer1_Timer(); };
-  timer1_.SetEnabled(true);
+  closeButton_.Create(form_, b);
+  closeButton_.onClick = [this] { CloseButton_Click(); };
+  fetchTimer_.SetInterval(1);
+  fetchTimer_.onTimer = [this] { FetchTimer_Timer(); };
+  fetchTimer_.SetEnabled(true);
   form_.Load();
 }
 
-void CallUrlForm::Timer1_Timer() {
+void CallUrlForm::FetchTimer_Timer() {
   if (ticked_) {
-    timer1_.SetEnabled(false);
+    fetchTimer_.SetEnabled(false);
     return;
   }
   ticked_ = true;
@@ -82,7 +82,7 @@ void CallUrlForm::Timer1_Timer() {
   EndProgram(0);
 }
 
-void CallUrlForm::Command1_Click() {
+void CallUrlForm::CloseButton_Click() {
   form_.Unload();
   EndProgram(0);
 }
@@ -145,17 +145,17 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
     const WindowInfo info = GetWindowInfo(table);
     if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
     app.PendingTable = ToHwnd(table);
-    app.Skin.Load();
-    app.Skin.State().OverlayReady = 0;
-    app.Skin.Window().Show();
+    app.OverlayWin.Load();
+    app.OverlayWin.State().OverlayReady = 0;
+    app.OverlayWin.Window().Show();
     return;
   }
   // 16. Attach-window mode.
   const WebAddresses web{app.Startup.DownloadUrl, app.Startup.UserManualUrl, app.Startup.VersionFileUrl};
   CheckForUpdate(app.Texts, MainProgramUpdateCheck(AppTitle(), web, app.AppFolderWide,
-                                                   [&app] { return app.Drop.Window().Hwnd(); }));
-  app.Drop.Load();
-  app.Drop.Window().Show();
+                                                   [&app] { return app.AttachWin.Window().Hwnd(); }));
+  app.AttachWin.Load();
+  app.AttachWin.Window().Show();
 }
 
 }  // namespace ts

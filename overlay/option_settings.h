@@ -101,7 +101,7 @@ struct OptionStore {
   void Write(std::string_view key, std::string_view text) const;
 };
 
-// The option handlers of frmSkin over the engine's Options (which mirror the
+// The option handlers of the overlay window over the engine's Options (which mirror the
 // boxes and sliders for the engine and the reading loop).
 class OptionMenus {
  public:

@@ -1,5 +1,5 @@
 #pragma once
-// The overlay's own state (the form-level fields of frmSkin), portable so
+// The overlay's own state (the fields of the overlay window), portable so
 // that the reading loop and the showdown display, which read and write some
 // of it, are tested natively.
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
-// The main program's forms: the overlay frmSkin with its four satellites, the
-// attach window frmDropForm and the URL-mode form frmCallURL, over one
+// The main program's windows: the overlay window with its four satellites, the
+// attach window and the URL-mode form, over one
 // OverlayProgram that owns the start-up values, the table held and the
 // engine. Tests build an OverlayProgram and drive it in-process.
 #include <windows.h>
@@ -61,12 +61,12 @@ struct HeldTable {
   DcPixelSource Surface;
 };
 
-// The overlay's own state (form-level fields of frmSkin): overlay/overlay_state.h.
+// The overlay's own state (the overlay window's fields): overlay/overlay_state.h.
 
-// The overlay frmSkin.
-class SkinForm {
+// The overlay window: the top bar and the data bar over the attached table.
+class OverlayWindow {
  public:
-  explicit SkinForm(OverlayProgram& app) : app_(app) {}
+  explicit OverlayWindow(OverlayProgram& app) : app_(app) {}
   void Load();  // creates the hidden form (once)
   Form& Window() { return form_; }
   OverlayState& State() { return st_; }
@@ -89,7 +89,7 @@ class SkinForm {
   Timer& WatchTimer() { return tmrWatchactiveWindow_; }
   PictureBox& DataBar() { return picDataBar_; }
   PictureBox& TopBar() { return picTopBar_; }
-  Label& StatusLabel() { return lbllbl_; }
+  Label& StatusLabel() { return statusLabel_; }
   int32_t TopBarHeight() const { return picTopBarHeight_; }
   // The reason of the last refusal since the last attach.
   TableRefusal LastRefusal() const { return lastRefusal_; }
@@ -168,7 +168,7 @@ class SkinForm {
   OverlayState st_;
   HeldTable table_;
   PictureBox picTopBar_, picDataBar_;
-  Label lblExit_, lblHelp_, lblOptions_, lblAdviceLevels_, lblDetach_, lblChangeSeat_, lbllbl_;
+  Label lblExit_, lblHelp_, lblOptions_, lblAdviceLevels_, lblDetach_, lblChangeSeat_, statusLabel_;
   std::array<Image, 10> imgHere_;
   std::array<Label, 10> lblShowdown_;
   Timer tmrSyncWithWindow_, tmrWatchactiveWindow_;
@@ -176,10 +176,10 @@ class SkinForm {
   TableRefusal lastRefusal_ = TableRefusal::None;
 };
 
-// The attach window frmDropForm.
-class DropForm {
+// The attach window.
+class AttachWindow {
  public:
-  explicit DropForm(OverlayProgram& app) : app_(app) {}
+  explicit AttachWindow(OverlayProgram& app) : app_(app) {}
   void Load();
   Form& Window() { return form_; }
   void FormActivate();
@@ -210,14 +210,14 @@ class CallUrlForm {
  public:
   explicit CallUrlForm(OverlayProgram& app) : app_(app) {}
   void Load();
-  void Timer1_Timer();
-  void Command1_Click();
+  void FetchTimer_Timer();
+  void CloseButton_Click();
 
  private:
   OverlayProgram& app_;
   Form form_;
-  CommandButton command1_;
-  Timer timer1_;
+  CommandButton closeButton_;
+  Timer fetchTimer_;
   bool ticked_ = false;
 };
 
@@ -265,12 +265,12 @@ struct OverlayProgram {
 
   Satellites Sats;
   // The reading loop (tmrAutoWatcher), started with the overlay's form.
-  AutoWatcher Watcher{*this};
-  SkinForm Skin;
-  // The option panels of frmSkin and the options' handlers; Skin.Load loads
+  ReadingLoop Watcher{*this};
+  OverlayWindow OverlayWin;
+  // The option panels of the overlay window and the options' handlers; OverlayWin.Load loads
   // them and reads the options.
   OptionPanels Menus{*this};
-  DropForm Drop;
+  AttachWindow AttachWin;
   CallUrlForm CallUrl;
 
   // The table the next activation of the overlay attaches to.

@@ -1,4 +1,4 @@
-// The overlay frmSkin: attaching, refusing, detaching and closing.
+// The overlay window: attaching, refusing, detaching and closing.
 #include <cmath>
 #include <optional>
 #include <string>
@@ -47,7 +47,7 @@ std::string DpiMessage(const std::string& roomName, const std::string& appTitle)
 
 SeatDetection KeepIdentifiedSeats(WindowInfo&, const std::string&) { return {}; }
 
-void SkinForm::Load() {
+void OverlayWindow::Load() {
   if (form_.Created()) return;
   const StartupValues& sv = app_.Startup;
   picTopBarHeight_ = static_cast<int32_t>(std::nearbyint(360.0 / TwipsPerPixelY()));
@@ -98,7 +98,7 @@ void SkinForm::Load() {
     la.transparent = true;
     la.foreColor = sv.Schemes[0].StatusText;
     la.useMnemonic = false;
-    lbllbl_.Create(picTopBar_, la);
+    statusLabel_.Create(picTopBar_, la);
   }
   PictureBoxArgs db;
   db.top = picTopBarHeight_ + 10;
@@ -122,8 +122,9 @@ void SkinForm::Load() {
 
   lblExit_.onClick = [this] { lblExit_Click(); };
   lblDetach_.onClick = [this] { lblDetach_Click(); };
-  for (MouseHandlers* h : {static_cast<MouseHandlers*>(&lbllbl_), static_cast<MouseHandlers*>(&picDataBar_),
-                           static_cast<MouseHandlers*>(&picTopBar_), static_cast<MouseHandlers*>(&form_)})
+  for (MouseHandlers* h :
+       {static_cast<MouseHandlers*>(&statusLabel_), static_cast<MouseHandlers*>(&picDataBar_),
+        static_cast<MouseHandlers*>(&picTopBar_), static_cast<MouseHandlers*>(&form_)})
     h->onMouseUp = [this](const MouseEvent&) { BringPokerWindowToFront(); };
   form_.onActivate = [this] { FormActivate(); };
   form_.onResize = [this] { st_.RegionDirty = true; };
@@ -143,20 +144,20 @@ void SkinForm::Load() {
   app_.Menus.Load();
 }
 
-void SkinForm::FormActivate() {
+void OverlayWindow::FormActivate() {
   const int16_t before = st_.OverlayReady;
   if (st_.OverlayReady < 32767) ++st_.OverlayReady;
   if (before == 0) AttachToTable();
 }
 
-HWND SkinForm::FollowedWindow() const {
+HWND OverlayWindow::FollowedWindow() const {
   if (!table_.TableWindow) return nullptr;
   if (FollowsTopLevelWindow(app_.Reading.Room.RoomId))
     return ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)));
   return table_.TableWindow;
 }
 
-std::string SkinForm::TitleHandleText() const {
+std::string OverlayWindow::TitleHandleText() const {
   WindowHandle h = ToWindowHandle(table_.TableWindow);
   const int16_t room = app_.Reading.Room.RoomId;
   if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
@@ -164,7 +165,7 @@ std::string SkinForm::TitleHandleText() const {
   return OverlayTitleFor(h);
 }
 
-void SkinForm::ReleaseTable() {
+void OverlayWindow::ReleaseTable() {
   // The engine stops writing before the surface it may still read goes.
   app_.Refresh.ShuttingDown = true;
   app_.Reading.Reader.TableDC = nullptr;
@@ -174,7 +175,7 @@ void SkinForm::ReleaseTable() {
   table_.TableWindow = nullptr;
 }
 
-void SkinForm::AttachToTable() {
+void OverlayWindow::AttachToTable() {
   lastRefusal_ = TableRefusal::None;
   ClearForAttach();
   TakePendingTable();
@@ -200,7 +201,7 @@ void SkinForm::AttachToTable() {
   BeginFollowing();
 }
 
-void SkinForm::ClearForAttach() {
+void OverlayWindow::ClearForAttach() {
   // Nothing follows, moves or reads the table while the attach runs.
   tmrSyncWithWindow_.SetEnabled(false);
   st_.ReadingPaused = false;
@@ -215,7 +216,7 @@ void SkinForm::ClearForAttach() {
   app_.Refresh.ShuttingDown = false;
 }
 
-void SkinForm::TakePendingTable() {
+void OverlayWindow::TakePendingTable() {
   // The table comes from the command line or the Attach button.
   if (!app_.PendingTable) return;
   if (table_.TableWindow != app_.PendingTable) ReleaseTable();
@@ -224,7 +225,7 @@ void SkinForm::TakePendingTable() {
   app_.PendingTable = nullptr;
 }
 
-WindowInfo SkinForm::IdentifyTable() {
+WindowInfo OverlayWindow::IdentifyTable() {
   WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
   st_.AttachWidth = info.Width;
   app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
@@ -239,7 +240,7 @@ WindowInfo SkinForm::IdentifyTable() {
   return info;
 }
 
-std::optional<TableRefusal> SkinForm::CheckTableReadable(WindowInfo& info) {
+std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) {
   const int16_t room = app_.Reading.Room.RoomId;
   if (IsPartyGamingRoom(room)) {
     if (app_.Startup.ScreenDpi != 96) return TableRefusal::WrongDpi;
@@ -269,14 +270,14 @@ std::optional<TableRefusal> SkinForm::CheckTableReadable(WindowInfo& info) {
   return std::nullopt;
 }
 
-void SkinForm::MeasureTableOrigin(const WindowInfo& info) {
+void OverlayWindow::MeasureTableOrigin(const WindowInfo& info) {
   POINT origin{0, 0};
   ClientToScreen(table_.TableWindow, &origin);
   st_.TableOriginY = (origin.y - info.Top) + picTopBarHeight_;
   st_.TableOriginX = origin.x - info.Left;
 }
 
-void SkinForm::TakeTableDC() {
+void OverlayWindow::TakeTableDC() {
   // The one device context of the table.
   const WindowHandle readWindow =
       TableReadWindow(ToWindowHandle(table_.TableWindow), app_.Reading.Room.RoomId);
@@ -286,7 +287,7 @@ void SkinForm::TakeTableDC() {
   app_.Reading.Reader.TableWindow = readWindow;
 }
 
-bool SkinForm::DetectSeatsAtAttach(WindowInfo& info) {
+bool OverlayWindow::DetectSeatsAtAttach(WindowInfo& info) {
   SeatDetection seats;
   if (app_.DetectSeats) {
     seats = app_.DetectSeats(info, "");
@@ -305,14 +306,14 @@ bool SkinForm::DetectSeatsAtAttach(WindowInfo& info) {
   return true;
 }
 
-void SkinForm::TakeRealMoneyFlag(const WindowInfo& info) {
+void OverlayWindow::TakeRealMoneyFlag(const WindowInfo& info) {
   const int16_t money =
       IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, ToWindowHandle(table_.TableWindow),
                        app_.RealMoney, app_.Reading.Glyphs, &app_.Reading.Reader);
   app_.Reading.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
 }
 
-void SkinForm::PlaceDataBarAtRoomOffset(const WindowInfo& info) {
+void OverlayWindow::PlaceDataBarAtRoomOffset(const WindowInfo& info) {
   PlacementFacts facts{app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode, app_.Reading.Room.SeatCount,
                        app_.Reading.Identify.SimulatorMode, info.Height};
   if (auto pos = PlaceDataBarFor(facts, st_.TableOriginX, st_.TableOriginY,
@@ -320,7 +321,7 @@ void SkinForm::PlaceDataBarAtRoomOffset(const WindowInfo& info) {
     picDataBar_.Move(pos->Left, pos->Top);
 }
 
-void SkinForm::MoveTableBelowTopBar(WindowInfo& info) {
+void OverlayWindow::MoveTableBelowTopBar(WindowInfo& info) {
   // A table too high for the top bar goes down; its size stays.
   if (!table_.TableWindow || 0.75 * picTopBarHeight_ <= info.Top) return;
   HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId)
@@ -332,7 +333,7 @@ void SkinForm::MoveTableBelowTopBar(WindowInfo& info) {
   st_.AttachWidth = info.Width;
 }
 
-void SkinForm::BeginFollowing() {
+void OverlayWindow::BeginFollowing() {
   DoEvents();
   SyncWithWindow();
   tmrSyncWithWindow_.SetEnabled(true);
@@ -345,7 +346,7 @@ void SkinForm::BeginFollowing() {
   form_.SetTitle(TitleHandleText());
 }
 
-void SkinForm::ShowCannotReadTable(TableRefusal reason) {
+void OverlayWindow::ShowCannotReadTable(TableRefusal reason) {
   lastRefusal_ = reason;
   const std::string room = RoomName(app_.Reading.Room.RoomId);
   switch (reason) {
@@ -371,7 +372,7 @@ void SkinForm::ShowCannotReadTable(TableRefusal reason) {
   lblDetach_Click();
 }
 
-void SkinForm::lblDetach_Click() {
+void OverlayWindow::lblDetach_Click() {
   ReleaseTable();
   form_.SetTitle(AppTitle() + " []");
   for (Image& i : imgHere_) i.Move(kParkedLeft, 0);
@@ -383,20 +384,20 @@ void SkinForm::lblDetach_Click() {
     form_.Unload();
     return;
   }
-  app_.Drop.Load();
-  app_.Drop.Window().Show();
+  app_.AttachWin.Load();
+  app_.AttachWin.Window().Show();
 }
 
-void SkinForm::lblExit_Click() { form_.Unload(); }
+void OverlayWindow::lblExit_Click() { form_.Unload(); }
 
-void SkinForm::FormUnload() {
+void OverlayWindow::FormUnload() {
   ReleaseTable();
   tmrSyncWithWindow_.SetEnabled(false);
   tmrWatchactiveWindow_.SetEnabled(false);
   EndProgram(0);
 }
 
-void SkinForm::ParkSourceImages() {
+void OverlayWindow::ParkSourceImages() {
   for (size_t i = 0; i < imgHere_.size(); ++i) {
     imgHere_[i].Move(kParkedLeft, imgHere_[i].Top());
     lblShowdown_[i].Move(kParkedLeft, lblShowdown_[i].Top());

@@ -115,7 +115,7 @@ class ReadingProgramPort {
 class ReadingLoopView {
  public:
   virtual ~ReadingLoopView() = default;
-  // The top bar's status label lbllbl.
+  // The top bar's status label.
   virtual void SetStatusText(std::string_view text) = 0;
   virtual std::string StatusText() = 0;
   // Room 69: keeps the data bar on the client's table pane.

@@ -31,7 +31,7 @@ bool& ShowOption(Options& o, int index) {
 
 }  // namespace
 
-void SkinForm::LoadSatellites() {
+void OverlayWindow::LoadSatellites() {
   const StartupValues& sv = app_.Startup;
   const size_t scheme = static_cast<size_t>(app_.Opt.ColorSchemeIndex) < sv.Schemes.size()
                             ? static_cast<size_t>(app_.Opt.ColorSchemeIndex)
@@ -59,7 +59,7 @@ void SkinForm::LoadSatellites() {
   };
 }
 
-void SkinForm::WireSeatSelection() {
+void OverlayWindow::WireSeatSelection() {
   picDataBar_.onClick = [this] { picDataBar_Click(); };
   for (size_t i = 0; i < imgHere_.size(); ++i) {
     imgHere_[i].Move(kParked, 0, 60, 40);
@@ -69,12 +69,12 @@ void SkinForm::WireSeatSelection() {
   lblChangeSeat_.onClick = [this] { lblChangeSeat_Click(); };
 }
 
-void SkinForm::picDataBar_Click() {
+void OverlayWindow::picDataBar_Click() {
   if (st_.State != 1) return;
   BeginSeatSelection();
 }
 
-bool SkinForm::BeginSeatSelection() {
+bool OverlayWindow::BeginSeatSelection() {
   if (!app_.LayoutsLoaded) {
     app_.LayoutsLoaded = true;
     std::string error;
@@ -91,7 +91,7 @@ bool SkinForm::BeginSeatSelection() {
   return true;
 }
 
-void SkinForm::StartSeatSelection() {
+void OverlayWindow::StartSeatSelection() {
   const RoomRecord& room = app_.Reading.Room;
   const int16_t picked = AutoSeatFor(room.RoomId, room.LayoutMode, room.SeatCount);
   st_.State = 5;
@@ -109,7 +109,7 @@ void SkinForm::StartSeatSelection() {
   DrawDataBarPrompt();
 }
 
-void SkinForm::imgHere_Click(int16_t index) {
+void OverlayWindow::imgHere_Click(int16_t index) {
   if (st_.State != 5) {
     BringPokerWindowToFront();
     return;
@@ -125,8 +125,8 @@ void SkinForm::imgHere_Click(int16_t index) {
   BringPokerWindowToFront();
 }
 
-void SkinForm::lblChangeSeat_Click() {
-  switch (DecideChangeSeat(lbllbl_.Caption(), app_.Reading.Room.RoomId, st_.State)) {
+void OverlayWindow::lblChangeSeat_Click() {
+  switch (DecideChangeSeat(statusLabel_.Caption(), app_.Reading.Room.RoomId, st_.State)) {
     case ChangeSeatAction::kDetach: lblDetach_Click(); return;
     case ChangeSeatAction::kFocusOnly: BringPokerWindowToFront(); return;
     case ChangeSeatAction::kRestart:
@@ -137,7 +137,7 @@ void SkinForm::lblChangeSeat_Click() {
   }
 }
 
-void SkinForm::PlaceSatellites() {
+void OverlayWindow::PlaceSatellites() {
   Satellites& s = app_.Sats;
   const TwipsRect overlay{form_.LeftTwips(), form_.TopTwips(), form_.WidthTwips(), form_.HeightTwips()};
   const SatellitePlaces p =
@@ -148,7 +148,7 @@ void SkinForm::PlaceSatellites() {
   s.TopHands.MoveTwips(p.TopHands.Left, p.TopHands.Top);
 }
 
-void SkinForm::ShowSatellitesPerOptions() {
+void OverlayWindow::ShowSatellitesPerOptions() {
   // The boxes' state is the options'; the follow step reads its copy.
   for (int i = 0; i < kSatelliteCount; ++i) st_.ShowSatellite[static_cast<size_t>(i)] = ShowOption(app_.Opt, i);
   const auto sats = app_.Sats.All();
@@ -162,7 +162,7 @@ void SkinForm::ShowSatellitesPerOptions() {
   }
 }
 
-void SkinForm::ClearSatelliteBox(int index) {
+void OverlayWindow::ClearSatelliteBox(int index) {
   if (index < 0 || index >= kSatelliteCount) return;
   const size_t i = static_cast<size_t>(index);
   st_.ShowSatellite[i] = false;
@@ -174,11 +174,11 @@ void SkinForm::ClearSatelliteBox(int index) {
   if (f.Visible()) f.Hide();
 }
 
-void ShowSatellitesPerOptions(OverlayProgram& app) { app.Skin.ShowSatellitesPerOptions(); }
+void ShowSatellitesPerOptions(OverlayProgram& app) { app.OverlayWin.ShowSatellitesPerOptions(); }
 
 void ApplySchemeToSatellites(OverlayProgram& app, int16_t scheme) {
   if (scheme < 0 || scheme >= kSchemeCount) return;
-  SchemeArt& art = app.Skin.Art;
+  SchemeArt& art = app.OverlayWin.Art;
   const SchemeColorSet& colors = app.Startup.Schemes[static_cast<size_t>(scheme)];
   SatelliteScheme s;
   s.Odds = art.Get(SchemePicture::kOdds, scheme);

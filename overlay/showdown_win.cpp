@@ -7,7 +7,7 @@
 
 namespace ts {
 
-std::optional<std::string> SkinForm::ShowShowdown(const ShowdownHands& hands, bool& simDone,
+std::optional<std::string> OverlayWindow::ShowShowdown(const ShowdownHands& hands, bool& simDone,
                                                   const TableLayout& layout, CardReadEnv& seatButtons) {
   ShowdownPlacement place;
   place.RoomId = app_.Reading.Room.RoomId;

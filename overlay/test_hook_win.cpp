@@ -51,7 +51,7 @@ void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
 }  // namespace
 
 HookAnswer CollectHookAnswer(OverlayProgram& app) {
-  SkinForm& skin = app.Skin;
+  OverlayWindow& skin = app.OverlayWin;
   HookAnswer a;
   a.emplace_back("OverlayState", std::to_string(skin.State().State));
   a.emplace_back("MySeat", std::to_string(app.Model.MySeat));

@@ -17,12 +17,12 @@ WatcherApp::WatcherApp(WatcherSetup setup) : setup_(std::move(setup)) {
 }
 
 WatcherApp::~WatcherApp() {
-  timer1_.SetEnabled(false);
+  scanTimer_.SetEnabled(false);
   startInfo_.reset();
   tray_.Remove();
-  if (form1_.Created()) {
-    form1_.onUnload = nullptr;
-    form1_.Unload();
+  if (trayWindow_.Created()) {
+    trayWindow_.onUnload = nullptr;
+    trayWindow_.Unload();
   }
 }
 
@@ -48,37 +48,37 @@ WatcherStart WatcherApp::Main() {
     return WatcherStart::SecondCopy;
   }
   module_.MainExeVersion = GetFileVersionKey(module_.MainExePath);
-  LoadForm1();
+  LoadTrayWindow();
   return WatcherStart::Running;
 }
 
-void WatcherApp::LoadForm1() {
+void WatcherApp::LoadTrayWindow() {
   icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kWatcherIconId));
   FormArgs fa;
   fa.title = "TS Watcher";
   fa.showInTaskbar = false;
   fa.scale = ScaleMode::kPixels;
-  form1_.Create(fa);
+  trayWindow_.Create(fa);
   if (icon_) {
-    SendMessageW(form1_.Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageW(form1_.Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(trayWindow_.Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(trayWindow_.Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
   }
   // The tray icon's events come to the form as its callback message.
-  form1_.onMessage = [this](UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+  trayWindow_.onMessage = [this](UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
     if (msg != kTrayCallbackMessage) return false;
     core_.TrayMessage(LOWORD(lp));
     result = 0;
     return true;
   };
-  timer1_.SetInterval(2000);
-  timer1_.onTimer = [this] { core_.Tick(); };
-  form1_.onLoad = [this] { core_.FormLoad(); };
+  scanTimer_.SetInterval(2000);
+  scanTimer_.onTimer = [this] { core_.Tick(); };
+  trayWindow_.onLoad = [this] { core_.FormLoad(); };
   // Loaded for the program's life and never shown: closing the welcome
   // window leaves it loaded, so the message loop goes on.
-  form1_.Load();
+  trayWindow_.Load();
 }
 
-void WatcherApp::AddTrayIcon() { tray_.Add(form1_.Hwnd(), icon_, "Tablesage"); }
+void WatcherApp::AddTrayIcon() { tray_.Add(trayWindow_.Hwnd(), icon_, "Tablesage"); }
 
 void WatcherApp::RemoveTrayIcon() { tray_.Remove(); }
 
@@ -87,7 +87,7 @@ void WatcherApp::ShowStartInfo() {
   startInfo_->Open(icon_, module_.SettingsApp, module_.AppFolder, [this] { core_.StartInfoClosed(); });
 }
 
-void WatcherApp::SetScanTimer(bool on) { timer1_.SetEnabled(on); }
+void WatcherApp::SetScanTimer(bool on) { scanTimer_.SetEnabled(on); }
 
 bool WatcherApp::QuitFileExists() { return FileExists(module_.AppFolder + L"die.now"); }
 
@@ -127,7 +127,7 @@ int WatcherApp::ShowMenu(const std::vector<TrayMenuItem>& items) {
     it.onClick = [&chosen, i] { chosen = static_cast<int>(i); };
     menu.items.push_back(std::move(it));
   }
-  menu.Show(form1_.Hwnd());
+  menu.Show(trayWindow_.Hwnd());
   return chosen;
 }
 
@@ -140,10 +140,10 @@ int WatcherApp::AskExit() {
 void WatcherApp::OpenPage(const std::string& url) { OpenWebPage(url, nullptr); }
 
 void WatcherApp::EndWatcher() {
-  timer1_.SetEnabled(false);
+  scanTimer_.SetEnabled(false);
   ended_ = true;
   startInfo_.reset();
-  if (form1_.Created()) form1_.Unload();
+  if (trayWindow_.Created()) trayWindow_.Unload();
   if (setup_.onEnd)
     setup_.onEnd();
   else

@@ -53,7 +53,7 @@ class OptionsWin : public ::testing::Test {
     });
     return Main({kApp, Widen1252(folder.empty() ? folder_.Path() : folder)}, *program_);
   }
-  Form1& Window() { return program_->form; }
+  OptionsWindow& Window() { return program_->form; }
   void Stop() { program_.reset(); }
 
   // A click on the real control, as the user's mouse gives it.
@@ -73,7 +73,7 @@ class OptionsWin : public ::testing::Test {
 TEST_F(OptionsWin, StartsWithTheWatcherBesideIt) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(asked_.empty());
-  const Module1& m = program_->state;
+  const OptionsState& m = program_->state;
   EXPECT_EQ(m.ProgramFolder, Widen1252(folder_.Path()));
   EXPECT_EQ(m.WatcherExePath, Widen1252(Watcher()));
   EXPECT_EQ(m.StartupFolder, StartupFolderPath());
@@ -149,7 +149,7 @@ TEST_F(OptionsWin, WithoutTheWatcherItSaysNotFound) {
 
 TEST_F(OptionsWin, WindowShowsTheBoxesAtTheirPlaces) {
   ASSERT_TRUE(Start());
-  Form1& w = Window();
+  OptionsWindow& w = Window();
   struct Box {
     CheckBox& box;
     const char* caption;
@@ -185,8 +185,8 @@ TEST_F(OptionsWin, WindowShowsTheBoxesAtTheirPlaces) {
   UpdateWindow(w.form.Hwnd());
   EXPECT_EQ(GetPixel(dc, w.form.ClientWidthPx() - 2, 2), RGB(255, 255, 255));
   ReleaseDC(w.form.Hwnd(), dc);
-  EXPECT_EQ(w.Timer1.Interval(), 1000u);
-  EXPECT_TRUE(w.Timer1.Enabled());
+  EXPECT_EQ(w.QuitTimer.Interval(), 1000u);
+  EXPECT_TRUE(w.QuitTimer.Enabled());
 }
 
 // Loading sets the boxes with their handlers attached, so it also writes.
@@ -341,7 +341,7 @@ TEST_F(OptionsWin, UnknownStartupFolderCreatesAndDeletesNothing) {
   EXPECT_EQ(GetSpecialFolder(kFolderStartUp), "");
   ASSERT_TRUE(Start());
   EXPECT_EQ(program_->state.StartupFolder, "");
-  Form1& w = Window();
+  OptionsWindow& w = Window();
   EXPECT_FALSE(w.chkWinStart.Enabled());
   EXPECT_FALSE(IsWindowEnabled(w.chkWinStart.Hwnd()));
   EXPECT_EQ(w.chkWinStart.Value(), 0);

@@ -35,15 +35,15 @@ class DataBarWin : public ::testing::Test {
     app_ = std::make_unique<OverlayProgram>();
     StartupInputs in = ScreenStartupInputs();
     app_->Startup = MakeStartupValues(in);
-    app_->Skin.Load();
+    app_->OverlayWin.Load();
   }
   void TearDown() override {
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
+    app_->OverlayWin.SyncTimer().SetEnabled(false);
+    app_->OverlayWin.WatchTimer().SetEnabled(false);
     SetEndProgramHook(nullptr);
   }
-  SkinForm& Skin() { return app_->Skin; }
-  PictureBox& Bar() { return app_->Skin.DataBar(); }
+  OverlayWindow& Skin() { return app_->OverlayWin; }
+  PictureBox& Bar() { return app_->OverlayWin.DataBar(); }
   // The bar shows `kind` of `scheme` at points where nothing is printed or drawn.
   void ExpectBackground(SchemePicture kind, int scheme) {
     const Picture& pic = Skin().Art.Get(kind, scheme);
@@ -204,7 +204,7 @@ TEST_F(DataBarWin, AttachingShowsTheStartPage) {
     Skin().lblDetach_Click();
   } catch (const ProgramEnded&) {
   }
-  app_->Drop.Window().Hide();
+  app_->AttachWin.Window().Hide();
 }
 
 }  // namespace

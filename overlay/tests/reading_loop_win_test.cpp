@@ -39,8 +39,8 @@ class ReadingLoopWin : public OverlayFixture {
   }
   void SetUp() override {
     OverlayFixture::SetUp();
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
+    app_->OverlayWin.SyncTimer().SetEnabled(false);
+    app_->OverlayWin.WatchTimer().SetEnabled(false);
   }
   void TearDown() override {
     app_->Watcher.WatchTimer().SetEnabled(false);
@@ -55,8 +55,9 @@ class ReadingLoopWin : public OverlayFixture {
     HWND table = sim.Window("table");
     ASSERT_NE(table, nullptr) << sim.Log();
     Attach(table);
-    ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << static_cast<int>(app_->Skin.LastRefusal());
-    app_->Skin.SyncTimer().SetEnabled(false);
+    ASSERT_EQ(app_->OverlayWin.Table().TableWindow, table)
+        << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
+    app_->OverlayWin.SyncTimer().SetEnabled(false);
     ASSERT_EQ(app_->Reading.Room.RoomId, 7);
     TableLayoutSet layouts;
     std::string error;
@@ -70,9 +71,9 @@ class ReadingLoopWin : public OverlayFixture {
                                    app_->Cards, app_->Reading.Windows.SkinYOffset));
     app_->Reading.Reader.TableWindow = reinterpret_cast<WindowHandle>(table);
     app_->Model.MySeat = 3;
-    app_->Skin.State().State = 6;
+    app_->OverlayWin.State().State = 6;
   }
-  std::string Status() { return app_->Skin.StatusLabel().Caption(); }
+  std::string Status() { return app_->OverlayWin.StatusLabel().Caption(); }
   PotOddsForm& Info() { return app_->Sats.PotOdds; }
 
   std::wstring folder_;
@@ -81,9 +82,9 @@ class ReadingLoopWin : public OverlayFixture {
 TEST_F(ReadingLoopWin, TimerRunsWithTheFormAndWaitsForTheUser) {
   EXPECT_TRUE(app_->Watcher.WatchTimer().Enabled());
   EXPECT_EQ(app_->Watcher.WatchTimer().Interval(), 500u);
-  app_->Skin.State().State = 1;
+  app_->OverlayWin.State().State = 1;
   EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user to be ready)"; }, 3000));
-  app_->Skin.State().State = 5;
+  app_->OverlayWin.State().State = 5;
   EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user location)"; }, 3000));
 }
 
@@ -157,16 +158,16 @@ TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
   WaitFor([] { return false; }, 100);
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "Game window covered");
-  EXPECT_TRUE(app_->Skin.State().ReadingPaused);
+  EXPECT_TRUE(app_->OverlayWin.State().ReadingPaused);
   DestroyWindow(cover);
   WaitFor([] { return false; }, 100);
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "");
-  EXPECT_FALSE(app_->Skin.State().ReadingPaused);
+  EXPECT_FALSE(app_->OverlayWin.State().ReadingPaused);
 }
 
 TEST_F(ReadingLoopWin, QuitFileEndsTheProgram) {
-  app_->Skin.State().State = 1;
+  app_->OverlayWin.State().State = 1;
   UniqueFileHandle quit(CreateFileW((folder_ + L"die.now").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(quit);

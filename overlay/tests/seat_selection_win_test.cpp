@@ -67,12 +67,15 @@ class SeatSelection : public OverlayFixture {
     };
     table_ = sim.Window("table");
     OverlayFixture::Attach(table_);
-    ASSERT_EQ(app_->Skin.Table().TableWindow, table_) << "refusal " << static_cast<int>(app_->Skin.LastRefusal());
+    ASSERT_EQ(app_->OverlayWin.Table().TableWindow, table_)
+        << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
   }
-  void ClickDataBar() { ClickAt(app_->Skin.DataBar().Hwnd(), 5, 5); }
-  void ClickSeat(int16_t seat) { ClickControl(app_->Skin.SeatButton(seat), Overlay().Hwnd()); }
-  void ClickChangeSeat() { ClickControl(app_->Skin.ChangeSeatLabel(), app_->Skin.TopBar().Hwnd()); }
-  Form& Overlay() { return app_->Skin.Window(); }
+  void ClickDataBar() { ClickAt(app_->OverlayWin.DataBar().Hwnd(), 5, 5); }
+  void ClickSeat(int16_t seat) { ClickControl(app_->OverlayWin.SeatButton(seat), Overlay().Hwnd()); }
+  void ClickChangeSeat() {
+    ClickControl(app_->OverlayWin.ChangeSeatLabel(), app_->OverlayWin.TopBar().Hwnd());
+  }
+  Form& Overlay() { return app_->OverlayWin.Window(); }
   // The satellite boxes: chart, draws, info window, top hands.
   void Tick(bool chart, bool outs, bool potOdds, bool topHands) {
     // As the user ticks them on the Options panel, before the overlay's
@@ -82,7 +85,7 @@ class SeatSelection : public OverlayFixture {
     app_->Menus.Box(OptionBox::ShowPotOdds).SetValue(potOdds ? 1 : 0);
     app_->Menus.Box(OptionBox::ShowTopHands).SetValue(topHands ? 1 : 0);
   }
-  uint8_t State() { return app_->Skin.State().State; }
+  uint8_t State() { return app_->OverlayWin.State().State; }
   // The layout the file gives the attached table.
   TableLayout FileLayout(int16_t room, int16_t seats) {
     TableLayout l;
@@ -113,7 +116,7 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   const int16_t room = app_->Reading.Room.RoomId;
   ASSERT_EQ(room, 16);
   ASSERT_EQ(State(), 1);
-  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
 
   // The confirming click: the layout goes in place, a button over each seat.
   ClickDataBar();
@@ -122,14 +125,14 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   const TableLayout layout = FileLayout(room, 6);
   for (int16_t s = 1; s <= 6; ++s) {
     EXPECT_EQ(app_->Cards.Layout.CardPos[s][1], layout.CardPos[s][1]) << s;
-    const Image& b = app_->Skin.SeatButton(s);
+    const Image& b = app_->OverlayWin.SeatButton(s);
     EXPECT_EQ(b.Left(), layout.CardPos[s][1].X) << s;
     EXPECT_EQ(b.Top(), layout.CardPos[s][1].Y) << s;
     EXPECT_EQ(b.Width(), 60);
     EXPECT_EQ(b.Height(), 40);
     EXPECT_TRUE(InRegion(b)) << "seat " << s << " is not clickable";
   }
-  for (int16_t s = 7; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  for (int16_t s = 7; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   // The data bar asks again only in state 1.
   ClickDataBar();
   EXPECT_EQ(State(), 5);
@@ -138,7 +141,7 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   ClickSeat(3);
   EXPECT_EQ(app_->Model.MySeat, 3);
   ASSERT_EQ(State(), 6);
-  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   Satellites& sats = app_->Sats;
   const int right = Overlay().Left() + Overlay().Width();
   EXPECT_EQ(sats.Chart.Left(), right);
@@ -160,7 +163,7 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
     EXPECT_FALSE(GetWindowLongW(f->Hwnd(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
   }
   // A button clicked while seated changes nothing.
-  app_->Skin.imgHere_Click(5);
+  app_->OverlayWin.imgHere_Click(5);
   EXPECT_EQ(app_->Model.MySeat, 3);
 
   // "Change Seat": the buttons come back, the seat is forgotten, the
@@ -168,7 +171,8 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   ClickChangeSeat();
   EXPECT_EQ(State(), 5);
   EXPECT_EQ(app_->Model.MySeat, 0);
-  for (int16_t s = 1; s <= 6; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), layout.CardPos[s][1].X) << s;
+  for (int16_t s = 1; s <= 6; ++s)
+    EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), layout.CardPos[s][1].X) << s;
   EXPECT_TRUE(sats.Chart.Visible());
   // A second "Change Seat" during the selection only hands the focus back.
   ClickChangeSeat();
@@ -186,7 +190,7 @@ TEST_F(SeatSelection, ATableWithoutALayoutStaysWaiting) {
   ClickDataBar();
   EXPECT_EQ(State(), 1);
   EXPECT_EQ(app_->Model.MySeat, 0);
-  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   EXPECT_EQ(app_->Cards.Layout.CardPos[1][1], (TablePoint{}));
 }
 
@@ -197,10 +201,10 @@ TEST_F(SeatSelection, ThePausedLoopsChangeSeatDetaches) {
   ClickDataBar();
   ClickSeat(2);
   ASSERT_EQ(State(), 6);
-  app_->Skin.StatusLabel().SetCaption("(Pausing until Game returns to main window)");
-  app_->Skin.lblChangeSeat_Click();
-  EXPECT_EQ(app_->Skin.Table().TableWindow, nullptr);
-  EXPECT_TRUE(app_->Drop.Window().Visible());
+  app_->OverlayWin.StatusLabel().SetCaption("(Pausing until Game returns to main window)");
+  app_->OverlayWin.lblChangeSeat_Click();
+  EXPECT_EQ(app_->OverlayWin.Table().TableWindow, nullptr);
+  EXPECT_TRUE(app_->AttachWin.Window().Visible());
 }
 
 TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
@@ -212,7 +216,7 @@ TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
   // Half the seats, no button.
   EXPECT_EQ(app_->Model.MySeat, 5);
   EXPECT_EQ(State(), 6);
-  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   EXPECT_TRUE(app_->Sats.PotOdds.Visible());
   EXPECT_FALSE(app_->Sats.Chart.Visible());
   // The seat cannot be changed there.
@@ -234,7 +238,7 @@ TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
   ClickControl(sats.Outs.lblClose, sats.Outs.Hwnd());
   EXPECT_FALSE(sats.Outs.Visible());
   EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowOuts"), "No");
-  EXPECT_FALSE(app_->Skin.State().ShowSatellite[kSatOuts]);
+  EXPECT_FALSE(app_->OverlayWin.State().ShowSatellite[kSatOuts]);
   EXPECT_FALSE(app_->Opt.chkShowOuts);
   EXPECT_TRUE(sats.Chart.Visible());
   EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowChart", "(none)"), "(none)");
@@ -267,9 +271,9 @@ TEST_F(SeatSelection, ADroppedSatelliteLeavesTheTableAndTheSchemeReachesTheSatel
   EXPECT_EQ(sats.Outs.Left(), t.right + 40);
   EXPECT_EQ(sats.Outs.Top(), t.top + 10);
 
-  SchemeArt& art = app_->Skin.Art;
+  SchemeArt& art = app_->OverlayWin.Art;
   for (int scheme : {0, 1, 2}) {
-    app_->Skin.ApplyColorScheme(scheme);
+    app_->OverlayWin.ApplyColorScheme(scheme);
     const SchemeColorSet& c = app_->Startup.Schemes[static_cast<size_t>(scheme)];
     EXPECT_TRUE(sats.Chart.imgBackground.GetPicture() == art.Get(SchemePicture::kOdds, scheme)) << scheme;
     EXPECT_TRUE(sats.Outs.imgBackground.GetPicture() == art.Get(SchemePicture::kOuts, scheme)) << scheme;
@@ -373,7 +377,7 @@ TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
   EXPECT_EQ(o.lblOutCount[4].Caption(), "");
   EXPECT_EQ(o.lblOutTot.Caption(), "");
   EXPECT_FALSE(HasInk(o.picCardList[4]));
-  EXPECT_EQ(o.lbllbl[4].Caption(), "Flush");
+  EXPECT_EQ(o.lblCategory[4].Caption(), "Flush");
   EXPECT_EQ(o.Label2.Caption(), "Total:");
 }
 
