@@ -87,20 +87,11 @@ void CallUrlForm::CloseButton_Click() {
   EndProgram(0);
 }
 
-void RunMain(OverlayProgram& app, const std::string& arguments) {
-  SetAppTitle("Tablesage");
-  // 1.
-  LoadLanguage(app.Texts, 0, AppTitle());
-  // 2, 3.
-  StartupInputs in;
-  in.Arguments = arguments;
-  StartupValues first = MakeStartupValues(in);
-  if (ModeForWord(first.CommandArg) == StartMode::kUrl) {
-    app.Startup.CommandArg = first.CommandArg;
-    app.CallUrl.Load();
-    return;
-  }
-  // 4 - 14.
+namespace {
+
+// The start-up values of a start that attaches (with a handle or through the
+// attach window): the machine, the folder and the debug settings.
+void ReadStartupValues(OverlayProgram& app, StartupInputs& in) {
   in.Now = GetTickCount();
   in.AffiliateId = ReadAffiliateId();
   in.SiteAddress = app.SiteAddress;
@@ -113,7 +104,10 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   in.DebugIniExists = FileExists(app.AppFolderWide + L"TS.ini");
   in.UseDebugValue = in.DebugIniExists ? ReadDebugSetting(app, "UseDebug") : "";
   app.Startup = MakeStartupValues(in);
+}
 
+// Seeds the program's random draws from the time of day and the date.
+void SeedRandomDraws(OverlayProgram& app) {
   SYSTEMTIME today;
   GetLocalTime(&today);
   Random timerDraws;
@@ -125,11 +119,11 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   seeds.Month = today.wMonth;
   seeds.Year = today.wYear;
   app.Generator.Seed(std::bit_cast<uint64_t>(MakeRandomSeed(seeds)));
-  LoadHoleTables(app.Tables);
-  if (app.Startup.DebugMode) MessageBeep(MB_OK);
+}
 
-  // The engine: its steps, its stamps, the amount classifier and the
-  // scorer's failure notice; the 100 ms refresh timer drives it.
+// The engine: its steps, its stamps, the amount classifier and the scorer's
+// failure notice; the 100 ms refresh timer drives it.
+void StartEngine(OverlayProgram& app) {
   app.Engine->Steps = AnalysisSteps();
   app.Engine->DecimalSeparator = SystemDecimalSeparator();
   InitRefreshState(*app.Engine);
@@ -138,24 +132,49 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   app.tmrCheckRefresh.SetInterval(100);
   app.tmrCheckRefresh.onTimer = [&app] { CheckRefresh(*app.Engine); };
   app.tmrCheckRefresh.SetEnabled(true);
+}
 
-  // 15. Handle mode.
-  if (app.Startup.StartedWithHandle) {
-    WindowHandle table = app.Startup.HandleArg;
-    const WindowInfo info = GetWindowInfo(table);
-    if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
-    app.PendingTable = ToHwnd(table);
-    app.OverlayWin.Load();
-    app.OverlayWin.State().OverlayReady = 0;
-    app.OverlayWin.Window().Show();
-    return;
-  }
-  // 16. Attach-window mode.
+// Handle mode: the overlay shows at once and attaches to the table named on
+// the command line (a Bodog table through its pane).
+void ShowOverlayForHandle(OverlayProgram& app) {
+  WindowHandle table = app.Startup.HandleArg;
+  const WindowInfo info = GetWindowInfo(table);
+  if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
+  app.PendingTable = ToHwnd(table);
+  app.OverlayWin.Load();
+  app.OverlayWin.State().OverlayReady = 0;
+  app.OverlayWin.Window().Show();
+}
+
+// Attach-window mode: the update check, then the attach window.
+void ShowAttachWindow(OverlayProgram& app) {
   const WebAddresses web{app.Startup.DownloadUrl, app.Startup.UserManualUrl, app.Startup.VersionFileUrl};
   CheckForUpdate(app.Texts, MainProgramUpdateCheck(AppTitle(), web, app.AppFolderWide,
                                                    [&app] { return app.AttachWin.Window().Hwnd(); }));
   app.AttachWin.Load();
   app.AttachWin.Window().Show();
+}
+
+}  // namespace
+
+void RunMain(OverlayProgram& app, const std::string& arguments) {
+  SetAppTitle("Tablesage");
+  LoadLanguage(app.Texts, 0, AppTitle());
+  StartupInputs in;
+  in.Arguments = arguments;
+  const StartupValues first = MakeStartupValues(in);
+  if (ModeForWord(first.CommandArg) == StartMode::kUrl) {
+    app.Startup.CommandArg = first.CommandArg;
+    app.CallUrl.Load();
+    return;
+  }
+  ReadStartupValues(app, in);
+  SeedRandomDraws(app);
+  LoadHoleTables(app.Tables);
+  if (app.Startup.DebugMode) MessageBeep(MB_OK);
+  StartEngine(app);
+  if (app.Startup.StartedWithHandle) return ShowOverlayForHandle(app);
+  ShowAttachWindow(app);
 }
 
 }  // namespace ts

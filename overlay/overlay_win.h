@@ -148,6 +148,12 @@ class OverlayWindow {
   HWND FollowedWindow() const;  // the table's window for the timers
   void ReleaseTable();
   std::string TitleHandleText() const;
+  // The steps of Load.
+  void CreateWindowFrame();
+  void CreateTopBar();
+  void CreateDataBarAndSeatControls();
+  void WireEvents();
+  void StartTimers();
   // The steps of AttachToTable.
   void ClearForAttach();
   void TakePendingTable();

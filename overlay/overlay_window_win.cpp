@@ -49,8 +49,20 @@ SeatDetection KeepIdentifiedSeats(WindowInfo&, const std::string&) { return {}; 
 
 void OverlayWindow::Load() {
   if (form_.Created()) return;
-  const StartupValues& sv = app_.Startup;
   picTopBarHeight_ = static_cast<int32_t>(std::nearbyint(360.0 / TwipsPerPixelY()));
+  CreateWindowFrame();
+  CreateTopBar();
+  CreateDataBarAndSeatControls();
+  WireEvents();
+  StartTimers();
+  form_.Load();
+  LoadSatellites();
+  WireSeatSelection();
+  ParkSourceImages();
+  app_.Menus.Load();
+}
+
+void OverlayWindow::CreateWindowFrame() {
   FormArgs a;
   a.title = AppTitle() + " []";
   a.border = BorderStyle::kNone;
@@ -60,7 +72,10 @@ void OverlayWindow::Load() {
   a.backColor = 0xFFFFFF;
   a.showInTaskbar = false;
   form_.Create(a);
+}
 
+void OverlayWindow::CreateTopBar() {
+  const StartupValues& sv = app_.Startup;
   PictureBoxArgs tb;
   tb.width = 800;
   tb.height = picTopBarHeight_;
@@ -89,17 +104,18 @@ void OverlayWindow::Load() {
   link(lblAdviceLevels_, "Playing Style", 70, plain);
   link(lblDetach_, "Detach", 40, plain);
   link(lblChangeSeat_, "Change Seat", 70, plain);
-  {
-    LabelArgs la;
-    la.left = 144;
-    la.top = 4;
-    la.width = 100;
-    la.height = 16;
-    la.transparent = true;
-    la.foreColor = sv.Schemes[0].StatusText;
-    la.useMnemonic = false;
-    statusLabel_.Create(picTopBar_, la);
-  }
+  LabelArgs la;
+  la.left = 144;
+  la.top = 4;
+  la.width = 100;
+  la.height = 16;
+  la.transparent = true;
+  la.foreColor = sv.Schemes[0].StatusText;
+  la.useMnemonic = false;
+  statusLabel_.Create(picTopBar_, la);
+}
+
+void OverlayWindow::CreateDataBarAndSeatControls() {
   PictureBoxArgs db;
   db.top = picTopBarHeight_ + 10;
   db.width = 240;
@@ -119,7 +135,9 @@ void OverlayWindow::Load() {
     la.height = 16;
     lblShowdown_[i].Create(form_, la);
   }
+}
 
+void OverlayWindow::WireEvents() {
   lblExit_.onClick = [this] { lblExit_Click(); };
   lblDetach_.onClick = [this] { lblDetach_Click(); };
   for (MouseHandlers* h :
@@ -129,19 +147,15 @@ void OverlayWindow::Load() {
   form_.onActivate = [this] { FormActivate(); };
   form_.onResize = [this] { st_.RegionDirty = true; };
   form_.onUnload = [this] { FormUnload(); };
+}
 
+void OverlayWindow::StartTimers() {
   tmrSyncWithWindow_.SetInterval(100);
   tmrSyncWithWindow_.onTimer = [this] { SyncWithWindow(); };
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
   tmrWatchactiveWindow_.SetEnabled(true);
   app_.Watcher.Start();
-
-  form_.Load();
-  LoadSatellites();
-  WireSeatSelection();
-  ParkSourceImages();
-  app_.Menus.Load();
 }
 
 void OverlayWindow::FormActivate() {
