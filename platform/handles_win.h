@@ -70,6 +70,13 @@ struct Menu {
   static void Close(HMENU h) { DestroyMenu(h); }
 };
 
+struct Icon {
+  using Handle = HICON;
+  static HICON Invalid() { return nullptr; }
+  static bool Valid(HICON h) { return h != nullptr; }
+  static void Close(HICON h) { DestroyIcon(h); }
+};
+
 struct Window {
   using Handle = HWND;
   static HWND Invalid() { return nullptr; }
@@ -142,6 +149,7 @@ using UniqueCoTaskString = UniqueHandle<handle_traits::CoTaskString>;
 using UniqueFileHandle = UniqueHandle<handle_traits::KernelFile>;
 using UniqueFindHandle = UniqueHandle<handle_traits::FindFile>;
 using UniqueMenu = UniqueHandle<handle_traits::Menu>;
+using UniqueIcon = UniqueHandle<handle_traits::Icon>;
 using UniqueWindow = UniqueHandle<handle_traits::Window>;
 using UniqueModule = UniqueHandle<handle_traits::Module>;
 

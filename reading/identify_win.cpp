@@ -72,13 +72,6 @@ void Win32IdentifyEnv::AdoptClientAsTable(WindowHandle w) {
   adoptedDC_ = std::move(clientDC_);
 }
 
-bool Win32IdentifyEnv::TakeAdoptedTable(HWND& window, HDC& dc) {
-  if (!adoptedDC_) return false;
-  window = adoptedDC_.Window();
-  dc = adoptedDC_.Release();
-  return true;
-}
-
 WindowDC Win32IdentifyEnv::TakeAdoptedTable() { return std::move(adoptedDC_); }
 
 int Win32IdentifyEnv::CountCarbonTables() {

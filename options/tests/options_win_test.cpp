@@ -16,6 +16,7 @@
 #include "options_test_support_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 
@@ -181,10 +182,11 @@ TEST_F(OptionsWin, WindowShowsTheBoxesAtTheirPlaces) {
   EXPECT_LE(exit.bottom, w.form.ClientHeightPx());
   EXPECT_LE(w.chkCheckVer.RectPx().right, w.form.ClientWidthPx());
   // White, as painted.
-  HDC dc = GetDC(w.form.Hwnd());
-  UpdateWindow(w.form.Hwnd());
-  EXPECT_EQ(GetPixel(dc, w.form.ClientWidthPx() - 2, 2), RGB(255, 255, 255));
-  ReleaseDC(w.form.Hwnd(), dc);
+  {
+    WindowDC dc(w.form.Hwnd());
+    UpdateWindow(w.form.Hwnd());
+    EXPECT_EQ(GetPixel(dc.Get(), w.form.ClientWidthPx() - 2, 2), RGB(255, 255, 255));
+  }
   EXPECT_EQ(w.QuitTimer.Interval(), 1000u);
   EXPECT_TRUE(w.QuitTimer.Enabled());
 }
@@ -319,12 +321,12 @@ TEST_F(OptionsWin, AShortcutThatCannotBeDeletedLeavesTheBoxTicked) {
   Click(Window().chkWinStart);
   ASSERT_TRUE(PathExists(link_.Path()));
   // Held open without sharing deletion, the file cannot go.
-  HANDLE held = CreateFileW(Widen1252(link_.Path()).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  UniqueFileHandle held(CreateFileW(Widen1252(link_.Path()).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
   Click(Window().chkWinStart);
   const bool stillThere = PathExists(link_.Path());
-  CloseHandle(held);
+  held.Reset();
   EXPECT_TRUE(stillThere);
   EXPECT_EQ(Window().chkWinStart.Value(), 1);
 }

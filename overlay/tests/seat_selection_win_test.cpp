@@ -18,6 +18,7 @@
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "reading/card_reading.h"
 #include "reading/table_layout.h"
@@ -95,13 +96,11 @@ class SeatSelection : public OverlayFixture {
     return l;
   }
   bool InRegion(const Control& c) {
-    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
-    const int kind = GetWindowRgn(Overlay().Hwnd(), rgn);
+    UniqueRegion rgn(CreateRectRgn(0, 0, 0, 0));
+    const int kind = GetWindowRgn(Overlay().Hwnd(), rgn.Get());
     const RECT r = c.RectPx();
     // The region is in window coordinates; the overlay has no frame.
-    const bool in = kind != ERROR && PtInRegion(rgn, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    DeleteObject(rgn);
-    return in;
+    return kind != ERROR && PtInRegion(rgn.Get(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
 
   HWND table_ = nullptr;

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "reading/amount_field.h"
+#include "platform/handles_win.h"
 #include "reading/captured_area.h"
 #include "reading/pixels_win.h"
 #include "reading/tests/amount_test_glyphs.h"
@@ -56,15 +57,9 @@ TEST(AmountSimWin, CarbonBetsFromColumnCounts) {
   }
 
   // Released on every way out, a failed assertion's included.
-  struct WindowDc {
-    HWND window;
-    HDC dc;
-    ~WindowDc() {
-      if (dc) ReleaseDC(window, dc);
-    }
-  } dc{window, GetDC(window)};
+  const WindowDC dc(window);
   DcPixelSource source;
-  source.SetDC(dc.dc);
+  source.SetDC(dc.Get());
   table.TableDC = &source;
   AmountState state;
   EXPECT_EQ(ReadAmountField(table, state.Flags, 6, "10"), 350 * kMoneyScale);

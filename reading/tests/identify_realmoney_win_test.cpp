@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "reading/realmoney_win.h"
+#include "platform/handles_win.h"
 
 namespace ts {
 namespace {
@@ -18,9 +19,7 @@ LRESULT CALLBACK FeltProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     HDC dc = BeginPaint(w, &ps);
     RECT all;
     GetClientRect(w, &all);
-    HBRUSH felt = CreateSolidBrush(RGB(20, 90, 40));
-    FillRect(dc, &all, felt);
-    DeleteObject(felt);
+    FillSolid(dc, all, RGB(20, 90, 40));
     if (GetWindowLongPtrW(w, GWLP_USERDATA) != 0) {
       RECT stripe{kStripeX, 230, kStripeX + 1, 250};
       FillRect(dc, &stripe, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -84,13 +83,12 @@ TEST(RealMoneyWin, DollarProbeReadsTheGivenTableAndKeepsOneDC) {
 }
 
 void SetLoginNames(const char* real, const char* demo) {
-  HKEY key;
+  UniqueKey key;
   ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\pacificpoker\\poker\\init", 0, nullptr, 0, KEY_WRITE,
-                            nullptr, &key, nullptr),
+                            nullptr, key.Put(), nullptr),
             ERROR_SUCCESS);
-  RegSetValueExA(key, "REAL_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(real), lstrlenA(real) + 1);
-  RegSetValueExA(key, "DEMO_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(demo), lstrlenA(demo) + 1);
-  RegCloseKey(key);
+  RegSetValueExA(key.Get(), "REAL_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(real), lstrlenA(real) + 1);
+  RegSetValueExA(key.Get(), "DEMO_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(demo), lstrlenA(demo) + 1);
 }
 
 TEST(RealMoneyWin, PacificLoginWindow) {

@@ -204,14 +204,12 @@ TEST(IdentifyWin, SimulatorSetsTheTableReadersMode) {
 // Which window's device context identification read: the one it still
 // holds, or the one it handed over with an adopted table.
 HWND ReadWindow(Win32IdentifyEnv& env, const WindowInfo& info, const RoomRecord& r) {
-  HWND w = nullptr;
-  HDC dc = nullptr;
   if (r.RoomId != 0) {
     EXPECT_EQ(env.ClientDC(), nullptr);  // handed over, not kept twice
-    EXPECT_TRUE(env.TakeAdoptedTable(w, dc));
-    EXPECT_EQ(ToWindowHandle(w), info.hWnd);
-    ReleaseDC(w, dc);
-    return w;
+    const WindowDC adopted = env.TakeAdoptedTable();
+    EXPECT_TRUE(adopted);
+    EXPECT_EQ(ToWindowHandle(adopted.Window()), info.hWnd);
+    return adopted.Window();
   }
   return env.ClientDCWindow();
 }
@@ -224,9 +222,8 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
   HWND table = sim->Window("table");
   HWND flash = sim->Window("flash");
   Win32IdentifyEnv& env = identifyEnv;
-  HWND w = nullptr;
-  HDC dc = nullptr;
-  while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
+  while (env.TakeAdoptedTable()) {
+  }
 
   // Uncovered and unprobed, the table's felt passes: it is adopted at the
   // room's reading size, and its device context passes to the table.
@@ -248,7 +245,7 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
         return rc.right - rc.left == t.width && rc.bottom - rc.top == t.height;
       }));
     }
-    EXPECT_FALSE(env.TakeAdoptedTable(w, dc));
+    EXPECT_FALSE(env.TakeAdoptedTable());
   }
 
   auto other = StartSim("plain");
@@ -281,18 +278,17 @@ TEST(IdentifyWin, CarbonPaneFeltIsJudgedWhereThePaneIsOnTop) {
   ASSERT_TRUE(sim);
   HWND flash = sim->Window("flash");
   Win32IdentifyEnv& env = identifyEnv;
-  HWND w = nullptr;
-  HDC dc = nullptr;
-  while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
+  while (env.TakeAdoptedTable()) {
+  }
   ctx.Windows.ClientWindow = ToWindowHandle(flash);
   const auto identify = [&] {
     WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
     const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     if (r.RoomId != 0) {
       EXPECT_EQ(info.hWnd, ToWindowHandle(flash));
-      EXPECT_TRUE(env.TakeAdoptedTable(w, dc));
-      EXPECT_EQ(w, flash);
-      ReleaseDC(w, dc);
+      const WindowDC adopted = env.TakeAdoptedTable();
+      EXPECT_TRUE(adopted);
+      EXPECT_EQ(adopted.Window(), flash);
     }
     return r.RoomId;
   };
@@ -405,9 +401,8 @@ TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
   auto sim = StartSim("carbon");
   ASSERT_TRUE(sim);
   Win32IdentifyEnv& env = identifyEnv;
-  HWND w = nullptr;
-  HDC dc = nullptr;
-  while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
+  while (env.TakeAdoptedTable()) {
+  }
   ctx.Windows.ClientWindow = 0;
   ASSERT_TRUE(sim->Send("raise table"));
   WindowInfo info;
@@ -415,9 +410,11 @@ TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
     info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
     return IdentifyPokerRoom(ctx, identifyEnv, info).RoomId == 96;
   }));
-  ASSERT_TRUE(env.TakeAdoptedTable(w, dc));
+  const WindowDC adopted = env.TakeAdoptedTable();
+  ASSERT_TRUE(adopted);
+  const HWND w = adopted.Window();
   DcPixelSource table;
-  table.SetDC(dc);
+  table.SetDC(adopted.Get());
   const RoomRecord saved = ctx.Room;
   ctx.Room.RoomId = 96;
   ctx.Reader.TableDC = &table;
@@ -428,7 +425,6 @@ TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
   EXPECT_TRUE(sim::WaitFor([&] { return IsRealMoneyTable(info.Title, 96, tableWindow, money, ctx.Glyphs, &ctx.Reader) == 0; })) << "grey felt";
   ctx.Reader.TableDC = nullptr;
   ctx.Room = saved;
-  ReleaseDC(w, dc);
 }
 
 }  // namespace

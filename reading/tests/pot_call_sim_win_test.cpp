@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "reading/amount_buttons_win.h"
+#include "platform/handles_win.h"
 #include "reading/amount_glyphs.h"
 #include "reading/amount_to_call.h"
 #include "reading/captured_area.h"
@@ -52,7 +53,8 @@ std::string N(int v) { return std::to_string(v); }
 struct SimTable {
   std::unique_ptr<sim::SimClient> sim;
   HWND window = nullptr;
-  HDC dc = nullptr;
+  WindowDC windowDC;
+  HDC dc = nullptr;  // windowDC's
   DcPixelSource source;
   RoomRecord room;
   AmountTable t;
@@ -62,10 +64,6 @@ struct SimTable {
   Win32ButtonControlsEnv buttons;
   std::unique_ptr<TableAmountReadEnv> env;
 
-  ~SimTable() {
-    if (dc) ReleaseDC(window, dc);
-  }
-
   bool Start(int16_t roomId, int16_t seats, const std::string& felt, std::string& error) {
     sim::SimClient::Options options;
     options.script = "window cards x=10 y=10 w=800 h=600 -client felt=" + felt + " room=" + N(roomId);
@@ -73,7 +71,8 @@ struct SimTable {
     if (!sim) return error = sim::SimClient::LastError(), false;
     window = sim->Window("cards");
     if (!window) return error = "no table window: " + sim->Log(), false;
-    dc = GetDC(window);
+    windowDC = WindowDC(window);
+    dc = windowDC.Get();
     source.SetDC(dc);
     room.RoomId = roomId;
     room.SeatCount = seats;

@@ -13,6 +13,7 @@
 #include "features/tests/web_win_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/forms_win.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 #include "tools/tablesim/driver_win.h"
@@ -193,7 +194,7 @@ TEST_F(WatcherWin, QuitFileEndsTheWatcherAtTheTick) {
   Start();
   HWND form = app_->TrayWindow().Hwnd();
   ASSERT_TRUE(IconHolds(form));
-  CloseHandle(CreateFileA((folder_ + "die.now").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  UniqueFileHandle(CreateFileA((folder_ + "die.now").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   app_->Core().Tick();
   EXPECT_FALSE(IconHolds(form));
   EXPECT_EQ(ends_, 1);
@@ -256,10 +257,8 @@ TEST_F(WatcherWin, WelcomeWindowTextsPlacesAndSetting) {
   // Label1 is transparent: the screenshot shows through beside its text.
   info->form.Refresh();
   Pump(300);
-  HDC dc = GetDC(info->form.Hwnd());
   const RECT r = info->Label1.RectPx();
-  const COLORREF beside = GetPixel(dc, r.right - 3, r.bottom - 3);
-  ReleaseDC(info->form.Hwnd(), dc);
+  const COLORREF beside = GetPixel(WindowDC(info->form.Hwnd()).Get(), r.right - 3, r.bottom - 3);
   EXPECT_NE(beside, RGB(255, 255, 255)) << "the label paints no background";
 
   info->chkDontShow.SetValue(1);

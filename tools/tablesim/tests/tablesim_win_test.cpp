@@ -6,16 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "reading/simfonts.h"
+#include "platform/handles_win.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts::sim {
 namespace {
 
 COLORREF PixelOf(HWND w, int x, int y) {
-  HDC dc = GetDC(w);
-  const COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(w, dc);
-  return c;
+  return GetPixel(WindowDC(w).Get(), x, y);
 }
 
 std::string ClassOf(HWND w) {
