@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/table_model.h"
+#include "overlay/overlay_state.h"
 #include "overlay/startup.h"
 
 namespace ts {
@@ -111,7 +112,7 @@ enum class PromptPage {
   kSeat,     // state 5: the seat question
   kSeated,   // state 6: only the seated background
 };
-PromptPage PromptPageFor(bool readingPaused, uint8_t overlayState);
+PromptPage PromptPageFor(bool readingPaused, OverlayPhase phase);
 
 struct PromptTexts {
   std::string AppTitle;     // "Tablesage"

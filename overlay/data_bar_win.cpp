@@ -169,7 +169,7 @@ void OverlayWindow::ApplyColorScheme(int scheme) {
   picTopBar_.SetBackColor(PictureEdgeColor(top));
   picTopBar_.Cls();
   picTopBar_.PaintPicture(top, 0, 0);
-  Art.Background = st_.State == 6 ? BarPicture::kDataBar : BarPicture::kSplash;
+  Art.Background = st_.State == OverlayPhase::Reading ? BarPicture::kDataBar : BarPicture::kSplash;
   PictureBoxBarCanvas(picDataBar_, Art).Clear();
   for (Image& here : imgHere_) here.SetPicture(Art.Get(SchemePicture::kHere, scheme));
   // Colours of the top bar.
@@ -180,7 +180,7 @@ void OverlayWindow::ApplyColorScheme(int scheme) {
   lblOptions_.SetBackColor(colors.LinkText == 0 ? kColorWhite : kOptionsHighlight);
   detail::Fire(Art.onApplied, scheme);
   // The bar in the new colours.
-  if (st_.State >= 6) DrawDataBar(app_.Model.BarContent);
+  if (st_.State == OverlayPhase::Reading) DrawDataBar(app_.Model.BarContent);
   else DrawDataBarPrompt();
 }
 

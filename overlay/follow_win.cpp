@@ -48,7 +48,7 @@ void OverlayWindow::SyncWithWindow() {
   // 7.1
   if (!form_.Visible()) form_.Show();
   // 7.2
-  if (st_.State > 1) {
+  if (st_.State >= OverlayPhase::SeatSelection) {
     const auto sats = app_.Sats.All();
     for (size_t i = 0; i < sats.size(); ++i)
       if (app_.Model.MySeat > 0 && !sats[i]->Visible() && st_.ShowSatellite[i]) sats[i]->Show();

@@ -310,7 +310,7 @@ void OptionPanels::EnableForceSliders(bool enabled) {
   lblResetDefaults_.SetEnabled(enabled);
 }
 
-uint8_t OptionPanels::OverlayState() const { return app_.OverlayWin.State().State; }
+OverlayPhase OptionPanels::OverlayState() const { return app_.OverlayWin.State().State; }
 int16_t OptionPanels::OverlayReady() const { return app_.OverlayWin.State().OverlayReady; }
 
 void OptionPanels::ApplySchemeLooks(int16_t scheme) {
@@ -325,7 +325,7 @@ void OptionPanels::ApplySchemeLooks(int16_t scheme) {
 }
 
 void OptionPanels::RepaintDataBar() {
-  if (OverlayState() >= 6) app_.OverlayWin.DrawDataBar(app_.Model.BarContent);
+  if (OverlayState() == OverlayPhase::Reading) app_.OverlayWin.DrawDataBar(app_.Model.BarContent);
   else app_.OverlayWin.DrawDataBarPrompt();
 }
 

@@ -48,7 +48,7 @@ class OptionPanels : public OptionForm {
   void SetSliderValue(OptionSlider s, int value) override;
   void SetForceText(int index, const std::string& text) override;
   void EnableForceSliders(bool enabled) override;
-  uint8_t OverlayState() const override;
+  OverlayPhase OverlayState() const override;
   int16_t OverlayReady() const override;
   void ApplySchemeLooks(int16_t scheme) override;
   void RepaintDataBar() override;

@@ -151,7 +151,7 @@ void OptionMenus::chk4Color_Click() {
   Keep("4Color", Ticked(OptionBox::FourColor));
   form_.RepaintDataBar();
   // The out cards are drawn again in the new colours.
-  if (form_.OverlayState() >= 6) form_.CountOuts();
+  if (form_.OverlayState() == OverlayPhase::Reading) form_.CountOuts();
 }
 
 void OptionMenus::chkPreFlopCustom_Click() {

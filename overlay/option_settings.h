@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/options.h"
+#include "overlay/overlay_state.h"
 #include "overlay/parked.h"
 
 namespace ts {
@@ -67,7 +68,7 @@ class OptionForm {
   virtual void EnableForceSliders(bool enabled) = 0;
 
   // 0 none, 1 waiting for the user, 5 seat selection, 6 reading.
-  virtual uint8_t OverlayState() const = 0;
+  virtual OverlayPhase OverlayState() const = 0;
   // Activations of the overlay since it was shown for the current table.
   virtual int16_t OverlayReady() const = 0;
 

@@ -219,7 +219,7 @@ void OverlayWindow::ClearForAttach() {
   // Nothing follows, moves or reads the table while the attach runs.
   tmrSyncWithWindow_.SetEnabled(false);
   st_.ReadingPaused = false;
-  st_.State = 1;
+  st_.State = OverlayPhase::WaitingForUser;
   st_.TopmostDropped = st_.TopmostApplied = st_.PlacedOnce = false;
   st_.PotOverrideText.clear();
   st_.CallOverrideText.clear();
@@ -352,7 +352,7 @@ void OverlayWindow::BeginFollowing() {
   SyncWithWindow();
   tmrSyncWithWindow_.SetEnabled(true);
   // Rooms 8 and 69 choose the seat themselves, at once.
-  st_.State = 1;
+  st_.State = OverlayPhase::WaitingForUser;
   if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
   // The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();

@@ -414,11 +414,11 @@ void RunReadingTick(ReadingLoopContext& ctx) {
   TableModel& m = ctx.Engine.Model;
   OverlayState& ov = ctx.Overlay;
   // 2.
-  if (ov.State == 1) {
+  if (ov.State == OverlayPhase::WaitingForUser) {
     ctx.View.SetStatusText(kWaitingForUserReady);
     return;
   }
-  if (ov.State == 5 || m.MySeat == 0) {
+  if (ov.State == OverlayPhase::SeatSelection || m.MySeat == 0) {
     ctx.View.SetStatusText(kWaitingForUserLocation);
     return;
   }

@@ -70,7 +70,7 @@ void OverlayWindow::WireSeatSelection() {
 }
 
 void OverlayWindow::picDataBar_Click() {
-  if (st_.State != 1) return;
+  if (st_.State != OverlayPhase::WaitingForUser) return;
   BeginSeatSelection();
 }
 
@@ -86,7 +86,7 @@ bool OverlayWindow::BeginSeatSelection() {
   if (!InstallTableLayout(app_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
                           app_.Reading.Identify.SimulatorMode, app_.Cards, app_.Reading.Windows.SkinYOffset))
     return false;
-  st_.State = 5;
+  st_.State = OverlayPhase::SeatSelection;
   StartSeatSelection();
   return true;
 }
@@ -94,7 +94,7 @@ bool OverlayWindow::BeginSeatSelection() {
 void OverlayWindow::StartSeatSelection() {
   const RoomRecord& room = app_.Reading.Room;
   const int16_t picked = AutoSeatFor(room.RoomId, room.LayoutMode, room.SeatCount);
-  st_.State = 5;
+  st_.State = OverlayPhase::SeatSelection;
   if (picked >= 0) {
     if (picked >= 1) imgHere_Click(picked);
   } else {
@@ -110,13 +110,13 @@ void OverlayWindow::StartSeatSelection() {
 }
 
 void OverlayWindow::imgHere_Click(int16_t index) {
-  if (st_.State != 5) {
+  if (st_.State != OverlayPhase::SeatSelection) {
     BringPokerWindowToFront();
     return;
   }
   app_.Model.MySeat = index;
   if (index > 0) {
-    st_.State = 6;
+    st_.State = OverlayPhase::Reading;
     for (Image& b : imgHere_) b.Move(kParked, 0);
     DrawDataBarPrompt();
     PlaceSatellites();
@@ -156,7 +156,7 @@ void OverlayWindow::ShowSatellitesPerOptions() {
     Form& f = *sats[i];
     if (!st_.ShowSatellite[i]) {
       if (f.Visible()) f.Hide();
-    } else if (st_.State == 6 && !f.Visible()) {
+    } else if (st_.State == OverlayPhase::Reading && !f.Visible()) {
       f.Show();
     }
   }

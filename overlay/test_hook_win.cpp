@@ -53,7 +53,7 @@ void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
 HookAnswer CollectHookAnswer(OverlayProgram& app) {
   OverlayWindow& skin = app.OverlayWin;
   HookAnswer a;
-  a.emplace_back("OverlayState", std::to_string(skin.State().State));
+  a.emplace_back("OverlayState", std::to_string(static_cast<int>(skin.State().State)));
   a.emplace_back("MySeat", std::to_string(app.Model.MySeat));
   a.emplace_back("Title", skin.Window().Created() ? skin.Window().Title() : "");
   a.emplace_back("lbllbl", skin.StatusLabel().Caption());

@@ -156,13 +156,13 @@ TEST_F(OverlayMenus, SatelliteBoxesWriteFromTheFirstActivationAndShowOnlyWhileRe
   EXPECT_EQ(Stored("ShowTopHands"), kAbsent);
   // Seat selection: written, nothing shown until the seat is chosen.
   st.OverlayReady = 1;
-  st.State = 5;
+  st.State = OverlayPhase::SeatSelection;
   Click(M().Box(OptionBox::ShowChart));
   EXPECT_EQ(Stored("ShowChart"), "Yes");
   EXPECT_TRUE(app_->Opt.chkShowChart);
   EXPECT_FALSE(app_->Sats.Chart.Visible());
   // Reading: the box shows its window, clearing it hides it.
-  st.State = 6;
+  st.State = OverlayPhase::Reading;
   Click(M().Box(OptionBox::ShowOuts));
   EXPECT_EQ(Stored("ShowOuts"), "Yes");
   EXPECT_TRUE(app_->Sats.Outs.Visible());

@@ -54,7 +54,7 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
   EXPECT_NE(app_->OverlayWin.Table().TableDC.Get(), nullptr);
   EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->OverlayWin.Table().Surface);
   // Room 8 chooses the seat itself as soon as it is attached.
-  EXPECT_EQ(app_->OverlayWin.State().State, 6);
+  EXPECT_EQ(app_->OverlayWin.State().State, OverlayPhase::Reading);
   EXPECT_EQ(app_->Model.MySeat,
             AutoSeatFor(8, app_->Reading.Room.LayoutMode, app_->Reading.Room.SeatCount));
   EXPECT_GT(app_->Model.MySeat, 0);

@@ -176,7 +176,7 @@ struct LoopFixture {
     Ctx.Texts = &Texts;
     Room.RoomId = 7;
     Room.SeatCount = 10;
-    Overlay.State = 6;
+    Overlay.State = OverlayPhase::Reading;
     E.Model.MySeat = 3;
     E.Opt.KeepCardsAfterFold = false;
     View.Overlay = &Overlay;

@@ -19,19 +19,19 @@ CardCode C(const char* text) { return ParseCardText(text); }
 TEST(ReadingLoopGate, StatusTexts) {
   struct Case {
     const char* what;
-    uint8_t state;
+    OverlayPhase state;
     int16_t mySeat;
     WindowHandle table;
     int16_t room, seats;
     const char* status;
   } cases[] = {
-      {"waiting for the user", 1, 3, 100, 7, 10, "(Waiting for user to be ready)"},
-      {"seat selection", 5, 3, 100, 7, 10, "(Waiting for user location)"},
-      {"reading without a seat", 6, 0, 100, 7, 10, "(Waiting for user location)"},
-      {"no overlay state, no seat", 0, 0, 100, 7, 10, "(Waiting for user location)"},
-      {"no table window", 6, 3, 0, 7, 10, ""},
-      {"no room", 6, 3, 100, 0, 10, ""},
-      {"no seats", 6, 3, 100, 7, 0, ""},
+      {"waiting for the user", OverlayPhase::WaitingForUser, 3, 100, 7, 10, "(Waiting for user to be ready)"},
+      {"seat selection", OverlayPhase::SeatSelection, 3, 100, 7, 10, "(Waiting for user location)"},
+      {"reading without a seat", OverlayPhase::Reading, 0, 100, 7, 10, "(Waiting for user location)"},
+      {"no overlay state, no seat", OverlayPhase::None, 0, 100, 7, 10, "(Waiting for user location)"},
+      {"no table window", OverlayPhase::Reading, 3, 0, 7, 10, ""},
+      {"no room", OverlayPhase::Reading, 3, 100, 0, 10, ""},
+      {"no seats", OverlayPhase::Reading, 3, 100, 7, 0, ""},
   };
   for (const Case& c : cases) {
     LoopFixture f;
@@ -51,12 +51,13 @@ TEST(ReadingLoopGate, StatusTexts) {
 }
 
 TEST(ReadingLoopGate, QuitFileEndsTheProgramInEveryState) {
-  for (uint8_t state : {0, 1, 5, 6}) {
+  for (OverlayPhase state : {OverlayPhase::None, OverlayPhase::WaitingForUser, OverlayPhase::SeatSelection,
+                             OverlayPhase::Reading}) {
     LoopFixture f;
     f.Overlay.State = state;
     f.Program.Quit = true;
     f.Tick();
-    EXPECT_EQ(f.Program.Ends, 1) << int(state);
+    EXPECT_EQ(f.Program.Ends, 1) << static_cast<int>(state);
     EXPECT_EQ(f.View.Status, "?");
     EXPECT_TRUE(f.Table.CardReads.empty());
   }

@@ -71,7 +71,7 @@ class ReadingLoopWin : public OverlayFixture {
                                    app_->Cards, app_->Reading.Windows.SkinYOffset));
     app_->Reading.Reader.TableWindow = reinterpret_cast<WindowHandle>(table);
     app_->Model.MySeat = 3;
-    app_->OverlayWin.State().State = 6;
+    app_->OverlayWin.State().State = OverlayPhase::Reading;
   }
   std::string Status() { return app_->OverlayWin.StatusLabel().Caption(); }
   PotOddsForm& Info() { return app_->Sats.PotOdds; }
@@ -82,9 +82,9 @@ class ReadingLoopWin : public OverlayFixture {
 TEST_F(ReadingLoopWin, TimerRunsWithTheFormAndWaitsForTheUser) {
   EXPECT_TRUE(app_->Watcher.WatchTimer().Enabled());
   EXPECT_EQ(app_->Watcher.WatchTimer().Interval(), 500u);
-  app_->OverlayWin.State().State = 1;
+  app_->OverlayWin.State().State = OverlayPhase::WaitingForUser;
   EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user to be ready)"; }, 3000));
-  app_->OverlayWin.State().State = 5;
+  app_->OverlayWin.State().State = OverlayPhase::SeatSelection;
   EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user location)"; }, 3000));
 }
 
@@ -167,7 +167,7 @@ TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
 }
 
 TEST_F(ReadingLoopWin, QuitFileEndsTheProgram) {
-  app_->OverlayWin.State().State = 1;
+  app_->OverlayWin.State().State = OverlayPhase::WaitingForUser;
   UniqueFileHandle quit(CreateFileW((folder_ + L"die.now").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(quit);

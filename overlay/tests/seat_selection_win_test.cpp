@@ -86,7 +86,7 @@ class SeatSelection : public OverlayFixture {
     app_->Menus.Box(OptionBox::ShowPotOdds).SetValue(potOdds ? 1 : 0);
     app_->Menus.Box(OptionBox::ShowTopHands).SetValue(topHands ? 1 : 0);
   }
-  uint8_t State() { return app_->OverlayWin.State().State; }
+  OverlayPhase State() { return app_->OverlayWin.State().State; }
   // The layout the file gives the attached table.
   TableLayout FileLayout(int16_t room, int16_t seats) {
     TableLayout l;
