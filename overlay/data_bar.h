@@ -142,7 +142,7 @@ struct BarPoint {
   bool operator==(const BarPoint&) const = default;
 };
 // Where room 69's bar belongs in overlay pixels: under the first board card,
-// or parked at x 10000 while the client shows something else. Nothing for
+// or parked at x kParkedLeft while the client shows something else. Nothing for
 // any other room or without a table.
 std::optional<BarPoint> Room69BarPoint(const BarPlacementFacts& f);
 

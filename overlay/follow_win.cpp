@@ -8,14 +8,13 @@
 #include "overlay/follow.h"
 #include "overlay/overlay_win.h"
 #include "platform/app_win.h"
+#include "platform/window_handle_win.h"
 #include "reading/rooms.h"
 #include "reading/window_helpers_win.h"
 
 namespace ts {
 namespace {
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
@@ -26,15 +25,15 @@ void OverlayWindow::SyncWithWindow() {
   if (!followed) return;
   const int16_t room = app_.Reading.Room.RoomId;
   // 2.
-  ResizeTableWindow(room, W(table_.TableWindow));
+  ResizeTableWindow(room, ToWindowHandle(table_.TableWindow));
   // 3.
   if (st_.RegionDirty) {
     st_.RegionDirty = false;
     ApplyFormTransparency(form_);
   }
   // 4.
-  const WindowInfo info = GetWindowInfo(W(followed));
-  const bool minimised = GetWindowShowState(W(followed)) == 1;
+  const WindowInfo info = GetWindowInfo(ToWindowHandle(followed));
+  const bool minimised = GetWindowShowState(ToWindowHandle(followed)) == 1;
   FollowFacts facts{info.hWnd == 0, room, info.Width, st_.AttachWidth, minimised, st_.TopmostDropped};
   switch (DecideFollow(facts)) {
     case FollowAction::kDetach: lblDetach_Click(); return;
@@ -79,11 +78,11 @@ void OverlayWindow::WatchActiveWindow() {
   if (!table_.TableWindow || !tmrSyncWithWindow_.Enabled()) return;
   const int16_t room = app_.Reading.Room.RoomId;
   HWND fg = GetForegroundWindow();
-  ResizeTableWindow(room, W(table_.TableWindow));
+  ResizeTableWindow(room, ToWindowHandle(table_.TableWindow));
   HWND tableWin = table_.TableWindow;
   if (FollowsTopLevelWindow(room)) {
-    fg = H(GetTopLevelWindow(W(fg)));
-    tableWin = H(GetTopLevelWindow(W(table_.TableWindow)));
+    fg = ToHwnd(GetTopLevelWindow(ToWindowHandle(fg)));
+    tableWin = ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)));
   }
   if (fg != tableWin) {
     // Covered only by the overlay (the user clicked it)?
@@ -137,21 +136,22 @@ void OverlayWindow::BringPokerWindowToFront() {
 
 HWND OverlayWindow::WindowAtPoint(int32_t x, int32_t y) {
   const int16_t room = app_.Reading.Room.RoomId;
-  if (room == 69 || room == 10) return H(TopLevelWindowFromPoint(x, y));
-  return H(WindowFromXY(x, y));
+  if (room == 69 || room == 10) return ToHwnd(TopLevelWindowFromPoint(x, y));
+  return ToHwnd(WindowFromXY(x, y));
 }
 
 bool OverlayWindow::IsFormCovered(Form& f) {
   if (!f.Visible()) return false;
   const double cx = (f.LeftTwips() + f.WidthTwips() / 2.0) / TwipsPerPixelX();
   const double cy = (f.TopTwips() + f.HeightTwips() / 2.0) / TwipsPerPixelY();
-  return H(WindowFromXY(Round(cx), Round(cy))) != f.Hwnd();
+  return ToHwnd(WindowFromXY(Round(cx), Round(cy))) != f.Hwnd();
 }
 
 void OverlayWindow::MoveFormOffTable(Form& f) {
   if (!table_.TableWindow) return;
-  HWND table = app_.Reading.Room.RoomId == 69 ? H(GetTopLevelWindow(W(table_.TableWindow))) : table_.TableWindow;
-  const WindowInfo info = GetWindowInfo(W(table));
+  HWND table = app_.Reading.Room.RoomId == 69 ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
+                                               : table_.TableWindow;
+  const WindowInfo info = GetWindowInfo(ToWindowHandle(table));
   const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};
   const auto moved =
       ts::MoveFormOffTable(form, {info.Left, info.Top, info.Width, info.Height}, TwipsPerPixelX(), TwipsPerPixelY());

@@ -23,7 +23,7 @@ class OptionPanels : public OptionForm {
   // links and runs Form_Load's reading of the options. Once.
   void Load();
   bool Loaded() const { return loaded_; }
-  // Parks both panels at the left edge 10000, top 21, and makes their links
+  // Parks both panels at the left edge kParkedLeft, top 21, and makes their links
   // transparent (ParkSourceImages).
   void Park();
 

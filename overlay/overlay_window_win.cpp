@@ -27,7 +27,6 @@
 namespace ts {
 namespace {
 
-
 const char* const kReason2Lines[] = {
     "I cannot read table / lobby combined window. To fix this, go to the poker window and click",
     "\"Menu->Options->General Options\", and then check \"Separate windows per game\".",

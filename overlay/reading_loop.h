@@ -126,9 +126,9 @@ class ReadingLoopView {
   virtual void DrawDataBarPrompt() = 0;
   // frmPotOdds.lblFolded.
   virtual void SetFoldedText(std::string_view text) = 0;
-  // Some lblShowdown label stands on the overlay (its left edge below 10000).
+  // Some lblShowdown label stands on the overlay (its left edge below kParkedLeft).
   virtual bool ShowdownLabelsStand() = 0;
-  // Parks every standing lblShowdown label at (10000, 0); true when one moved.
+  // Parks every standing lblShowdown label at (kParkedLeft, 0); true when one moved.
   virtual bool ParkShowdownLabels() = 0;
   // The showdown display over the revealed seats (ShowdownCards,
   // RevealedSeatCount, KnownCards); sets OverlayState::ShowdownShown when a

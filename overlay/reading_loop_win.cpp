@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/window_handle_win.h"
 #include "reading/amount_buttons_win.h"
 #include "reading/amount_controls_win.h"
 #include "reading/amount_field.h"
@@ -32,14 +34,6 @@
 #include "services/files_win.h"
 
 namespace ts {
-namespace {
-
-constexpr int32_t kParkedLeft = 10000;
-
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
-
-}  // namespace
 
 // The ports over the program. Everything is looked up at the time of the
 // call: the table, its room and its layout change at every attach.
@@ -73,7 +67,7 @@ struct ReadingLoop::Ports : TableReadPort,
   }
 
   ReadingContext& R() { return app.Reading; }
-  WindowHandle Table() const { return W(app.OverlayWin.Table().TableWindow); }
+  WindowHandle Table() const { return ToWindowHandle(app.OverlayWin.Table().TableWindow); }
 
   SeatReadInputs SeatInputs() {
     SeatReadInputs in{R().Reader, R().Room, app.Cards.Layout, cardEnv};
@@ -109,14 +103,14 @@ struct ReadingLoop::Ports : TableReadPort,
   WindowHandle TableWindow() override { return Table(); }
   bool TableWindowRect(WindowRect& r) override {
     RECT rc{};
-    if (!Table() || !GetWindowRect(H(Table()), &rc)) return false;
+    if (!Table() || !GetWindowRect(ToHwnd(Table()), &rc)) return false;
     r = {rc.left, rc.top, rc.right, rc.bottom};
     return true;
   }
   int16_t TableShowState() override { return GetWindowShowState(Table()); }
   int16_t CheckTableCovered(bool seatPoints) override {
     return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, app.Model.MySeat),
-                                 app.Cards.Layout, W(app.OverlayWin.Window().Hwnd()));
+                                 app.Cards.Layout, ToWindowHandle(app.OverlayWin.Window().Hwnd()));
   }
   WindowHandle FindFlashTablePane() override {
     return ts::FindFlashTablePane(R().Windows, Table(), R().Identify.SimulatorMode, Table());
@@ -228,7 +222,7 @@ struct ReadingLoop::Ports : TableReadPort,
     CloseTickCapture();
     const PixelSource* surface = R().Reader.TableDC;
     RECT client{};
-    if (!surface || !Table() || !GetClientRect(H(TableReadWindow(Table(), R().Room.RoomId)), &client)) return;
+    if (!surface || !Table() || !GetClientRect(ToHwnd(TableReadWindow(Table(), R().Room.RoomId)), &client)) return;
     const AmountTable table = AmountTableNow();
     std::vector<AmountRegion> areas;
     AmountRegion enclosing;

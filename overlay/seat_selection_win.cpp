@@ -5,17 +5,15 @@
 
 #include "engine/outs.h"
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
 #include "overlay/seat_selection.h"
 #include "platform/settings.h"
+#include "platform/window_handle_win.h"
 #include "reading/table_layout_win.h"
 #include "reading/window_helpers_win.h"
 
 namespace ts {
 namespace {
-
-constexpr int kParked = 10000;
-
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 // The show keys of the satellites, in SatelliteIndex order.
 constexpr const char* kShowKeys[kSatelliteCount] = {"ShowChart", "ShowOuts", "ShowPotOdds", "ShowTopHands"};
@@ -62,7 +60,7 @@ void OverlayWindow::LoadSatellites() {
 void OverlayWindow::WireSeatSelection() {
   picDataBar_.onClick = [this] { picDataBar_Click(); };
   for (size_t i = 0; i < imgHere_.size(); ++i) {
-    imgHere_[i].Move(kParked, 0, 60, 40);
+    imgHere_[i].Move(kParkedLeft, 0, 60, 40);
     imgHere_[i].SetCursor(HandCursor());
     imgHere_[i].onClick = [this, i] { imgHere_Click(static_cast<int16_t>(i + 1)); };
   }
@@ -82,7 +80,7 @@ bool OverlayWindow::BeginSeatSelection() {
     LoadTableLayoutFile(TableLayoutFilePath(), app_.Layouts, error);
   }
   const RoomRecord& room = app_.Reading.Room;
-  const WindowInfo info = GetWindowInfo(W(table_.TableWindow));
+  const WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
   if (!InstallTableLayout(app_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
                           app_.Reading.Identify.SimulatorMode, app_.Cards, app_.Reading.Windows.SkinYOffset))
     return false;
@@ -117,7 +115,7 @@ void OverlayWindow::imgHere_Click(int16_t index) {
   app_.Model.MySeat = index;
   if (index > 0) {
     st_.State = OverlayPhase::Reading;
-    for (Image& b : imgHere_) b.Move(kParked, 0);
+    for (Image& b : imgHere_) b.Move(kParkedLeft, 0);
     DrawDataBarPrompt();
     PlaceSatellites();
     ShowSatellitesPerOptions();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
 #include "platform/window_handle_win.h"
 
 namespace ts {
@@ -71,13 +72,13 @@ HookAnswer CollectHookAnswer(OverlayProgram& app) {
   for (int seat = 1; seat <= 10; ++seat) {
     const std::string n = std::to_string(seat);
     Label& l = skin.ShowdownLabelOf(seat);
-    const bool parked = l.Left() >= kShowdownParkedLeft;
+    const bool parked = l.Left() >= kParkedLeft;
     a.emplace_back("lblShowdown." + n + ".Parked", parked ? "1" : "0");
     a.emplace_back("lblShowdown." + n + ".Caption", l.Caption());
     a.emplace_back("lblShowdown." + n + ".BackColor", HookColorText(l.BackColor()));
     a.emplace_back("lblShowdown." + n + ".Rect", HookRectText(ScreenRectOf(form, l)));
     Image& here = skin.SeatButtonOf(seat);
-    a.emplace_back("imgHere." + n + ".Parked", here.Left() >= kShowdownParkedLeft ? "1" : "0");
+    a.emplace_back("imgHere." + n + ".Parked", here.Left() >= kParkedLeft ? "1" : "0");
     a.emplace_back("imgHere." + n + ".Rect", HookRectText(ScreenRectOf(form, here)));
   }
   return a;

@@ -11,14 +11,13 @@
 #include "platform/handles_win.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "platform/window_handle_win.h"
 #include "reading/client_rules.h"
 #include "services/registry_win.h"
 
 namespace ts {
 namespace {
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 // Messages to another program's windows wait at most this long; a client
 // that does not answer in time counts as having nothing to say.
@@ -64,7 +63,7 @@ bool ClientIs792x546(HWND h) {
 std::string GetWindowTitle(WindowHandle w) {
   char buf[260];
   if (!w) return "";
-  const int n = GetWindowTextA(H(w), buf, sizeof buf);
+  const int n = GetWindowTextA(ToHwnd(w), buf, sizeof buf);
   if (n <= 0) return "";
   return std::string(buf, strnlen(buf, static_cast<size_t>(n)));
 }
@@ -72,14 +71,14 @@ std::string GetWindowTitle(WindowHandle w) {
 WindowInfo GetWindowInfo(WindowHandle w) {
   WindowInfo info;
   WindowRect r;
-  if (!ReadRect(H(w), r)) return info;
+  if (!ReadRect(ToHwnd(w), r)) return info;
   SetWindowInfoRect(info, r);
   info.hWnd = w;
   info.Title = GetWindowTitle(w);
-  info.ClassName = ClassOf(H(w));
+  info.ClassName = ClassOf(ToHwnd(w));
   if (WantsProcessInfo(info.ClassName)) {
     DWORD pid = 0;
-    GetWindowThreadProcessId(H(w), &pid);
+    GetWindowThreadProcessId(ToHwnd(w), &pid);
     info.ProcessId = pid;
     info.ExePath = GetEXEPathFromProcessID(pid);
   }
@@ -89,12 +88,12 @@ WindowInfo GetWindowInfo(WindowHandle w) {
 std::string GetControlText(WindowHandle w) {
   if (!w) return "";
   DWORD_PTR len = 0;
-  if (!SendMessageTimeoutA(H(w), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &len) ||
+  if (!SendMessageTimeoutA(ToHwnd(w), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &len) ||
       len == 0)
     return "";
   std::string buf(len + 1, '\0');
   DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutA(H(w), WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()),
+  if (!SendMessageTimeoutA(ToHwnd(w), WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()),
                            SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
     return "";
   buf.resize(copied < len ? copied : len);
@@ -103,16 +102,16 @@ std::string GetControlText(WindowHandle w) {
 
 WindowHandle GetTopLevelWindow(WindowHandle w) {
   if (!w) return 0;
-  HWND cur = H(w);
+  HWND cur = ToHwnd(w);
   for (int step = 0; step < 10; ++step) {
     HWND p = GetParent(cur);
-    if (!p) return W(cur);
+    if (!p) return ToWindowHandle(cur);
     cur = p;
   }
-  return W(cur);
+  return ToWindowHandle(cur);
 }
 
-WindowHandle WindowFromXY(int32_t x, int32_t y) { return W(WindowFromPoint(POINT{x, y})); }
+WindowHandle WindowFromXY(int32_t x, int32_t y) { return ToWindowHandle(WindowFromPoint(POINT{x, y})); }
 
 WindowHandle TopLevelWindowFromPoint(int32_t x, int32_t y) {
   return GetTopLevelWindow(WindowFromXY(x, y));
@@ -122,34 +121,34 @@ WindowHandle WindowOrParentFromPoint(WindowState& state, int32_t x, int32_t y) {
   const WindowHandle found = WindowFromXY(x, y);
   state.ClientWindow = found;
   if (!found) return 0;
-  HWND p = GetParent(H(found));
-  return p ? W(p) : found;
+  HWND p = GetParent(ToHwnd(found));
+  return p ? ToWindowHandle(p) : found;
 }
 
 int16_t GetWindowShowState(WindowHandle w) {
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
-  if (!w || !GetWindowPlacement(H(w), &wp)) return -1;
+  if (!w || !GetWindowPlacement(ToHwnd(w), &wp)) return -1;
   return ShowStateFromShowCmd(static_cast<long>(wp.showCmd));
 }
 
 bool IsStyleVisible(WindowHandle w) {
-  return w && (GetWindowLongA(H(w), GWL_STYLE) & WS_VISIBLE) != 0;
+  return w && (GetWindowLongA(ToHwnd(w), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 bool IsStyleDisabled(WindowHandle w) {
-  return w && (GetWindowLongA(H(w), GWL_STYLE) & WS_DISABLED) != 0;
+  return w && (GetWindowLongA(ToHwnd(w), GWL_STYLE) & WS_DISABLED) != 0;
 }
 
 int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
                           const TableLayout& layout, WindowHandle overlay) {
   WindowRect r;
-  if (!ReadRect(H(table), r)) return 4;
+  if (!ReadRect(ToHwnd(table), r)) return 4;
   ScreenPoint origin{r.left, r.top};
   const CoverOrigin kind = CoverOriginFor(room);
   if (kind != CoverOrigin::WindowCorner) {
     POINT c{0, 0};
-    ClientToScreen(H(table), &c);
+    ClientToScreen(ToHwnd(table), &c);
     const int dx = kind == CoverOrigin::ClientMinusOngame ? 5 : 3;
     const int dy = kind == CoverOrigin::ClientMinusOngame ? 31 : 29;
     origin = {c.x - dx, c.y - dy};
@@ -164,14 +163,14 @@ int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoint
   CoverProbe probe;
   probe.windowOrParent = [&state](ScreenPoint p) { return WindowOrParentFromPoint(state, p.x, p.y); };
   probe.windowAt = [](ScreenPoint p) { return WindowFromXY(p.x, p.y); };
-  probe.parentOf = [](WindowHandle w) { return w ? W(GetParent(H(w))) : WindowHandle{0}; };
+  probe.parentOf = [](WindowHandle w) { return w ? ToWindowHandle(GetParent(ToHwnd(w))) : WindowHandle{0}; };
   return JudgeCoverPoints(room, seatPoints, points, table, overlay, probe);
 }
 
 void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher) {
   const ResizeTarget target = ResizeTargetForRoom(roomId, watcher);
   if (!target.act || !w) return;
-  HWND top = H(w);
+  HWND top = ToHwnd(w);
   for (HWND p = GetParent(top); p; p = GetParent(top)) top = p;
   WindowRect r;
   if (!ReadRect(top, r)) return;
@@ -179,7 +178,7 @@ void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher) {
   if (!ResizeNeeded(target, r)) return;
   // Room 4 lays its table out by a maximise of its own; while it stays
   // maximised the size is held and the waits are not repeated.
-  if (target.maximiseStep && GetWindowShowState(W(top)) == 2) return;
+  if (target.maximiseStep && GetWindowShowState(ToWindowHandle(top)) == 2) return;
   WindowRect client{};
   ReadClientRect(top, client);
   const int x = target.moveToOrigin ? 0 : r.left;
@@ -274,11 +273,11 @@ WindowHandle FindBodogLobby() {
   static HWND held = nullptr;
   // A held handle counts only while it is still the visible lobby: handles
   // are reused, and a recycled one would lead the table search elsewhere.
-  if (held && (!IsWindow(held) || !IsStyleVisible(W(held)) || ClassOf(held) != "#32770" ||
-               UCase(GetWindowTitle(W(held))) != "BODOG POKER"))
+  if (held && (!IsWindow(held) || !IsStyleVisible(ToWindowHandle(held)) || ClassOf(held) != "#32770" ||
+               UCase(GetWindowTitle(ToWindowHandle(held))) != "BODOG POKER"))
     held = nullptr;
   if (!held) held = FindWindowA("#32770", "Bodog Poker");
-  return W(held);
+  return ToWindowHandle(held);
 }
 
 WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
@@ -288,21 +287,21 @@ WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
     const std::string title = top ? GetWindowTitle(top) : "";
     if (top && !title.empty()) {
       state.BodogSeparateWindow = UCase(title) != "BODOG POKER";
-      where = H(top);
+      where = ToHwnd(top);
     } else {
       state.BodogSeparateWindow = false;
-      where = H(FindBodogLobby());
+      where = ToHwnd(FindBodogLobby());
     }
   } else {
-    where = H(FindBodogLobby());
+    where = ToHwnd(FindBodogLobby());
   }
   if (!where) return 0;
   for (HWND c = FindWindowExA(where, nullptr, "#32770", nullptr); c;
        c = FindWindowExA(where, c, "#32770", nullptr)) {
     WindowRect r;
-    if (IsStyleVisible(W(c)) && !GetWindowTitle(W(c)).empty() && ReadRect(c, r) &&
+    if (IsStyleVisible(ToWindowHandle(c)) && !GetWindowTitle(ToWindowHandle(c)).empty() && ReadRect(c, r) &&
         r.right - r.left > 500)
-      return W(c);
+      return ToWindowHandle(c);
   }
   return 0;
 }
@@ -310,16 +309,17 @@ WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
 int16_t CountBodogSeatButtons(WindowHandle w) {
   if (!w) return 0;
   for (int n = 10; n >= 1; --n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
-    if (b && (IsStyleVisible(W(b)) || !IsStyleDisabled(W(b)))) return static_cast<int16_t>(n);
+    HWND b = FindChild(ToHwnd(w), "Button", SeatButtonCaption(n));
+    if (b && (IsStyleVisible(ToWindowHandle(b)) || !IsStyleDisabled(ToWindowHandle(b))))
+      return static_cast<int16_t>(n);
   }
   return 0;
 }
 
 bool HasTitleBarStatic(WindowHandle w) {
   if (!w) return false;
-  for (HWND c = FindWindowExA(H(w), nullptr, "Static", "Title Bar"); c;
-       c = FindWindowExA(H(w), c, "Static", "Title Bar")) {
+  for (HWND c = FindWindowExA(ToHwnd(w), nullptr, "Static", "Title Bar"); c;
+       c = FindWindowExA(ToHwnd(w), c, "Static", "Title Bar")) {
     WindowRect r;
     if (ReadRect(c, r) && r.right - r.left == 144) return true;
   }
@@ -336,7 +336,7 @@ int16_t SeatButtonsTableSize(WindowHandle w, int16_t roomId) {
     return 0;
   if (!w) return 0;
   for (int n = 10; n >= 2; --n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
+    HWND b = FindChild(ToHwnd(w), "Button", SeatButtonCaption(n));
     WindowRect r;
     if (b && ReadRect(b, r) && r.right - r.left == width) return static_cast<int16_t>(n);
   }
@@ -352,10 +352,10 @@ WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulat
   state.CarbonTableName = CarbonNameFromTitle(info.Title);
   if (info.ClassName != "SWT_Window0" || info.Width < 800 || info.Height < 600) return 0;
   HWND pane = nullptr;
-  for (HWND c = FindWindowExA(H(top), nullptr, "SWT_Window0", nullptr); c;
-       c = FindWindowExA(H(top), c, "SWT_Window0", nullptr)) {
+  for (HWND c = FindWindowExA(ToHwnd(top), nullptr, "SWT_Window0", nullptr); c;
+       c = FindWindowExA(ToHwnd(top), c, "SWT_Window0", nullptr)) {
     WindowRect r;
-    if (IsStyleVisible(W(c)) && ReadRect(c, r) && r.right - r.left >= 800 &&
+    if (IsStyleVisible(ToWindowHandle(c)) && ReadRect(c, r) && r.right - r.left >= 800 &&
         r.bottom - r.top >= 568 && r.top >= info.Top) {
       pane = c;
       break;
@@ -365,22 +365,22 @@ WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulat
   for (HWND inner = FindWindowExA(pane, nullptr, "SWT_Window0", nullptr); inner;
        inner = FindWindowExA(pane, nullptr, "SWT_Window0", nullptr))
     pane = inner;
-  return W(FindWindowExA(pane, nullptr, "MacromediaFlashPlayerActiveX", nullptr));
+  return ToWindowHandle(FindWindowExA(pane, nullptr, "MacromediaFlashPlayerActiveX", nullptr));
 }
 
 // --- Client window geometry and lobby finders ------------------------------------
 
 bool IsFullSizeBodogTable(WindowHandle tableWindow) {
   WindowRect r;
-  return ReadRect(H(tableWindow), r) && IsFullSizeBodogWidth(r.right - r.left);
+  return ReadRect(ToHwnd(tableWindow), r) && IsFullSizeBodogWidth(r.right - r.left);
 }
 
 int16_t FindSittingSeat(WindowHandle w) {
   if (!w) return 0;
   for (int n = 1; n <= 10; ++n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
+    HWND b = FindChild(ToHwnd(w), "Button", SeatButtonCaption(n));
     WindowRect r;
-    if (b && IsStyleVisible(W(b)) && ReadRect(b, r) && r.right - r.left > 200)
+    if (b && IsStyleVisible(ToWindowHandle(b)) && ReadRect(b, r) && r.right - r.left > 200)
       return static_cast<int16_t>(n);
   }
   return 0;
@@ -395,19 +395,19 @@ int16_t BodogSeatToScreenSeat(WindowHandle tableWindow, int16_t roomId, int16_t 
 TablePoint BodogSeatButtonOffset(WindowHandle tableWindow, int16_t roomId, int16_t seatCount,
                                  int16_t seat, bool narrowIsAbsent) {
   WindowRect t, b;
-  if (!ReadRect(H(tableWindow), t)) return {};
+  if (!ReadRect(ToHwnd(tableWindow), t)) return {};
   const int16_t n = BodogSeatToScreenSeat(tableWindow, roomId, seatCount, seat);
-  HWND button = FindChild(H(tableWindow), "Button", SeatButtonCaption(n));
-  if (!button || !IsStyleVisible(W(button)) || !ReadRect(button, b)) return {};
+  HWND button = FindChild(ToHwnd(tableWindow), "Button", SeatButtonCaption(n));
+  if (!button || !IsStyleVisible(ToWindowHandle(button)) || !ReadRect(button, b)) return {};
   if (narrowIsAbsent && b.right - b.left < 100) return {};
   return {b.left - t.left, b.top - t.top};
 }
 
 bool IsChatPaneSmall(WindowHandle w) {
   WindowRect c;
-  if (!ReadClientRect(H(w), c) || c.right - c.left >= 790) return false;
-  for (HWND e = FindWindowExA(H(w), nullptr, "RICHEDIT", nullptr); e;
-       e = FindWindowExA(H(w), e, "RICHEDIT", nullptr)) {
+  if (!ReadClientRect(ToHwnd(w), c) || c.right - c.left >= 790) return false;
+  for (HWND e = FindWindowExA(ToHwnd(w), nullptr, "RICHEDIT", nullptr); e;
+       e = FindWindowExA(ToHwnd(w), e, "RICHEDIT", nullptr)) {
     WindowRect ec;
     if (ReadClientRect(e, ec) && ec.bottom - ec.top < 59) return true;
   }
@@ -420,7 +420,7 @@ WindowHandle FindL1L1Lobby() {
     if (LikeAny(UCase(ClassOf(h)), {"L1L1.M*", "L1L1.O*", "L1L1.P*"})) found = h;
     return found == nullptr;
   });
-  return W(found);
+  return ToWindowHandle(found);
 }
 
 void ReadFullTiltViewStyle(WindowState& state) {
@@ -439,27 +439,27 @@ void EnumCarbonTables(WindowState& state) {
     std::string title(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
     const int n = GetWindowTextA(h, title.data(), len + 1);
     title.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    NoteCarbonTable(state, W(h), title);
+    NoteCarbonTable(state, ToWindowHandle(h), title);
   });
 }
 
 bool EnsureDefaultTableSize(WindowHandle w, const ResizeDialog& ui) {
   WindowRect c;
-  if (!ReadClientRect(H(w), c)) c = {};
+  if (!ReadClientRect(ToHwnd(w), c)) c = {};
   const int cw = c.right - c.left, ch = c.bottom - c.top;
   if (cw == 792 && ch == 546) return false;
   if (!ui.askResize || !ui.askResize()) return true;
   WindowRect r;
-  if (ReadRect(H(w), r))
-    MoveWindow(H(w), r.left, r.top, (r.right - r.left) - (cw - 792), (r.bottom - r.top) - (ch - 546),
+  if (ReadRect(ToHwnd(w), r))
+    MoveWindow(ToHwnd(w), r.left, r.top, (r.right - r.left) - (cw - 792), (r.bottom - r.top) - (ch - 546),
                TRUE);
   for (int attempt = 0; attempt < 2; ++attempt) {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(H(w), WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+    SendMessageTimeoutA(ToHwnd(w), WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                         &ignored);
     if (ui.yield) ui.yield();
     Sleep(500);
-    if (ClientIs792x546(H(w))) return false;
+    if (ClientIs792x546(ToHwnd(w))) return false;
   }
   if (ui.tellFailed) ui.tellFailed();
   return true;

@@ -14,6 +14,7 @@
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/window_handle_win.h"
 #include "reading/identify.h"
 #include "reading/rooms.h"
 #include "reading/table_pixels.h"
@@ -50,7 +51,7 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
   ASSERT_EQ(Held(), table) << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(app_->Reading.Room.RoomId, 8);
-  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(ToWindowHandle(table)));
   EXPECT_NE(app_->OverlayWin.Table().TableDC.Get(), nullptr);
   EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->OverlayWin.Table().Surface);
   // Room 8 chooses the seat itself as soon as it is attached.
@@ -89,7 +90,7 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
   Attach(table);
   ASSERT_EQ(Held(), table);
   EXPECT_FALSE(app_->Refresh.ShuttingDown);
-  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(ToWindowHandle(table)));
 }
 
 TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
@@ -126,7 +127,7 @@ TEST_F(OverlayAttach, InHandleModeARefusalEndsWithoutAMessage) {
     boxes.push_back(r);
     return DialogReply{kOk, ""};
   });
-  EXPECT_THROW(Attach(reinterpret_cast<HWND>(static_cast<uintptr_t>(12345))), ProgramEnded);
+  EXPECT_THROW(Attach(ToHwnd(12345)), ProgramEnded);
   EXPECT_EQ(ended_, 1);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(Held(), nullptr);
@@ -286,7 +287,7 @@ TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
   // The old seat is gone; room 8 picks its own at once.
   EXPECT_EQ(app_->Model.MySeat, AutoSeatFor(8, app_->Reading.Room.LayoutMode, app_->Reading.Room.SeatCount));
   EXPECT_EQ(app_->Model.BoardCards[1], 0);
-  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(ToWindowHandle(table)));
 }
 
 TEST_F(AttachWindow, ClosingWithoutTheOfferKeyEndsAtOnce) {

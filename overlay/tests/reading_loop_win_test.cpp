@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
 #include "platform/text1252_win.h"
+#include "platform/window_handle_win.h"
 #include "reading/card_reading.h"
 #include "reading/table_layout.h"
 #include "tools/tablesim/driver_win.h"
@@ -69,7 +70,7 @@ class ReadingLoopWin : public OverlayFixture {
     const RoomRecord& room = app_->Reading.Room;
     ASSERT_TRUE(InstallTableLayout(layouts, room.RoomId, room.SeatCount, room.LayoutMode, info, false,
                                    app_->Cards, app_->Reading.Windows.SkinYOffset));
-    app_->Reading.Reader.TableWindow = reinterpret_cast<WindowHandle>(table);
+    app_->Reading.Reader.TableWindow = ToWindowHandle(table);
     app_->Model.MySeat = 3;
     app_->OverlayWin.State().State = OverlayPhase::Reading;
   }

@@ -14,6 +14,7 @@
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/window_handle_win.h"
 #include "reading/card_reading.h"
 #include "reading/card_reading_win.h"
 #include "reading/table_layout.h"
@@ -43,7 +44,7 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   std::string error;
   ASSERT_TRUE(LoadTableLayoutFile(kTableLayoutFileName, layouts, error)) << error;
   CardReadState cards;
-  const WindowInfo info = ts::GetWindowInfo(reinterpret_cast<WindowHandle>(table));
+  const WindowInfo info = ts::GetWindowInfo(ToWindowHandle(table));
   ASSERT_TRUE(InstallTableLayout(layouts, 7, 10, 1, info, false, cards, app_->Reading.Windows.SkinYOffset));
   Win32CardReadEnv env(app_->Reading.Reader, app_->Reading.Room, app_->Reading.Windows);
 

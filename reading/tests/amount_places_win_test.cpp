@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/handles_win.h"
+#include "platform/window_handle_win.h"
 #include "reading/amount_field.h"
 #include "reading/amount_texts.h"
 #include "reading/glyph_templates.h"
@@ -42,7 +43,7 @@ struct SimTable {
     table.RoomId = room;
     table.SeatCount = seats;
     table.TableDC = &source;
-    table.TableWindow = reinterpret_cast<WindowHandle>(window);
+    table.TableWindow = ToWindowHandle(window);
     return true;
   }
   // One command; its failure reason in the message.

@@ -7,6 +7,7 @@
 
 #include "reading/realmoney_win.h"
 #include "platform/handles_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -69,17 +70,17 @@ TEST(RealMoneyWin, DollarProbeReadsTheGivenTableAndKeepsOneDC) {
   HWND plain = FeltTable(false);
   HWND striped = FeltTable(true);
   ASSERT_TRUE(plain && striped);
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env, glyphs), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(plain), env, glyphs), 0);
   EXPECT_EQ(env.ProbeWindow(), plain);
   HDC first = env.ProbeDC();
-  EXPECT_EQ(IsRealMoneyTable("Oak", 83, reinterpret_cast<WindowHandle>(plain), env, glyphs), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 83, ToWindowHandle(plain), env, glyphs), 0);
   EXPECT_EQ(env.ProbeDC(), first) << "the same window keeps its device context";
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(striped), env, glyphs), 1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(striped), env, glyphs), 1);
   EXPECT_EQ(env.ProbeWindow(), striped);
   EXPECT_EQ(IsRealMoneyTable("Oak", 12, 0, env, glyphs), -1);
   DestroyWindow(plain);
   DestroyWindow(striped);
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env, glyphs), -1) << "a window that is gone";
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(plain), env, glyphs), -1) << "a window that is gone";
 }
 
 void SetLoginNames(const char* real, const char* demo) {
@@ -97,7 +98,7 @@ TEST(RealMoneyWin, PacificLoginWindow) {
   HWND name = CreateWindowExW(0, L"Edit", L"  bob ", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, login, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
   ASSERT_TRUE(login && name);
-  const WindowHandle table = reinterpret_cast<WindowHandle>(login);
+  const WindowHandle table = ToWindowHandle(login);
   Win32RealMoneyEnv env;
   GlyphSets glyphs;
 

@@ -17,6 +17,7 @@
 
 #include "reading/amount_buttons_win.h"
 #include "platform/handles_win.h"
+#include "platform/window_handle_win.h"
 #include "reading/amount_glyphs.h"
 #include "reading/amount_to_call.h"
 #include "reading/captured_area.h"
@@ -80,7 +81,7 @@ struct SimTable {
     t.SeatCount = seats;
     t.MySeat = 1;
     t.TableDC = &source;
-    t.TableWindow = reinterpret_cast<WindowHandle>(window);
+    t.TableWindow = ToWindowHandle(window);
     px.Room = &room;
     px.TableDC = &source;
     px.TableWindow = t.TableWindow;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/handles_win.h"
+#include "platform/window_handle_win.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR args, int) {
   AppendLog(GetCommandLineW());
   std::wstring title = L"Tablesage";
   if (args && *args) {
-    g_table = reinterpret_cast<HWND>(static_cast<uintptr_t>(_wtoi64(args)));
+    g_table = ts::ToHwnd(static_cast<ts::WindowHandle>(_wtoi64(args)));
     HWND top = GetAncestor(g_table, GA_ROOT);
     if (top) g_table = top;
     title += L" [" + std::to_wstring(reinterpret_cast<uintptr_t>(g_table)) + L"]";
