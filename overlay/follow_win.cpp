@@ -20,18 +20,14 @@ int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 }  // namespace
 
 void OverlayWindow::SyncWithWindow() {
-  // 1.
   HWND followed = FollowedWindow();
   if (!followed) return;
   const int16_t room = app_.Reading.Room.RoomId;
-  // 2.
   ResizeTableWindow(room, ToWindowHandle(table_.TableWindow));
-  // 3.
   if (st_.RegionDirty) {
     st_.RegionDirty = false;
     ApplyFormTransparency(form_);
   }
-  // 4.
   const WindowInfo info = GetWindowInfo(ToWindowHandle(followed));
   const bool minimised = GetWindowShowState(ToWindowHandle(followed)) == 1;
   FollowFacts facts{info.hWnd == 0, room, info.Width, st_.AttachWidth, minimised, st_.TopmostDropped};

@@ -236,44 +236,44 @@ int16_t ApplyRules(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state,
   }
 
   // From here on T is Like "*HOLD*EM*".
-  if (Like(E, "*\\POKER.EXE") && !Like(E, "*PACIFI*\\POKER.EXE")) {  // 12
+  if (Like(E, "*\\POKER.EXE") && !Like(E, "*PACIFI*\\POKER.EXE")) {
     const int16_t room = FirstMatch(E, kPokerExeHoldem);
     return room != 0 ? room : 24;
   }
-  if (Like(E, "*MANSION*")) return 80;  // 13
-  if (Like(E, "*ABSOLUTE*MAINCLIENT.EXE")) {  // 14
+  if (Like(E, "*MANSION*")) return 80;
+  if (Like(E, "*ABSOLUTE*MAINCLIENT.EXE")) {
     env.ResizeTableWindow(9, info.hWnd);
     return 9;
   }
-  if (Like(E, "*BIG*CHIP*MAINCLIENT.EXE")) return 79;  // 15
-  if (Like(E, "*\\EMPIRE*.EXE")) return 13;           // 16
-  if (Like(E, "*\\PARTYGAMING*.EXE")) {               // 17
+  if (Like(E, "*BIG*CHIP*MAINCLIENT.EXE")) return 79;
+  if (Like(E, "*\\EMPIRE*.EXE")) return 13;
+  if (Like(E, "*\\PARTYGAMING*.EXE")) {
     env.ResizeTableWindow(2, info.hWnd);
     return 2;
   }
-  if (LikeAny(E, {"*\\UBNET*.EXE", "*\\ULTIMA*.EXE"})) return 8;  // 18
+  if (LikeAny(E, {"*\\UBNET*.EXE", "*\\ULTIMA*.EXE"})) return 8;
 
-  for (const SingleClient& s : kSingleClients) {  // 19
+  for (const SingleClient& s : kSingleClients) {
     if (!Like(E, s.pattern) || W <= 600) continue;
     if (s.titleTests && Like(T, "CHAT:*")) continue;
     if (!s.notLike.empty() && Like(T, s.notLike)) continue;
     return s.room;
   }
 
-  if (Like(E, "*\\POKERS*.EXE")) {  // 20
+  if (Like(E, "*\\POKERS*.EXE")) {
     env.ResizeTableWindow(4, info.hWnd);
     return 4;
   }
-  if (Like(E, "*\\CLIENT.EXE") && W > 790) return FirstMatch(E, kClientExe);  // 21
+  if (Like(E, "*\\CLIENT.EXE") && W > 790) return FirstMatch(E, kClientExe);
 
-  if (LikeAny(C, {"L1L1.N*", "L1L1.O*", "L1L1.P*", "L1L1.Q*"})) {  // 22
+  if (LikeAny(C, {"L1L1.N*", "L1L1.O*", "L1L1.P*", "L1L1.Q*"})) {
     const WindowHandle lobby = env.FindL1L1Lobby();
     if (lobby < 1) return 0;
     return FirstMatch(UCase(env.WindowTitle(lobby)), kL1L1Lobby);
   }
-  if (C == "SUNAWTFRAME") return FirstMatch(E, kJavaClient);              // 23
-  if (C == "TFRMTABLE.UNICODECLASS") return FirstMatch(E, kCakeClient);  // 24
-  return 0;                                                               // 25
+  if (C == "SUNAWTFRAME") return FirstMatch(E, kJavaClient);
+  if (C == "TFRMTABLE.UNICODECLASS") return FirstMatch(E, kCakeClient);
+  return 0;
 }
 
 }  // namespace
