@@ -323,7 +323,7 @@ void OverlayWindow::TakeRealMoneyFlag(const WindowInfo& info) {
   const int16_t money =
       IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, ToWindowHandle(table_.TableWindow),
                        app_.RealMoney, app_.Reading.Glyphs, &app_.Reading.Reader);
-  app_.Reading.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
+  app_.Reading.Room.RealMoneyFlag = RealMoneyFlagFor(money);
 }
 
 void OverlayWindow::PlaceDataBarAtRoomOffset(const WindowInfo& info) {

@@ -7,6 +7,7 @@
 #include "engine/score_hand.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/realmoney.h"
 
 namespace ts {
 namespace {
@@ -185,7 +186,7 @@ void ReadHoleCards(ReadingLoopContext& ctx, CardCode& c1, CardCode& c2) {
   c2 = ctx.Table.ReadCard(seat, 2);
   if (IsCarbonPokerRoom(ctx.Room.RoomId) && UCase(ctx.Room.RealMoneyFlag) == "U") {
     const int16_t money = ctx.Table.IsCarbonRealMoney();
-    ctx.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
+    ctx.Room.RealMoneyFlag = RealMoneyFlagFor(money);
   }
 }
 
