@@ -70,7 +70,9 @@ bool PassesPauseTests(ReadingLoopContext& ctx) {
     // a failed read there with a clear window means the client shows a view
     // of its own.
     const TablePoint p = ctx.Table.CardPoint(0, 3);
-    if (IsUnreadable(table.ReadTablePixel(p.X, p.Y)) && ctx.Windows.CheckTableCovered(true) == 0) paused = true;
+    if (IsUnreadable(table.ReadTablePixel(p.X, p.Y)) &&
+        ctx.Windows.CheckTableCovered(true) == CoverResult::Clear)
+      paused = true;
   }
   if (IsCarbonPokerRoom(room) && !table.CarbonHeight573()) {
     if (ctx.Windows.FindFlashTablePane() != ctx.Windows.TableWindow()) {
@@ -102,12 +104,12 @@ void PauseReading(ReadingLoopContext& ctx, std::string_view text) {
 }
 
 // The status text of a covering test's result; "" when it passes.
-const char* CoveredText(int16_t result, bool room69Grid) {
+const char* CoveredText(CoverResult result, bool room69Grid) {
   switch (result) {
-    case 0: return "";
-    case 2: return kCoveringGameWindow;
-    case 3: return room69Grid ? kGameWindowCovered : kGameWindowOffscreen;
-    case 5: return room69Grid ? kUserPrompt : kGameWindowCovered;
+    case CoverResult::Clear: return "";
+    case CoverResult::Overlay: return kCoveringGameWindow;
+    case CoverResult::NoWindow: return room69Grid ? kGameWindowCovered : kGameWindowOffscreen;
+    case CoverResult::SiblingPane: return room69Grid ? kUserPrompt : kGameWindowCovered;
     default: return kGameWindowCovered;
   }
 }
@@ -139,8 +141,8 @@ bool PassesVisibilityTests(ReadingLoopContext& ctx) {
     }
   } else {
     // 11. The overlay's own showdown labels lie over the table.
-    int16_t covered = ctx.Windows.CheckTableCovered(true);
-    if (covered == 2 && ctx.Overlay.ShowdownShown) covered = 0;
+    CoverResult covered = ctx.Windows.CheckTableCovered(true);
+    if (covered == CoverResult::Overlay && ctx.Overlay.ShowdownShown) covered = CoverResult::Clear;
     text = CoveredText(covered, false);
   }
   if (text.empty() && room == 4 &&

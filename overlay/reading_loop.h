@@ -24,6 +24,7 @@
 #include "reading/colour.h"
 #include "reading/rooms.h"
 #include "reading/seat_cards.h"
+#include "reading/table_cover.h"
 #include "reading/window_helpers.h"
 #include "services/language.h"
 
@@ -84,9 +85,8 @@ class TableWindowPort {
   virtual bool TableWindowRect(WindowRect& r) = 0;
   // 1 minimised (GetWindowShowState of the table window).
   virtual int16_t TableShowState() = 0;
-  // CheckTableCovered of the table window: 0 clear, 1 covered, 2 by the
-  // overlay, 3 no window at a point, 4 unreadable rectangle, 5 a sibling pane.
-  virtual int16_t CheckTableCovered(bool seatPoints) = 0;
+  // CheckTableCovered of the table window.
+  virtual CoverResult CheckTableCovered(bool seatPoints) = 0;
   // FindFlashTablePane of the table window.
   virtual WindowHandle FindFlashTablePane() = 0;
   // The room-69 lobby's current table pane (FindBodogTablePane given 0).

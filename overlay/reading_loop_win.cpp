@@ -108,7 +108,7 @@ struct ReadingLoop::Ports : TableReadPort,
     return true;
   }
   int16_t TableShowState() override { return GetWindowShowState(Table()); }
-  int16_t CheckTableCovered(bool seatPoints) override {
+  CoverResult CheckTableCovered(bool seatPoints) override {
     return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, app.Model.MySeat),
                                  app.Cards.Layout, ToWindowHandle(app.OverlayWin.Window().Hwnd()));
   }

@@ -140,10 +140,10 @@ bool IsStyleDisabled(WindowHandle w) {
   return w && (GetWindowLongA(ToHwnd(w), GWL_STYLE) & WS_DISABLED) != 0;
 }
 
-int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
-                          const TableLayout& layout, WindowHandle overlay) {
+CoverResult CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints,
+                              const CoverRoomFacts& room, const TableLayout& layout, WindowHandle overlay) {
   WindowRect r;
-  if (!ReadRect(ToHwnd(table), r)) return 4;
+  if (!ReadRect(ToHwnd(table), r)) return CoverResult::Unreadable;
   ScreenPoint origin{r.left, r.top};
   const CoverOrigin kind = CoverOriginFor(room);
   if (kind != CoverOrigin::WindowCorner) {

@@ -68,7 +68,7 @@ class FakeWindows : public TableWindowPort {
   bool RectOk = true;
   WindowRect Rect{10, 10, 810, 610};
   int16_t ShowState = 0;
-  int16_t Covered = 0;
+  CoverResult Covered = CoverResult::Clear;
   std::vector<bool> CoverCalls;  // the seat-point flag of each call
   WindowHandle FlashPane = 100;
   WindowHandle BodogPane = 100;
@@ -80,7 +80,7 @@ class FakeWindows : public TableWindowPort {
     return RectOk;
   }
   int16_t TableShowState() override { return ShowState; }
-  int16_t CheckTableCovered(bool seatPoints) override {
+  CoverResult CheckTableCovered(bool seatPoints) override {
     CoverCalls.push_back(seatPoints);
     return Covered;
   }

@@ -224,34 +224,38 @@ TEST(TableCovered, SeatPointsAndGridCodes) {
   room.mySeat = 2;
   POINT c{0, 0};
   ClientToScreen(t, &c);
-  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), 0);
-  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), 0);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), CoverResult::Clear);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), CoverResult::Clear);
   {
     // The overlay over seat 3's point (client - (3, 29) + (360, 120)).
     OwnWindow overlay(c.x - 3 + 355, c.y - 29 + 115, 12, 12);
-    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, ToWindowHandle(overlay.h)), 2);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, ToWindowHandle(overlay.h)),
+              CoverResult::Overlay);
     // Someone else's window there: 1.
-    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), 1);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), CoverResult::OtherWindow);
     // Room 4 with four seats does not look at seat 3's... it does; with two
     // seats the point is never tested.
     CoverRoomFacts two = room;
     two.seatCount = 2;
-    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, two, layout, ToWindowHandle(overlay.h)), 0);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, two, layout, ToWindowHandle(overlay.h)),
+              CoverResult::Clear);
   }
   {
     // The grid starts 100 pixels into the table.
     OwnWindow overlay(c.x - 3 + 95, c.y - 29 + 95, 20, 20);
-    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, ToWindowHandle(overlay.h)), 2);
-    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), 1);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, ToWindowHandle(overlay.h)),
+              CoverResult::Overlay);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), CoverResult::OtherWindow);
   }
   // A table partly off the screen's top-left has no window at some points.
   ASSERT_TRUE(sim->Send("move table -400 -300"));
   ASSERT_TRUE(WaitFor([&] { return RectOf(t).left == -400; }));
-  const int16_t offScreen = CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0);
-  EXPECT_TRUE(offScreen == 3 || offScreen == 1) << offScreen;
+  const CoverResult offScreen = CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0);
+  EXPECT_TRUE(offScreen == CoverResult::NoWindow || offScreen == CoverResult::OtherWindow)
+      << static_cast<int>(offScreen);
   ASSERT_TRUE(sim->Send("destroy table"));
-  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), 4);
-  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), 4);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), CoverResult::Unreadable);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), CoverResult::Unreadable);
 }
 
 TEST(TableCovered, Room69GridInTheLobby) {
@@ -265,22 +269,23 @@ TEST(TableCovered, Room69GridInTheLobby) {
   room.roomId = 69;
   room.gameClient = true;
   const TableLayout layout = SmallLayout();
-  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0), 0);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0), CoverResult::Clear);
   // The grid runs to right - 220: widen the pane's grid into the sibling.
   ASSERT_TRUE(sim->Send("move pane 10 10 800 300"));
   ASSERT_TRUE(sim->Send("raise other"));
   ASSERT_TRUE(WaitFor([&] { return RectOf(pane).right - RectOf(pane).left == 800; }));
   // Siblings overlap now; whichever the window system puts on top decides.
-  const int16_t code = CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0);
-  EXPECT_TRUE(code == 5 || code == 0) << code;
+  const CoverResult code = CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0);
+  EXPECT_TRUE(code == CoverResult::SiblingPane || code == CoverResult::Clear) << static_cast<int>(code);
   ASSERT_TRUE(sim->Send("move pane 10 10 500 300"));
   RECT p = RectOf(pane);
   {
     OwnWindow overlay(p.left + 15, p.top + 15, 20, 20);
     EXPECT_EQ(
-        CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, ToWindowHandle(overlay.h)), 0);
+        CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, ToWindowHandle(overlay.h)),
+        CoverResult::Clear);
     // An unrelated top-level window: 3.
-    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0), 3);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0), CoverResult::NoWindow);
   }
   (void)lobby;
 }
