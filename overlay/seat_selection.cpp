@@ -73,7 +73,8 @@ int16_t AutoSeatFor(int16_t roomId, int16_t layoutMode, int16_t seatCount) {
 
 ChangeSeatAction DecideChangeSeat(std::string_view statusCaption, int16_t roomId, OverlayPhase phase) {
   if (Like(UCase(statusCaption), "(PAUSING UNTIL *")) return ChangeSeatAction::kDetach;
-  if (IsUltimateBetRoom(roomId) || roomId == 69 || phase != OverlayPhase::Reading) return ChangeSeatAction::kFocusOnly;
+  if (IsUltimateBetRoom(roomId) || roomId == 69 || phase != OverlayPhase::Reading)
+    return ChangeSeatAction::kFocusOnly;
   return ChangeSeatAction::kRestart;
 }
 
