@@ -216,7 +216,7 @@ class AttachWindow : public OverlayAttach {
     app_->AttachWin.Window().Move(x, y);
     app_->AttachWin.CheckUnder();
   }
-  AttachWindow& Drop() { return app_->AttachWin; }
+  ts::AttachWindow& AttachWin() { return app_->AttachWin; }
 };
 
 TEST_F(AttachWindow, InsideATableTheFirstProbeFindsIt) {
@@ -226,18 +226,18 @@ TEST_F(AttachWindow, InsideATableTheFirstProbeFindsIt) {
   sim->Send("title table \"R&D - Hold'em $1/$2\"");
   const RECT t = RectOf(table);
   ProbeAt(t.left + 200, t.top + 100);
-  EXPECT_EQ(Drop().FoundWindow(), table);
-  EXPECT_TRUE(Drop().AttachButton().Visible());
-  EXPECT_TRUE(Drop().AttachButton().GetPicture() == Drop().AttachPicture(0));
-  EXPECT_EQ(Drop().Prompt().Caption(), TableDescription("R&D", RoomName(8)));
-  EXPECT_NE(Drop().Prompt().Caption().find("\"R&&D\"\r\nCarrier: "), std::string::npos);
+  EXPECT_EQ(AttachWin().FoundWindow(), table);
+  EXPECT_TRUE(AttachWin().AttachButton().Visible());
+  EXPECT_TRUE(AttachWin().AttachButton().GetPicture() == AttachWin().AttachPicture(0));
+  EXPECT_EQ(AttachWin().Prompt().Caption(), TableDescription("R&D", RoomName(8)));
+  EXPECT_NE(AttachWin().Prompt().Caption().find("\"R&&D\"\r\nCarrier: "), std::string::npos);
   // The probe only looked: nothing is held.
   EXPECT_EQ(Held(), nullptr);
   EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
   // Off the table the prompt comes back and the button hides.
   ProbeAt(t.right + 300, t.bottom + 100);
-  EXPECT_FALSE(Drop().AttachButton().Visible());
-  EXPECT_EQ(Drop().Prompt().Caption(), "Drag me over game window and click \"Attach\"");
+  EXPECT_FALSE(AttachWin().AttachButton().Visible());
+  EXPECT_EQ(AttachWin().Prompt().Caption(), "Drag me over game window and click \"Attach\"");
 }
 
 TEST_F(AttachWindow, Room8IsOfferedFrom501PixelsHigh) {
@@ -248,9 +248,9 @@ TEST_F(AttachWindow, Room8IsOfferedFrom501PixelsHigh) {
     // The snapshot's Height counts both edges.
     sim->Send("move table 30 30 800 " + std::to_string(height - 1));
     ASSERT_TRUE(WaitFor([&] { return RectOf(table).bottom - RectOf(table).top == height - 1; }));
-    Drop().AttachButton().SetVisible(false);
+    AttachWin().AttachButton().SetVisible(false);
     ProbeAt(100, 100);
-    EXPECT_EQ(Drop().AttachButton().Visible(), height == 501) << height;
+    EXPECT_EQ(AttachWin().AttachButton().Visible(), height == 501) << height;
   }
 }
 
@@ -267,8 +267,8 @@ TEST_F(AttachWindow, AServedTableIsPassedForAnUnservedOne) {
   // Bottom left over the served table, bottom right over the free one.
   ProbeAt(300, 200);
   DestroyWindow(other);
-  EXPECT_EQ(Drop().FoundWindow(), b);
-  EXPECT_TRUE(Drop().AttachButton().Visible());
+  EXPECT_EQ(AttachWin().FoundWindow(), b);
+  EXPECT_TRUE(AttachWin().AttachButton().Visible());
 }
 
 TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
@@ -277,12 +277,12 @@ TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
   HWND table = sim->Window("table");
   const RECT t = RectOf(table);
   ProbeAt(t.left + 200, t.top + 100);
-  ASSERT_EQ(Drop().FoundWindow(), table);
+  ASSERT_EQ(AttachWin().FoundWindow(), table);
   app_->Model.MySeat = 9;  // a seat room 8 never picks
   app_->Model.BoardCards[1] = 7;
-  Drop().imgAttach_Click();
-  EXPECT_FALSE(Drop().Window().Visible());
-  EXPECT_FALSE(Drop().AttachButton().Visible());
+  AttachWin().imgAttach_Click();
+  EXPECT_FALSE(AttachWin().Window().Visible());
+  EXPECT_FALSE(AttachWin().AttachButton().Visible());
   EXPECT_EQ(Held(), table);
   // The old seat is gone; room 8 picks its own at once.
   EXPECT_EQ(app_->Model.MySeat, AutoSeatFor(8, app_->Reading.Room.LayoutMode, app_->Reading.Room.SeatCount));
@@ -291,9 +291,9 @@ TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
 }
 
 TEST_F(AttachWindow, ClosingWithoutTheOfferKeyEndsAtOnce) {
-  EXPECT_THROW(Drop().lblExit_Click(), ProgramEnded);
+  EXPECT_THROW(AttachWin().lblExit_Click(), ProgramEnded);
   EXPECT_EQ(ended_, 1);
-  EXPECT_FALSE(Drop().Window().Visible());
+  EXPECT_FALSE(AttachWin().Window().Visible());
 }
 
 }  // namespace
