@@ -114,12 +114,12 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   Attach(*sim, 6);
   const int16_t room = app_->Reading.Room.RoomId;
   ASSERT_EQ(room, 16);
-  ASSERT_EQ(State(), 1);
+  ASSERT_EQ(State(), OverlayPhase::WaitingForUser);
   for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
 
   // The confirming click: the layout goes in place, a button over each seat.
   ClickDataBar();
-  ASSERT_EQ(State(), 5);
+  ASSERT_EQ(State(), OverlayPhase::SeatSelection);
   EXPECT_EQ(app_->Model.MySeat, 0);
   const TableLayout layout = FileLayout(room, 6);
   for (int16_t s = 1; s <= 6; ++s) {
@@ -134,12 +134,12 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   for (int16_t s = 7; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   // The data bar asks again only in state 1.
   ClickDataBar();
-  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
 
   // The seat: reading may start; the buttons go, the satellites take their places.
   ClickSeat(3);
   EXPECT_EQ(app_->Model.MySeat, 3);
-  ASSERT_EQ(State(), 6);
+  ASSERT_EQ(State(), OverlayPhase::Reading);
   for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   Satellites& sats = app_->Sats;
   const int right = Overlay().Left() + Overlay().Width();
@@ -168,17 +168,17 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   // "Change Seat": the buttons come back, the seat is forgotten, the
   // satellites stay as they are.
   ClickChangeSeat();
-  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
   EXPECT_EQ(app_->Model.MySeat, 0);
   for (int16_t s = 1; s <= 6; ++s)
     EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), layout.CardPos[s][1].X) << s;
   EXPECT_TRUE(sats.Chart.Visible());
   // A second "Change Seat" during the selection only hands the focus back.
   ClickChangeSeat();
-  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
   ClickSeat(6);
   EXPECT_EQ(app_->Model.MySeat, 6);
-  EXPECT_EQ(State(), 6);
+  EXPECT_EQ(State(), OverlayPhase::Reading);
 }
 
 TEST_F(SeatSelection, ATableWithoutALayoutStaysWaiting) {
@@ -187,7 +187,7 @@ TEST_F(SeatSelection, ATableWithoutALayoutStaysWaiting) {
   Attach(*sim, 9);  // the file has no 9-seat layout for this room
   ASSERT_EQ(app_->Layouts.Find({app_->Reading.Room.RoomId, 9, 1}), nullptr);
   ClickDataBar();
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
   EXPECT_EQ(app_->Model.MySeat, 0);
   for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   EXPECT_EQ(app_->Cards.Layout.CardPos[1][1], (TablePoint{}));
@@ -199,7 +199,7 @@ TEST_F(SeatSelection, ThePausedLoopsChangeSeatDetaches) {
   Attach(*sim, 6);
   ClickDataBar();
   ClickSeat(2);
-  ASSERT_EQ(State(), 6);
+  ASSERT_EQ(State(), OverlayPhase::Reading);
   app_->OverlayWin.StatusLabel().SetCaption("(Pausing until Game returns to main window)");
   app_->OverlayWin.lblChangeSeat_Click();
   EXPECT_EQ(app_->OverlayWin.Table().TableWindow, nullptr);
@@ -214,13 +214,13 @@ TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
   ASSERT_NE(app_->Layouts.Find({8, 10, 1}), nullptr);
   // Half the seats, no button.
   EXPECT_EQ(app_->Model.MySeat, 5);
-  EXPECT_EQ(State(), 6);
+  EXPECT_EQ(State(), OverlayPhase::Reading);
   for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   EXPECT_TRUE(app_->Sats.PotOdds.Visible());
   EXPECT_FALSE(app_->Sats.Chart.Visible());
   // The seat cannot be changed there.
   ClickChangeSeat();
-  EXPECT_EQ(State(), 6);
+  EXPECT_EQ(State(), OverlayPhase::Reading);
   EXPECT_EQ(app_->Model.MySeat, 5);
 }
 
@@ -231,7 +231,7 @@ TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
   Attach(*sim, 6);
   ClickDataBar();
   ClickSeat(1);
-  ASSERT_EQ(State(), 6);
+  ASSERT_EQ(State(), OverlayPhase::Reading);
   Satellites& sats = app_->Sats;
   for (Form* f : sats.All()) ASSERT_TRUE(f->Visible());
   ClickControl(sats.Outs.lblClose, sats.Outs.Hwnd());
@@ -316,7 +316,7 @@ TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
   Attach(*sim, 6);
   ClickDataBar();
   ClickSeat(3);
-  ASSERT_EQ(State(), 6);
+  ASSERT_EQ(State(), OverlayPhase::Reading);
   // The model below is set by hand: the reading loop must not read the table over it.
   app_->Watcher.WatchTimer().SetEnabled(false);
   Satellites& sats = app_->Sats;
