@@ -70,3 +70,35 @@ function(ts_add_regen_check)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(${T_NAME} PROPERTIES LABELS long)
 endfunction()
+
+# ts_unoptimised_test_code(): every source file under a tests/ folder, in any
+# target of the tree, is compiled without optimisation. Test code is mostly
+# assertions, which the optimiser (above all with the sanitizers) takes four
+# times as long to compile at -O2 as at -O0, while the code under test keeps
+# its optimised build. Call once, after every folder is added.
+function(ts_unoptimised_test_code)
+  ts_unoptimise_tests_in(${PROJECT_SOURCE_DIR})
+endfunction()
+
+function(ts_unoptimise_tests_in dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(target_dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "(^|/)tests/.*\\.(cpp|cc)$" AND NOT source MATCHES "^\\$<")
+        # A relative path names a file of the target's folder.
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${target_dir})
+        set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -O0)
+      endif()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    ts_unoptimise_tests_in(${sub})
+  endforeach()
+endfunction()

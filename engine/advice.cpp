@@ -22,7 +22,7 @@ void UpdatePotOdds(EngineContext& ctx) {
   // The chance that matters: winning on the river, improving before it.
   const float c = m.HandStage == 4 ? m.WinOdds : m.DrawOutOdds;
   const float o = static_cast<float>(static_cast<double>(m.AmountToCall) /
-                                     static_cast<double>(m.PotSize + m.AmountToCall));
+                                     (static_cast<double>(m.PotSize) + static_cast<double>(m.AmountToCall)));
   m.PotOddsRatio = c / o;
   if (c - 0.02f >= o) {
     v.SetCaption(EngineLabel::FavText, "Favorable");

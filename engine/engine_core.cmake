@@ -11,6 +11,7 @@ add_library(ts_engine_core STATIC
   hole_tables.cpp
   options.cpp
   outs.cpp
+  paced_yield.cpp
   refresh.cpp
   score_hand.cpp
 )
@@ -25,6 +26,7 @@ set(ts_engine_core_tests
   tests/hole_tables_test.cpp
   tests/options_test.cpp
   tests/outs_test.cpp
+  tests/paced_yield_test.cpp
   tests/refresh_test.cpp
   tests/score_hand_test.cpp
   tests/system_seams_test.cpp)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 
 namespace ts {
 
@@ -9,5 +10,15 @@ namespace ts {
 // -3 for a text holding "/".
 using Money = int64_t;
 inline constexpr Money kMoneyScale = 10000;
+
+// The sum of two amounts, held at the largest (or smallest) Money instead of
+// overflowing: amounts read from other programs' texts may each be as large
+// as the parser accepts, and a sum of them must stay defined and keep its
+// sign.
+inline Money AddAmounts(Money a, Money b) {
+  Money sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return a > 0 ? std::numeric_limits<Money>::max() : std::numeric_limits<Money>::min();
+}
 
 }  // namespace ts

@@ -8,6 +8,7 @@
 #include "engine/advice.h"
 #include "engine/cards.h"
 #include "engine/hand.h"
+#include "engine/paced_yield.h"
 #include "engine/preflop.h"
 #include "engine/score_hand.h"
 #include "engine/top_holdings.h"
@@ -102,6 +103,7 @@ struct Seat {
 
 struct Run {
   EngineContext& ctx;
+  PacedYield pace{ctx.Time, ctx.Yield};
   int64_t scorerCalls = 0;
 
   HandScore Score(const HandCards& hand, bool withDraws, int count) {
@@ -110,7 +112,12 @@ struct Run {
   }
   // After every yield: the overlay may have detached or closed meanwhile.
   bool YieldAndCheck() {
-    ctx.Yield.DoEvents();
+    pace.Now();
+    return !ctx.Refresh.ShuttingDown;
+  }
+  // The same once the rounds have used up their slice of time.
+  bool YieldWhenDueAndCheck() {
+    pace.IfDue();
     return !ctx.Refresh.ShuttingDown;
   }
 };
@@ -381,13 +388,15 @@ void Showdown(const TableModel& m, Run& run, Simulation& sim) {
   }
 }
 
-// Steps 8-9: the rounds, a yield before each. False when a shutdown was seen
-// after a yield. A request pending after ten rounds ends them early.
+// Steps 8-9: the rounds, with a yield before the first and then one whenever
+// the rounds have worked a slice of time (not before each round: see
+// PacedYield). False when a shutdown was seen after a yield. A request
+// pending after ten rounds ends them early.
 bool PlayRounds(EngineContext& ctx, Run& run, Simulation& sim) {
   ctx.Refresh.RefreshPending = false;
   if (!run.YieldAndCheck()) return false;
   for (int32_t r = 1; r <= sim.Iterations; ++r) {
-    if (!run.YieldAndCheck()) return false;
+    if (!run.YieldWhenDueAndCheck()) return false;
     if (ctx.Refresh.RefreshPending && r > 10) break;
     Deck deck = sim.FullDeck;
     DealOpponents(ctx, sim, deck);

@@ -24,7 +24,7 @@ struct PostflopReport {
 };
 
 // The refresh's branch at HandStage 2..4. Yields once before the rounds and
-// once per round; a pending request ends the rounds after at least ten, and
+// then once per slice of work (engine/paced_yield.h); a pending request ends the rounds after at least ten, and
 // a shutdown seen after any yield ends the run without writing anything more.
 PostflopReport RunPostflopAnalysis(EngineContext& ctx);
 

@@ -25,7 +25,7 @@ if(WIN32)
   set_source_files_properties(ts_options.rc PROPERTIES
     OBJECT_DEPENDS ${ts_options_art_dir}/ts_options.ico)
 
-  add_executable(TS_Options WIN32 options_main_win.cpp ts_options.rc)
+  add_executable(TS_Options WIN32 options_main_win.cpp ts_options.rc $<TARGET_OBJECTS:ts_platform_manifest>)
   target_include_directories(TS_Options PRIVATE ${ts_options_art_dir})
   target_link_libraries(TS_Options PRIVATE ts_options_win)
   target_link_options(TS_Options PRIVATE -municode)

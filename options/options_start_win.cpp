@@ -31,9 +31,9 @@ bool FillOptionsState(const OptionsSetup& setup, OptionsState& state) {
   }
   // An unknown Startup folder stays unknown: "" & "\" would put the shortcut
   // at the root of the current drive.
-  const std::string startup = GetSpecialFolder(kFolderStartUp);
-  state.StartupFolder = FolderExists(startup) ? EnsureTrailingBackslash(startup) : "";
-  state.LinkFileName = std::string("Tablesage Auto Attacher") + ".lnk";
+  const std::wstring startup = GetSpecialFolder(kFolderStartUp);
+  state.StartupFolder = FolderExists(startup) ? EnsureTrailingBackslash(startup) : L"";
+  state.LinkFileName = L"Tablesage Auto Attacher.lnk";
   return true;
 }
 

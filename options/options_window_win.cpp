@@ -118,7 +118,7 @@ void OptionsWindow::chkWinStart_Click() {
     CreateShortcut(kFolderStartUp, kShortcutName, state_.WatcherExePath, "", state_.WatcherExePath,
                    state_.ProgramFolder, "", kNormalWindow);
   } else if (!ticked && exists) {
-    DeleteFileW(Widen1252(state_.StartupFolder + state_.LinkFileName).c_str());
+    DeleteFileW((state_.StartupFolder + state_.LinkFileName).c_str());
   } else {
     return;
   }

@@ -17,8 +17,8 @@ struct OptionsState {
   // The user's Startup folder ending in "\"; "" while it is unknown (the
   // shell does not know it or it is no existing folder): then the start with
   // Windows can be neither shown nor switched.
-  std::string StartupFolder;
-  std::string LinkFileName;  // "Tablesage Auto Attacher.lnk"
+  std::wstring StartupFolder;  // wide: the profile's path may hold any letters
+  std::wstring LinkFileName;   // "Tablesage Auto Attacher.lnk"
 };
 
 class OptionsWindow {

@@ -38,7 +38,7 @@ const KNOWNFOLDERID* KnownFolderOf(int32_t index) {
   return nullptr;
 }
 
-bool SaveShortcut(const std::string& linkPath, const std::string& name, const std::wstring& targetPath,
+bool SaveShortcut(const std::wstring& linkPath, const std::string& name, const std::wstring& targetPath,
                   const std::string& hotKey, const std::wstring& iconLocation,
                   const std::wstring& workingFolder, int16_t windowStyle) {
   ComRef<IShellLinkW> link;
@@ -53,12 +53,12 @@ bool SaveShortcut(const std::string& linkPath, const std::string& name, const st
   link->SetWorkingDirectory(workingFolder.c_str());
   ComRef<IPersistFile> file;
   if (FAILED(link->QueryInterface(IID_IPersistFile, file.PutVoid()))) return false;
-  return SUCCEEDED(file->Save(Widen1252(linkPath).c_str(), TRUE));
+  return SUCCEEDED(file->Save(linkPath.c_str(), TRUE));
 }
 
 }  // namespace
 
-std::string GetSpecialFolder(int32_t index) {
+std::wstring GetSpecialFolder(int32_t index) {
   const KNOWNFOLDERID* id = KnownFolderOf(index);
   if (!id) return {};
   UniqueCoTaskString path;
@@ -66,14 +66,16 @@ std::string GetSpecialFolder(int32_t index) {
   // does so for a folder that is missing): only the result counts.
   if (SHGetKnownFolderPath(*id, KF_FLAG_DEFAULT, nullptr, path.Put()) != S_OK || !path.Get())
     return {};
-  return Narrow1252(path.Get());
+  return path.Get();
 }
 
-bool FolderExists(const std::string& path) {
+bool FolderExists(const std::wstring& path) {
   if (path.empty()) return false;
-  const DWORD attrs = GetFileAttributesW(Widen1252(path).c_str());
+  const DWORD attrs = GetFileAttributesW(path.c_str());
   return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY);
 }
+
+bool FolderExists(const std::string& path) { return FolderExists(Widen1252(path)); }
 
 bool FileExists(const std::wstring& path) {
   if (path.empty()) return false;
@@ -94,16 +96,15 @@ bool CreateShortcut(int32_t index, const std::string& name, const std::wstring& 
                     const std::string& hotKey, const std::wstring& iconLocation,
                     const std::wstring& workingFolder, const std::string& subfolder,
                     int16_t windowStyle) {
-  std::string folder = GetSpecialFolder(index);
+  std::wstring folder = GetSpecialFolder(index);
   // Without its folder the link would land at the root of the current drive.
   if (folder.empty()) return false;
   if (!subfolder.empty()) {
-    folder += "\\" + subfolder;
+    folder += L"\\" + Widen1252(subfolder);
     // A folder that is already there stays as it is; a failure shows in the save.
-    if (GetFileAttributesW(Widen1252(folder).c_str()) == INVALID_FILE_ATTRIBUTES)
-      CreateDirectoryW(Widen1252(folder).c_str(), nullptr);
+    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) CreateDirectoryW(folder.c_str(), nullptr);
   }
-  return SaveShortcut(folder + "\\" + name + ".lnk", name, targetPath, hotKey, iconLocation,
+  return SaveShortcut(folder + L"\\" + Widen1252(name) + L".lnk", name, targetPath, hotKey, iconLocation,
                       workingFolder, windowStyle);
 }
 

@@ -19,10 +19,12 @@ enum SpecialFolderIndex : int32_t {
 // The path of a shell special folder of the current user, without a trailing
 // backslash: 0 the desktop, 1 the start menu's programs, 2 the start menu,
 // 3 the Startup folder. "" for any other index and whenever the shell reports
-// a failure (for one, a folder that does not exist).
-std::string GetSpecialFolder(int32_t index);
+// a failure (for one, a folder that does not exist). Wide: the user's profile
+// may lie in a folder whose name has no code page 1252 form.
+std::wstring GetSpecialFolder(int32_t index);
 
 // True when `path` names an existing folder.
+bool FolderExists(const std::wstring& path);
 bool FolderExists(const std::string& path);
 
 // True when a listing of `path` that shows normal files only yields a name:

@@ -28,7 +28,8 @@ void OverlayWindow::SyncWithWindow() {
     st_.RegionDirty = false;
     ApplyFormTransparency(form_);
   }
-  const WindowInfo info = GetWindowInfo(ToWindowHandle(followed));
+  // 4. Only what can change: the window keeps its class and process.
+  const WindowInfo info = GetWindowPlace(ToWindowHandle(followed));
   const bool minimised = GetWindowShowState(ToWindowHandle(followed)) == 1;
   FollowFacts facts{info.hWnd == 0, room, info.Width, st_.AttachWidth, minimised, st_.TopmostDropped};
   switch (DecideFollow(facts)) {
@@ -147,7 +148,7 @@ void OverlayWindow::MoveFormOffTable(Form& f) {
   if (!table_.TableWindow) return;
   HWND table = app_.Reading.Room.RoomId == 69 ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
                                                : table_.TableWindow;
-  const WindowInfo info = GetWindowInfo(ToWindowHandle(table));
+  const WindowInfo info = GetWindowPlace(ToWindowHandle(table));
   const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};
   const auto moved =
       ts::MoveFormOffTable(form, {info.Left, info.Top, info.Width, info.Height}, TwipsPerPixelX(), TwipsPerPixelY());

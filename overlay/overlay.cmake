@@ -36,7 +36,7 @@ if(WIN32)
   target_sources(ts_overlay_win INTERFACE $<TARGET_OBJECTS:ts_overlay_art>)
   add_dependencies(ts_overlay_win ts_overlay_art)
 
-  add_executable(Tablesage WIN32 tablesage_win.cpp version.rc)
+  add_executable(Tablesage WIN32 tablesage_win.cpp version.rc $<TARGET_OBJECTS:ts_platform_manifest>)
   target_include_directories(Tablesage PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_options(Tablesage PRIVATE -municode)
   target_link_libraries(Tablesage PRIVATE ts_overlay_win)

@@ -57,6 +57,8 @@ SeatDetection KeepIdentifiedSeats(WindowInfo& info, const std::string& text);
 // which the table readers read through the reading context.
 struct HeldTable {
   HWND TableWindow = nullptr;
+  // The table's process and executable path, learnt at the attach.
+  KnownProcess Process;
   WindowDC TableDC;
   DcPixelSource Surface;
 };
@@ -283,7 +285,8 @@ struct OverlayProgram {
   HWND PendingTable = nullptr;
 
   // Seat selection: the layout texts (read from the data file beside the
-  // program at the first confirming click, unless already filled), the
+  // program at the confirming click until one read succeeds, unless already
+  // filled), the
   // installed layout of the attached table with its card memory, and the
   // settings application the overlay's options are kept under.
   TableLayoutSet Layouts;

@@ -239,7 +239,7 @@ void OverlayWindow::TakePendingTable() {
 }
 
 WindowInfo OverlayWindow::IdentifyTable() {
-  WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
+  WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
   st_.AttachWidth = info.Width;
   app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
   app_.Reading.Room.TableTitle = info.Title;
@@ -342,7 +342,7 @@ void OverlayWindow::MoveTableBelowTopBar(WindowInfo& info) {
                    : table_.TableWindow;
   SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-  info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
+  info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
   st_.AttachWidth = info.Width;
 }
 

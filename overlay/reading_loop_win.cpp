@@ -13,6 +13,7 @@
 #include "overlay/parked.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/unique_handle.h"
 #include "platform/window_handle_win.h"
 #include "reading/amount_buttons_win.h"
 #include "reading/amount_controls_win.h"
@@ -26,6 +27,7 @@
 #include "reading/dealer_button.h"
 #include "reading/pot_call_area.h"
 #include "reading/pot_reader.h"
+#include "reading/read_areas.h"
 #include "reading/realmoney.h"
 #include "reading/seat_cards.h"
 #include "reading/seat_probe.h"
@@ -49,11 +51,18 @@ struct ReadingLoop::Ports : TableReadPort,
   Win32TooltipReaderEnv tipEnv;
   Win32AmountControlsEnv controlsEnv;
   Win32ButtonControlsEnv buttonsEnv;
-  // The tick's captures of what the amount readers read, each serving its
-  // rectangle and handing the rest to the one before; the table's surface
-  // while they are open.
-  std::vector<std::unique_ptr<CapturedArea>> captures;
-  const PixelSource* windowSurface = nullptr;
+  // One capture per tick of the places the table readers read: the amount
+  // readers' areas while the amounts are read, and for the whole tick the
+  // places the tick before read (cards, seats, dealer, bands), with the
+  // recorder that notes this tick's. Each over the surface the readers read
+  // when it opened.
+  struct OpenCaptures {
+    const PixelSource* surface = nullptr;
+    std::unique_ptr<CaptureChain> chain;
+  };
+  OpenCaptures amountCaptures, tableCaptures;
+  std::unique_ptr<ReadRecorder> recorder;
+  std::vector<AmountRegion> tableReadAreas;
   ReadingLoopContext ctx;
 
   Ports(OverlayProgram& a, ReadingLoopState& l)
@@ -221,8 +230,7 @@ struct ReadingLoop::Ports : TableReadPort,
   void OpenTickCapture() override {
     CloseTickCapture();
     const PixelSource* surface = R().Reader.TableDC;
-    RECT client{};
-    if (!surface || !Table() || !GetClientRect(ToHwnd(TableReadWindow(Table(), R().Room.RoomId)), &client)) return;
+    if (!surface) return;
     const AmountTable table = AmountTableNow();
     std::vector<AmountRegion> areas;
     AmountRegion enclosing;
@@ -230,21 +238,46 @@ struct ReadingLoop::Ports : TableReadPort,
     int32_t dx = 0, dy = 0;
     R().Reader.FrameOffset(dx, dy);
     for (const AmountRegion& r : PotAndCallReadAreas(table, R().Room.LayoutMode, dx, dy)) areas.push_back(r);
-    if (areas.empty()) return;
-    windowSurface = surface;
-    for (const AmountRegion& r : areas) {
-      auto area = std::make_unique<CapturedArea>(*surface, client.right, client.bottom);
-      if (!area->Open(r.x1, r.y1, r.x2, r.y2)) continue;
-      surface = area.get();
-      captures.push_back(std::move(area));
-    }
-    R().Reader.TableDC = surface;
+    Open(amountCaptures, areas);
   }
-  void CloseTickCapture() override {
+  void CloseTickCapture() override { Close(amountCaptures); }
+
+  // The whole tick reads its table from captures of the places the tick
+  // before read; the places this one reads are noted for the next.
+  void OpenTableCaptures() {
+    CloseTableCaptures();
+    if (!R().Reader.TableDC) return;
+    Open(tableCaptures, tableReadAreas);
+    recorder = std::make_unique<ReadRecorder>(*R().Reader.TableDC);
+    R().Reader.TableDC = recorder.get();
+  }
+  void CloseTableCaptures() {
+    if (!recorder) return;
+    // A tick that let go of the table (a detach in a yield) teaches nothing.
+    const bool same = R().Reader.TableDC == recorder.get();
+    if (same) R().Reader.TableDC = &recorder->Surface();
+    tableReadAreas = same ? recorder->Areas() : std::vector<AmountRegion>{};
+    recorder.reset();
+    Close(tableCaptures);
+  }
+
+  // Captures the areas of the surface the readers read now and has them read
+  // the captures instead.
+  void Open(OpenCaptures& c, const std::vector<AmountRegion>& areas) {
+    RECT client{};
+    const PixelSource* surface = R().Reader.TableDC;
+    if (areas.empty() || !surface || !Table() ||
+        !GetClientRect(ToHwnd(TableReadWindow(Table(), R().Room.RoomId)), &client))
+      return;
+    c.surface = surface;
+    c.chain = std::make_unique<CaptureChain>(*surface, client.right, client.bottom, areas);
+    R().Reader.TableDC = &c.chain->Top();
+  }
+  void Close(OpenCaptures& c) {
     // A detach during a reader's yield has let go of the table: leave that.
-    if (!captures.empty() && R().Reader.TableDC == captures.back().get()) R().Reader.TableDC = windowSurface;
-    windowSurface = nullptr;
-    captures.clear();
+    if (c.chain && R().Reader.TableDC == &c.chain->Top()) R().Reader.TableDC = c.surface;
+    c.surface = nullptr;
+    c.chain.reset();
   }
 };
 
@@ -262,6 +295,8 @@ void ReadingLoop::Start() {
 void ReadingLoop::Tick() {
   if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
   ports_->ctx.DebugMode = app_.Startup.DebugMode;
+  ports_->OpenTableCaptures();
+  const ScopeExit close([this] { ports_->CloseTableCaptures(); });
   tmrAutoWatcher_Timer(ports_->ctx);
 }
 

@@ -7,6 +7,7 @@
 #include "overlay/overlay_win.h"
 #include "overlay/parked.h"
 #include "overlay/seat_selection.h"
+#include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/window_handle_win.h"
 #include "reading/table_layout_win.h"
@@ -74,13 +75,18 @@ void OverlayWindow::picDataBar_Click() {
 
 bool OverlayWindow::BeginSeatSelection() {
   if (!app_.LayoutsLoaded) {
-    app_.LayoutsLoaded = true;
+    // A missing or damaged file leaves no layout, so no table can be read:
+    // the user is told what is wrong, and the next selection reads the file
+    // again, so a repaired file serves without a restart.
     std::string error;
-    // A missing or damaged file leaves no layout: no table can be read then.
-    LoadTableLayoutFile(TableLayoutFilePath(), app_.Layouts, error);
+    if (!LoadTableLayoutFile(TableLayoutFilePath(app_.AppFolderWide), app_.Layouts, error)) {
+      MsgBox("The table layouts could not be read: " + error, kCritical);
+      return false;
+    }
+    app_.LayoutsLoaded = true;
   }
   const RoomRecord& room = app_.Reading.Room;
-  const WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow));
+  const WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
   if (!InstallTableLayout(app_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
                           app_.Reading.Identify.SimulatorMode, app_.Cards, app_.Reading.Windows.SkinYOffset))
     return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/paced_yield.h"
 #include "engine/postflop.h"
 #include "engine/score_hand.h"
 #include "reading/client_rules.h"
@@ -219,8 +220,11 @@ std::optional<int32_t> SimulateEndings(Table& t, ShowdownRun& run, const std::ar
   if (run.SimDone) return std::nullopt;
   int32_t rounds = 0;
   const int32_t total = RoundHalfEven(run.SimIterations / 2.5);
+  // A yield before the first round, then one per slice of work.
+  PacedYield pace(run.Time, run.Yield);
   for (int32_t r = 0; r < total; ++r) {
-    run.Yield.DoEvents();
+    if (r == 0) pace.Now();
+    else pace.IfDue();
     if (run.StillWanted && !run.StillWanted()) return std::nullopt;
     // Each round takes the deck afresh: the engine's own simulation may
     // have dealt from it during the yield.

@@ -70,10 +70,12 @@ struct ShowdownRun {
   TableModel& Model;
   RandomSource& Random;
   Yielder& Yield;
+  // Paces the yields of the pre-flop rounds.
+  Clock& Time;
   int32_t SimIterations = 2500;
   // ShowdownSimDone: the pre-flop estimate of this showdown has been shown.
   bool& SimDone;
-  // Asked after every yield: false when the table was detached or the program
+  // Asked every round: false when the table was detached or the program
   // is ending meanwhile; the simulation then stops and places no label.
   std::function<bool()> StillWanted;
 };

@@ -29,7 +29,7 @@ std::optional<std::string> OverlayWindow::ShowShowdown(const ShowdownHands& hand
   // The pre-flop estimate yields; the labels belong to the table held when
   // it began, and to none if the overlay let go of it meanwhile.
   const HWND held = table_.TableWindow;
-  ShowdownRun run{app_.Model, app_.RandomDraws, app_.Pump, app_.Opt.SimIterations, simDone,
+  ShowdownRun run{app_.Model, app_.RandomDraws, app_.Pump, app_.Time, app_.Opt.SimIterations, simDone,
                   [this, held] { return !app_.Refresh.ShuttingDown && table_.TableWindow == held; }};
   const std::optional<ShowdownDisplay> shown = ts::ShowShowdown(hands, place, run);
   if (!shown) return std::nullopt;

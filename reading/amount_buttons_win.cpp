@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/text1252_win.h"
 #include "platform/window_handle_win.h"
 #include "reading/window_helpers_win.h"
 
@@ -16,11 +17,11 @@ std::vector<ChildControl> Win32ButtonControlsEnv::DirectChildren(WindowHandle pa
   constexpr int kMaxChildren = 2000;
   HWND child = nullptr;
   for (int n = 0; n < kMaxChildren; ++n) {
-    child = FindWindowExA(p, child, nullptr, nullptr);
+    child = FindWindowExW(p, child, nullptr, nullptr);
     if (child == nullptr) break;
     ChildControl c;
-    char cls[256] = {};
-    if (GetClassNameA(child, cls, sizeof cls) > 0) c.ClassName = cls;
+    wchar_t cls[256] = {};
+    if (GetClassNameW(child, cls, 256) > 0) c.ClassName = Narrow1252(cls);
     const auto w = ToWindowHandle(child);
     c.Title = GetWindowTitle(w);
     c.Visible = IsStyleVisible(w);

@@ -17,13 +17,13 @@ std::vector<ControlLabel> Win32AmountControlsEnv::WalkAmountControls(WindowHandl
   std::vector<ControlLabel> labels;
   HWND outer = nullptr;
   for (int i = 0; i < kMaxOuterPanes; ++i) {
-    outer = FindWindowExA(ToHwnd(parent), outer, "AfxWnd70u", "");
+    outer = FindWindowExW(ToHwnd(parent), outer, L"AfxWnd70u", L"");
     if (outer == nullptr) break;
     HWND inner = nullptr;
-    while ((inner = FindWindowExA(outer, inner, "AfxWnd70u", "")) != nullptr) {
+    while ((inner = FindWindowExW(outer, inner, L"AfxWnd70u", L"")) != nullptr) {
       if (!IsStyleVisible(ToWindowHandle(inner))) continue;
       HWND label = nullptr;
-      while ((label = FindWindowExA(inner, label, nullptr, nullptr)) != nullptr) {
+      while ((label = FindWindowExW(inner, label, nullptr, nullptr)) != nullptr) {
         if (IsStyleDisabled(ToWindowHandle(label)) || !IsStyleVisible(ToWindowHandle(label))) continue;
         RECT r{};
         if (!GetWindowRect(label, &r)) continue;

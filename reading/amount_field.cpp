@@ -159,10 +159,11 @@ Money ConvertField(const AmountTable& table, const AmountFlags& flags, std::stri
     std::size_t p = t.find('+');
     if (p != std::string::npos) {
       // The second part: from the second character behind the "+" up to the
-      // one before the last.
-      std::string second;
-      if (t.size() > p + 3) second = t.substr(p + 2, t.size() - p - 3);
-      return ParseAmount(t.substr(0, p), room, flags) + ParseAmount(second, room, flags);
+      // one before the last. A "+" among the last two characters leaves a
+      // cut of negative length: the field reads nothing.
+      if (t.size() < p + 3) return 0;
+      const std::string second = t.substr(p + 2, t.size() - p - 3);
+      return AddAmounts(ParseAmount(t.substr(0, p), room, flags), ParseAmount(second, room, flags));
     }
   }
   return ParseAmount(t, room, flags);
@@ -369,7 +370,7 @@ Money ReadPotByGlyphs(const AmountTable& table, AmountState& state) {
   if (IsCakeRoom(room)) {
     Money main = ReadAmountField(table, state.Flags, 0, "1");
     if (main == 0) return 0;
-    return main + ReadAmountField(table, state.Flags, 0, "2");
+    return AddAmounts(main, ReadAmountField(table, state.Flags, 0, "2"));
   }
   if (IsParadiseRoom(room)) return ReadAmountField(table, state.Flags, 0, table.SeatCount == 10 ? "b" : "s");
   std::vector<PotLine> lines = PotLinesOf(room);
@@ -403,7 +404,7 @@ Money ReadPotByGlyphs(const AmountTable& table, AmountState& state) {
       if (!anyLine) return 0;
       t = "0";
     }
-    pot += ParseAmount(t, room, state.Flags);
+    pot = AddAmounts(pot, ParseAmount(t, room, state.Flags));
     anyLine = true;
   }
   return pot;
@@ -416,7 +417,7 @@ Money SumSeatBets(const AmountTable& table, AmountState& state) {
   Money sum = 0, largest = 0, mine = 0;
   for (int s = 1; s <= seats; ++s) {
     Money bet = ReadAmountField(table, state.Flags, s, code);
-    sum += bet;
+    sum = AddAmounts(sum, bet);
     if (s == table.MySeat) mine = bet;
     if (bet > largest) largest = bet;
   }

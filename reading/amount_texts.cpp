@@ -73,9 +73,9 @@ Money ReadAmountFromToolTips(std::string_view key, int16_t seat, uint32_t interv
       ++bets;
       if (u > largest) largest = u;
       if (std::atoi(code.c_str()) == seat) mine = u;
-      potSum += u;
+      potSum = AddAmounts(potSum, u);
     } else if (code == "M") {
-      potSum += u;
+      potSum = AddAmounts(potSum, u);
     }
   }
   if (pot) return potSum;
@@ -138,11 +138,11 @@ AmountLineReader OcrLineReader(const PixelSource& dc, int16_t roomId, const Glyp
 }
 
 bool DetectDollarAmounts(const AmountTable& table, AmountFlags& flags, const AmountLineReader& readLine) {
+  // Cleared before the read, so a text that is no amount also clears a flag
+  // set by an earlier table, and the text is parsed without a "$" cut.
+  flags.DollarAmounts = false;
   int16_t room = table.RoomId;
-  if (!IsMpPokerRoom(room)) {
-    flags.DollarAmounts = false;
-    return true;
-  }
+  if (!IsMpPokerRoom(room)) return true;
   int32_t d = room == 15 ? 3 : 0;
   bool room35 = room == 35;
   std::string s = readLine ? readLine(252 + d, 259, 302 + d, 270, room35 ? 1 : 0, room35 ? 0 : 15) : std::string();

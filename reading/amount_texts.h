@@ -69,7 +69,7 @@ AmountLineReader OcrLineReader(const PixelSource& dc, int16_t roomId, const Glyp
 
 // Whether the table's amounts can be read; writes flags.DollarAmounts (for
 // the MpPoker family from one amount read on the table). A read that is no
-// amount (0 or less) answers false and leaves DollarAmounts as it was.
+// amount (0 or less) answers false with DollarAmounts false.
 bool DetectDollarAmounts(const AmountTable& table, AmountFlags& flags, const AmountLineReader& readLine);
 
 }  // namespace ts

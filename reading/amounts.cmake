@@ -1,11 +1,11 @@
 # Amounts read from pixels (amount fields, the pot by glyphs, the seat-bet
 # sum), from tooltips and child controls, and one capture per reading tick.
-add_library(ts_reading_amounts STATIC amount_state.cpp amount_field.cpp amount_texts.cpp captured_area.cpp)
+add_library(ts_reading_amounts STATIC amount_state.cpp amount_field.cpp amount_texts.cpp captured_area.cpp read_areas.cpp)
 target_include_directories(ts_reading_amounts PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(ts_reading_amounts PUBLIC ts_reading_amount ts_reading_tooltips ts_reading_core ts_platform_core)
 
 ts_add_gtest(NAME reading_amounts_tests
-  SOURCES tests/amount_field_test.cpp tests/amount_texts_test.cpp tests/captured_area_test.cpp
+  SOURCES tests/amount_field_test.cpp tests/amount_texts_test.cpp tests/captured_area_test.cpp tests/read_areas_test.cpp
   LIBS ts_reading_amounts)
 
 if(WIN32)

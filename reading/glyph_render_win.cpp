@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/dib_win.h"
+#include "platform/text1252_win.h"
 #include "reading/simfonts.h"
 #include "reading/simfonts_win.h"
 
@@ -22,8 +23,10 @@ bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryI
   const std::string mismatch = SimFontMismatch(measure.Get(), font.Face, font.Weight);
   const bool ok = mismatch.empty();
   if (chosenFace) *chosenFace = ok ? std::string(font.Face) : mismatch;
+  // The text is code page 1252 whatever the system's ANSI code page.
+  const std::wstring wide = Widen1252(text);
   SIZE ext{};
-  GetTextExtentPoint32A(measure.Get(), text.c_str(), static_cast<int>(text.size()), &ext);
+  GetTextExtentPoint32W(measure.Get(), wide.c_str(), static_cast<int>(wide.size()), &ext);
   measureFont.Restore();
   if (!ok) return false;
   const int w = ext.cx + 8, h = ext.cy + 6, tx = 4, ty = 3;
@@ -34,7 +37,7 @@ bool RenderGlyphText(const GlyphFontData& font, const std::string& text, MemoryI
   FillRect(dib.DC(), &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   SetBkMode(dib.DC(), TRANSPARENT);
   SetTextColor(dib.DC(), RGB(0, 0, 0));
-  TextOutA(dib.DC(), tx, ty, text.c_str(), static_cast<int>(text.size()));
+  TextOutW(dib.DC(), tx, ty, wide.c_str(), static_cast<int>(wide.size()));
   GdiFlush();
   if (font.WholeCell) {
     // The rank slice as the client paints it across the ink (simfonts.h).

@@ -39,6 +39,14 @@ class PixelSource {
   // (resized here). False when the surface could not be read; out is then
   // not to be used.
   virtual bool Capture(int32_t x, int32_t y, int32_t width, int32_t height, CaptureArray& out) const = 0;
+  // Whether every point of the rectangle reads as the surface's own pixel, so
+  // that a capture of it answers as its points read one by one would. A
+  // window's device context says no where another window covers it: its
+  // points read as unreadable there, while a block copy shows what covers
+  // them. An image in memory always says yes.
+  virtual bool WhollyReadable(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) const {
+    return true;
+  }
 };
 
 // An image held in memory, for tests and tools. Points outside it are

@@ -27,6 +27,8 @@ class DcPixelSource : public PixelSource {
   HDC DC() const { return dc_; }
   Colour Pixel(int32_t x, int32_t y) const override;
   bool Capture(int32_t x, int32_t y, int32_t width, int32_t height, CaptureArray& out) const override;
+  // The rectangle lies wholly within the device context's visible region.
+  bool WhollyReadable(int32_t x, int32_t y, int32_t width, int32_t height) const override;
 
  private:
   HDC dc_;

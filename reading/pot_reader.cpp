@@ -83,10 +83,10 @@ Money SeatBetsBesideGlyphPot(const AmountReadInputs& in) {
     // Party draws its dealer button over that seat's bet place.
     if (party && ((seat == 5 && in.Table.SeatCount == 10) || (seat == 3 && in.Table.SeatCount == 6)) &&
         in.Env.FindDealerButtonSeat() == seat) {
-      sum += ZeroAmount();
+      sum = AddAmounts(sum, ZeroAmount());
       continue;
     }
-    sum += ReadAmountField(in.Table, in.State.Flags, seat, "");
+    sum = AddAmounts(sum, ReadAmountField(in.Table, in.State.Flags, seat, ""));
   }
   return sum;
 }
@@ -95,7 +95,7 @@ Money GlyphPotWithBets(const AmountReadInputs& in) {
   Money pot = ReadPotByGlyphs(in.Table, in.State);
   int16_t room = in.Table.RoomId;
   if (room == 12 || room == 83) return pot;
-  return pot + SeatBetsBesideGlyphPot(in);
+  return AddAmounts(pot, SeatBetsBesideGlyphPot(in));
 }
 
 // A strip of the table held in memory: what the Carbon pot search reads.
@@ -121,7 +121,7 @@ Money SumOfPotBoxes(const AmountReadInputs& in, const MemoryImage& strip, int16_
     // One pot line.
     if (FindOffColourAbove(strip, bg, kCx, kCy, kStripTolerance) < 0) return 0;
     FindTextBoxEdges(strip, kCx, 50, 34, kWhite, L, R);
-    if (L >= 0) return text(75, L - 14, 25, 34) + text(L + 1, R - 1, 25, 34);
+    if (L >= 0) return AddAmounts(text(75, L - 14, 25, 34), text(L + 1, R - 1, 25, 34));
     return text(75, 175, 25, 34);
   }
   int32_t second = FindOffColourAbove(strip, bg, kCx + 21, kCy + 10, kStripTolerance);
@@ -130,8 +130,8 @@ Money SumOfPotBoxes(const AmountReadInputs& in, const MemoryImage& strip, int16_
     // Two pot lines.
     Money sum = text(79, 129, 15, 24);
     FindTextBoxEdges(strip, 146, 50, 44, kWhite, L, R);
-    if (L >= 0) return sum + text(96, L - 14, 35, 44) + text(L + 1, R - 1, 35, 44);
-    return sum + text(121, 171, 35, 44);
+    if (L >= 0) return AddAmounts(AddAmounts(sum, text(96, L - 14, 35, 44)), text(L + 1, R - 1, 35, 44));
+    return AddAmounts(sum, text(121, 171, 35, 44));
   }
   // Pots side by side: the centre box, then columns alternately left and
   // right of it, the row switching after each pair.
@@ -151,9 +151,9 @@ Money SumOfPotBoxes(const AmountReadInputs& in, const MemoryImage& strip, int16_
     if (k % 2 == 1) {
       if (FindOffColourAbove(strip, bg, static_cast<int16_t>(kCx - d), static_cast<int16_t>(r), kStripTolerance) < 0)
         break;
-      sum += text(100 - d, 150 - d, r + 3, r + 12);
+      sum = AddAmounts(sum, text(100 - d, 150 - d, r + 3, r + 12));
     } else {
-      sum += text(100 + d, 150 + d, r + 3, r + 12);
+      sum = AddAmounts(sum, text(100 + d, 150 + d, r + 3, r + 12));
       d += 37;
       r = r == 12 ? 32 : 12;
     }

@@ -23,6 +23,6 @@ if(WIN32 AND TS_TESTS)
   target_link_libraries(reading_test_painter PRIVATE user32 gdi32)
   target_include_directories(reading_test_painter PRIVATE ${PROJECT_SOURCE_DIR})
   ts_add_gtest(NAME reading_win_tests DESKTOP SOURCES tests/pixels_win_test.cpp tests/glyph_roundtrip_win_test.cpp
-    LIBS ts_reading_win)
+    LIBS ts_reading_win ts_reading_amounts)
   add_dependencies(reading_win_tests reading_test_painter)
 endif()

@@ -29,8 +29,8 @@ bool LoadTableLayoutFile(const std::wstring& path, TableLayoutSet& out, std::str
   return ParseTableLayoutFile(content, name, out, error);
 }
 
-std::wstring TableLayoutFilePath() {
-  std::wstring folder = ProgramFolder();
+std::wstring TableLayoutFilePath(const std::wstring& programFolder) {
+  std::wstring folder = programFolder.empty() ? ProgramFolder() : programFolder;
   if (folder.empty() || folder.back() != L'\\') folder += L'\\';
   const std::string_view name = kTableLayoutFileName;
   return folder + std::wstring(name.begin(), name.end());

@@ -11,7 +11,8 @@ namespace ts {
 // file is an error naming it. Errors name the path in code page 1252.
 bool LoadTableLayoutFile(const std::wstring& path, TableLayoutSet& out, std::string& error);
 
-// The data file beside the running program.
-std::wstring TableLayoutFilePath();
+// The data file in folder (with or without its trailing backslash); "" for
+// the folder of the running program.
+std::wstring TableLayoutFilePath(const std::wstring& folder = {});
 
 }  // namespace ts

@@ -70,9 +70,9 @@ std::string UltimateBet(std::string_view key, TooltipReadState& state, const Too
     Money pot = 0, amount = 0;
     for (const TooltipInfo& t : state.List) {
       if (BetAmount(t.Text, amount))
-        pot += amount;
+        pot = AddAmounts(pot, amount);
       else if (Like(t.Text, "Main Pot is *"))
-        pot += UltimateBetMainPot(t.Text);
+        pot = AddAmounts(pot, UltimateBetMainPot(t.Text));
     }
     return AmountAnswerText(pot);
   }
@@ -153,12 +153,12 @@ std::string FullTiltAmounts(std::string_view key, int16_t seat, const TooltipRea
     if (amountText.empty() || !HasDigit(amountText)) continue;
     const Money amount = ParseAmount(amountText, kFullTiltRoom);
     if (!isBet) {
-      pot += amount;
+      pot = AddAmounts(pot, amount);
       continue;
     }
     const int betSeat = std::stoi(TooltipSeatNumber(t.Left, t.Top, table.SeatCount, dc));
     if (betSeat <= 0) continue;
-    pot += amount;
+    pot = AddAmounts(pot, amount);
     largest = std::max(largest, amount);
     if (betSeat == seat) mine = amount;
   }

@@ -254,10 +254,10 @@ SharedBuffer AllocSharedBuffer(std::size_t size) {
 // --- Tooltip reading ------------------------------------------------------------
 
 std::string GetWindowClassName(HWND window) {
-  char buf[129];
-  const int n = GetClassNameA(window, buf, 129);
+  wchar_t buf[129];
+  const int n = GetClassNameW(window, buf, 129);
   if (n <= 0) return "No class";
-  return std::string(buf, static_cast<std::size_t>(std::min(n, 128)));
+  return Narrow1252(std::wstring_view(buf, static_cast<std::size_t>(std::min(n, 128))));
 }
 
 bool ToolRecordLayoutOf(uint32_t processId, ToolRecordLayout& layout) {

@@ -30,6 +30,15 @@ struct WindowInfo {
   std::string ExePath;
 };
 
+// The process of one window as learnt once. A window keeps its process for
+// its life, and looking up another process's executable path is slow (under
+// Wine up to tens of milliseconds): a holder of a window keeps the answer.
+struct KnownProcess {
+  WindowHandle Window = 0;
+  uint32_t ProcessId = 0;
+  std::string ExePath;
+};
+
 struct WindowRect {
   int32_t left = 0, top = 0, right = 0, bottom = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/handles_win.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "platform/text1252_win.h"
 #include "platform/window_handle_win.h"
 #include "reading/client_rules.h"
 #include "services/registry_win.h"
@@ -18,16 +19,17 @@
 namespace ts {
 namespace {
 
-
 // Messages to another program's windows wait at most this long; a client
 // that does not answer in time counts as having nothing to say.
 constexpr UINT kSendTimeoutMs = 500;
 
+// Texts of other programs' windows are read wide and converted to the code
+// page 1252 texts the rules compare, whatever the system's ANSI code page.
 std::string ClassOf(HWND h) {
-  char buf[260];
-  const int n = GetClassNameA(h, buf, sizeof buf);
+  wchar_t buf[260];
+  const int n = GetClassNameW(h, buf, 260);
   if (n <= 0) return "";
-  return std::string(buf, strnlen(buf, static_cast<size_t>(n)));
+  return Narrow1252(std::wstring_view(buf, wcsnlen(buf, static_cast<size_t>(n))));
 }
 
 bool ReadRect(HWND h, WindowRect& out) {
@@ -48,7 +50,7 @@ bool ReadClientRect(HWND h, WindowRect& out) {
 // search does, without regard to case); the first one.
 HWND FindChild(HWND parent, const char* cls, const std::string& caption) {
   if (!parent) return nullptr;
-  return FindWindowExA(parent, nullptr, cls, caption.c_str());
+  return FindWindowExW(parent, nullptr, Widen1252(cls).c_str(), Widen1252(caption).c_str());
 }
 
 bool ClientIs792x546(HWND h) {
@@ -61,43 +63,55 @@ bool ClientIs792x546(HWND h) {
 // --- Window helpers ------------------------------------------------------------
 
 std::string GetWindowTitle(WindowHandle w) {
-  char buf[260];
+  wchar_t buf[260];
   if (!w) return "";
-  const int n = GetWindowTextA(ToHwnd(w), buf, sizeof buf);
+  const int n = GetWindowTextW(ToHwnd(w), buf, 260);
   if (n <= 0) return "";
-  return std::string(buf, strnlen(buf, static_cast<size_t>(n)));
+  return Narrow1252(std::wstring_view(buf, wcsnlen(buf, static_cast<size_t>(n))));
 }
 
-WindowInfo GetWindowInfo(WindowHandle w) {
+WindowInfo GetWindowPlace(WindowHandle w) {
   WindowInfo info;
   WindowRect r;
   if (!ReadRect(ToHwnd(w), r)) return info;
   SetWindowInfoRect(info, r);
   info.hWnd = w;
+  return info;
+}
+
+WindowInfo GetWindowInfo(WindowHandle w, KnownProcess& known) {
+  WindowInfo info = GetWindowPlace(w);
+  if (!info.hWnd) return info;
   info.Title = GetWindowTitle(w);
   info.ClassName = ClassOf(ToHwnd(w));
   if (WantsProcessInfo(info.ClassName)) {
     DWORD pid = 0;
     GetWindowThreadProcessId(ToHwnd(w), &pid);
     info.ProcessId = pid;
-    info.ExePath = GetEXEPathFromProcessID(pid);
+    if (known.Window != w || known.ProcessId != pid) known = {w, pid, GetEXEPathFromProcessID(pid)};
+    info.ExePath = known.ExePath;
   }
   return info;
+}
+
+WindowInfo GetWindowInfo(WindowHandle w) {
+  KnownProcess once;
+  return GetWindowInfo(w, once);
 }
 
 std::string GetControlText(WindowHandle w) {
   if (!w) return "";
   DWORD_PTR len = 0;
-  if (!SendMessageTimeoutA(ToHwnd(w), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &len) ||
+  if (!SendMessageTimeoutW(ToHwnd(w), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &len) ||
       len == 0)
     return "";
-  std::string buf(len + 1, '\0');
+  std::wstring buf(len + 1, L'\0');
   DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutA(ToHwnd(w), WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()),
+  if (!SendMessageTimeoutW(ToHwnd(w), WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()),
                            SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
     return "";
   buf.resize(copied < len ? copied : len);
-  return buf;
+  return Narrow1252(buf);
 }
 
 WindowHandle GetTopLevelWindow(WindowHandle w) {
@@ -133,11 +147,11 @@ int16_t GetWindowShowState(WindowHandle w) {
 }
 
 bool IsStyleVisible(WindowHandle w) {
-  return w && (GetWindowLongA(ToHwnd(w), GWL_STYLE) & WS_VISIBLE) != 0;
+  return w && (GetWindowLongW(ToHwnd(w), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 bool IsStyleDisabled(WindowHandle w) {
-  return w && (GetWindowLongA(ToHwnd(w), GWL_STYLE) & WS_DISABLED) != 0;
+  return w && (GetWindowLongW(ToHwnd(w), GWL_STYLE) & WS_DISABLED) != 0;
 }
 
 CoverResult CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints,
@@ -190,7 +204,7 @@ void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher) {
   Sleep(400);
   if (WantsMaximise(client)) {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(top, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+    SendMessageTimeoutW(top, WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                         &ignored);
   }
 }
@@ -253,9 +267,19 @@ std::string GetEXEPathByModules(uint32_t processId) {
   UniqueProcess p = OpenProcessForQuery(processId);
   if (!p) return "";
   HMODULE first = GetFirstModuleHandle(processId);
-  char buf[1024];
-  const DWORD n = GetModuleFileNameExA(p.Get(), first, buf, 1023);
-  return n ? std::string(buf, n) : std::string();
+  // Read wide: a folder name outside the ANSI code page would come back as
+  // "?" and could no longer be expanded or matched.
+  wchar_t buf[1024];
+  const DWORD n = GetModuleFileNameExW(p.Get(), first, buf, 1023);
+  if (n == 0) return "";
+  std::wstring path(buf, n);
+  // A program started by its 8.3 path: its long form is taken here, while
+  // the names are still the file system's own.
+  if (path.find(L'~') != std::wstring::npos) {
+    const DWORD m = GetLongPathNameW(path.c_str(), buf, 1023);
+    if (m > 0 && m < 1023) path.assign(buf, m);
+  }
+  return Narrow1252(path);
 }
 
 std::string GetEXEPathBySnapshot(uint32_t processId) {
@@ -276,7 +300,7 @@ WindowHandle FindBodogLobby() {
   if (held && (!IsWindow(held) || !IsStyleVisible(ToWindowHandle(held)) || ClassOf(held) != "#32770" ||
                UCase(GetWindowTitle(ToWindowHandle(held))) != "BODOG POKER"))
     held = nullptr;
-  if (!held) held = FindWindowA("#32770", "Bodog Poker");
+  if (!held) held = FindWindowW(L"#32770", L"Bodog Poker");
   return ToWindowHandle(held);
 }
 
@@ -296,8 +320,8 @@ WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
     where = ToHwnd(FindBodogLobby());
   }
   if (!where) return 0;
-  for (HWND c = FindWindowExA(where, nullptr, "#32770", nullptr); c;
-       c = FindWindowExA(where, c, "#32770", nullptr)) {
+  for (HWND c = FindWindowExW(where, nullptr, L"#32770", nullptr); c;
+       c = FindWindowExW(where, c, L"#32770", nullptr)) {
     WindowRect r;
     if (IsStyleVisible(ToWindowHandle(c)) && !GetWindowTitle(ToWindowHandle(c)).empty() && ReadRect(c, r) &&
         r.right - r.left > 500)
@@ -318,8 +342,8 @@ int16_t CountBodogSeatButtons(WindowHandle w) {
 
 bool HasTitleBarStatic(WindowHandle w) {
   if (!w) return false;
-  for (HWND c = FindWindowExA(ToHwnd(w), nullptr, "Static", "Title Bar"); c;
-       c = FindWindowExA(ToHwnd(w), c, "Static", "Title Bar")) {
+  for (HWND c = FindWindowExW(ToHwnd(w), nullptr, L"Static", L"Title Bar"); c;
+       c = FindWindowExW(ToHwnd(w), c, L"Static", L"Title Bar")) {
     WindowRect r;
     if (ReadRect(c, r) && r.right - r.left == 144) return true;
   }
@@ -352,8 +376,8 @@ WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulat
   state.CarbonTableName = CarbonNameFromTitle(info.Title);
   if (info.ClassName != "SWT_Window0" || info.Width < 800 || info.Height < 600) return 0;
   HWND pane = nullptr;
-  for (HWND c = FindWindowExA(ToHwnd(top), nullptr, "SWT_Window0", nullptr); c;
-       c = FindWindowExA(ToHwnd(top), c, "SWT_Window0", nullptr)) {
+  for (HWND c = FindWindowExW(ToHwnd(top), nullptr, L"SWT_Window0", nullptr); c;
+       c = FindWindowExW(ToHwnd(top), c, L"SWT_Window0", nullptr)) {
     WindowRect r;
     if (IsStyleVisible(ToWindowHandle(c)) && ReadRect(c, r) && r.right - r.left >= 800 &&
         r.bottom - r.top >= 568 && r.top >= info.Top) {
@@ -362,10 +386,10 @@ WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulat
     }
   }
   if (!pane) return 0;
-  for (HWND inner = FindWindowExA(pane, nullptr, "SWT_Window0", nullptr); inner;
-       inner = FindWindowExA(pane, nullptr, "SWT_Window0", nullptr))
+  for (HWND inner = FindWindowExW(pane, nullptr, L"SWT_Window0", nullptr); inner;
+       inner = FindWindowExW(pane, nullptr, L"SWT_Window0", nullptr))
     pane = inner;
-  return ToWindowHandle(FindWindowExA(pane, nullptr, "MacromediaFlashPlayerActiveX", nullptr));
+  return ToWindowHandle(FindWindowExW(pane, nullptr, L"MacromediaFlashPlayerActiveX", nullptr));
 }
 
 // --- Client window geometry and lobby finders ------------------------------------
@@ -406,8 +430,8 @@ TablePoint BodogSeatButtonOffset(WindowHandle tableWindow, int16_t roomId, int16
 bool IsChatPaneSmall(WindowHandle w) {
   WindowRect c;
   if (!ReadClientRect(ToHwnd(w), c) || c.right - c.left >= 790) return false;
-  for (HWND e = FindWindowExA(ToHwnd(w), nullptr, "RICHEDIT", nullptr); e;
-       e = FindWindowExA(ToHwnd(w), e, "RICHEDIT", nullptr)) {
+  for (HWND e = FindWindowExW(ToHwnd(w), nullptr, L"RICHEDIT", nullptr); e;
+       e = FindWindowExW(ToHwnd(w), e, L"RICHEDIT", nullptr)) {
     WindowRect ec;
     if (ReadClientRect(e, ec) && ec.bottom - ec.top < 59) return true;
   }
@@ -435,11 +459,7 @@ void ReadFullTiltViewStyle(WindowState& state) {
 
 void EnumCarbonTables(WindowState& state) {
   ForEachWindow([&state](HWND h) {
-    const int len = GetWindowTextLengthA(h);
-    std::string title(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
-    const int n = GetWindowTextA(h, title.data(), len + 1);
-    title.resize(n > 0 ? static_cast<size_t>(n) : 0);
-    NoteCarbonTable(state, ToWindowHandle(h), title);
+    NoteCarbonTable(state, ToWindowHandle(h), WindowText1252(h));
   });
 }
 
@@ -455,7 +475,7 @@ bool EnsureDefaultTableSize(WindowHandle w, const ResizeDialog& ui) {
                TRUE);
   for (int attempt = 0; attempt < 2; ++attempt) {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(ToHwnd(w), WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+    SendMessageTimeoutW(ToHwnd(w), WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                         &ignored);
     if (ui.yield) ui.yield();
     Sleep(500);

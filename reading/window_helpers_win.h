@@ -15,6 +15,12 @@ namespace ts {
 // --- Window helpers ----------------------------------------------------------
 
 WindowInfo GetWindowInfo(WindowHandle w);
+// The same, with the executable path kept in `known` when it is of this
+// window and its process; looked up (and kept) otherwise.
+WindowInfo GetWindowInfo(WindowHandle w, KnownProcess& known);
+// Only what can change while a window lives: its handle and rectangle (hWnd 0
+// when the rectangle cannot be read, as GetWindowInfo).
+WindowInfo GetWindowPlace(WindowHandle w);
 std::string GetWindowTitle(WindowHandle w);
 // The text of a control of another program, asked by message with a short
 // time-out: a hung client gives "" instead of freezing the caller.

@@ -158,11 +158,13 @@ ts_wine_clear_run() {
   rm -rf "$TS_WINE_RUN"
 }
 
-# ts_wine_start [N]: desktop 0 and N more desktops for the DESKTOP tests
-# (default 0: they then take turns on desktop 0). Exports desktop 0 as this
-# shell's DISPLAY and WINEPREFIX, and TS_WINE_RUN for scripts/wine-exec.
+# ts_wine_start [N [S]]: desktop 0 and N more desktops for the DESKTOP tests
+# (default 0: they then take turns on desktop 0), and S spare desktops after
+# those that ctest does not hand out (for a program that needs a screen to
+# itself beside the tests). Exports desktop 0 as this shell's DISPLAY and
+# WINEPREFIX, and TS_WINE_RUN for scripts/wine-exec.
 ts_wine_start() {
-  local extra=${1:-0} n status=0 pids=()
+  local extra=${1:-0} spare=${2:-0} n status=0 pids=()
   ts_wine_env
   export TS_WINE_RUN=$TS_BUILD/wine/run
   ts_wine_clear_run
@@ -176,7 +178,7 @@ ts_wine_start() {
   # stays up instead, and is noted in the run's folder.
   export WINESERVER=$TS_ROOT/scripts/wineserver-persistent
   # The desktops start side by side.
-  for n in $(seq 0 "$extra"); do
+  for n in $(seq 0 $((extra + spare))); do
     (ts_wine_desktop_start "$n") >"$TS_WINE_RUN/d$n.log" 2>&1 &
     pids+=($!)
   done

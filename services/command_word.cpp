@@ -11,11 +11,13 @@ std::string FirstCommandWord(std::string_view arguments) {
 }
 
 std::optional<uint32_t> HandleFromWord(std::string_view word) {
-  if (word.empty() || word.size() > 10) return std::nullopt;
+  if (word.empty()) return std::nullopt;
+  // Judged by value, so leading zeros of any count are fine; the running value
+  // stops growing once it is past 32 bits, so it cannot overflow.
   uint64_t value = 0;
   for (char c : word) {
     if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(c - '0');
+    if (value <= 0xFFFFFFFFull) value = value * 10 + static_cast<uint64_t>(c - '0');
   }
   if (value > 0xFFFFFFFFull) return std::nullopt;
   return static_cast<uint32_t>(value);

@@ -13,9 +13,9 @@ namespace ts {
 // begins with a blank, gives "".
 std::string FirstCommandWord(std::string_view arguments);
 
-// A window handle given as a word: decimal digits only, fitting 32 bits
-// unsigned. Signs, fractions, exponents, blanks and larger values are no
-// handle (nullopt).
+// A window handle given as a word: decimal digits only whose value fits 32
+// bits unsigned (leading zeros change nothing). Signs, fractions, exponents,
+// blanks and larger values are no handle (nullopt).
 std::optional<uint32_t> HandleFromWord(std::string_view word);
 
 }  // namespace ts

@@ -19,6 +19,15 @@ void TrayIcon::Add(HWND window, HICON icon, const std::string& tip) {
   wcsncpy(d.szTip, w.c_str(), sizeof d.szTip / sizeof d.szTip[0] - 1);
   Shell_NotifyIconW(NIM_ADD, &d);
   window_ = window;
+  icon_ = icon;
+  tip_ = tip;
+  if (!taskbarCreated_) taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+}
+
+bool TrayIcon::OnShellMessage(UINT msg) {
+  if (taskbarCreated_ == 0 || msg != taskbarCreated_) return false;
+  if (window_) Add(window_, icon_, tip_);
+  return true;
 }
 
 void TrayIcon::Remove() {

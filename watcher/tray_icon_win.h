@@ -26,9 +26,17 @@ class TrayIcon {
   void Add(HWND window, HICON icon, const std::string& tip);
   // Removes it (NIM_DELETE), once.
   void Remove();
+  // A restarted shell has forgotten every icon and says so to all top-level
+  // windows with the registered message "TaskbarCreated": on it an added
+  // icon is added again with its current tip. True when msg was that
+  // message.
+  bool OnShellMessage(UINT msg);
 
  private:
   HWND window_ = nullptr;
+  HICON icon_ = nullptr;
+  std::string tip_;
+  UINT taskbarCreated_ = 0;
 };
 
 }  // namespace ts

@@ -15,9 +15,10 @@ std::string VersionTextFromWords(uint32_t ms, uint32_t ls) {
 
 namespace {
 
+// At most the last two characters: an empty part gives "0" + "" whole.
 std::string LastTwo(std::string_view part) {
   const std::string s = "0" + std::string(part);
-  return s.substr(s.size() - 2);
+  return s.size() <= 2 ? s : s.substr(s.size() - 2);
 }
 
 }  // namespace

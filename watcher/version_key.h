@@ -18,8 +18,9 @@ int16_t LoWord(uint32_t value);
 std::string VersionTextFromWords(uint32_t ms, uint32_t ls);
 
 // The key of a version text: the last two characters of "0" + part 1, of
-// "0" + part 2 and of "0" + part 4, joined ("1.2.0.85" gives "010285"); ""
-// unless the text has exactly four parts.
+// "0" + part 2 and of "0" + part 4, joined ("1.2.0.85" gives "010285"; an
+// empty part gives "0", so "1..0.85" gives "01085"); "" unless the text has
+// exactly four parts.
 std::string VersionKeyFromText(std::string_view text);
 
 }  // namespace ts

@@ -37,7 +37,7 @@ if(WIN32)
   target_sources(ts_watcher_win INTERFACE $<TARGET_OBJECTS:ts_watcher_art>)
   add_dependencies(ts_watcher_win ts_watcher_art)
 
-  add_executable(TS_Watcher WIN32 main_win.cpp)
+  add_executable(TS_Watcher WIN32 main_win.cpp $<TARGET_OBJECTS:ts_platform_manifest>)
   target_link_libraries(TS_Watcher PRIVATE ts_watcher_win)
   target_link_options(TS_Watcher PRIVATE -municode)
 endif()

@@ -65,6 +65,10 @@ void WatcherApp::LoadTrayWindow() {
   }
   // The tray icon's events come to the form as its callback message.
   trayWindow_.onMessage = [this](UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+    if (tray_.OnShellMessage(msg)) {
+      result = 0;
+      return true;
+    }
     if (msg != kTrayCallbackMessage) return false;
     core_.TrayMessage(LOWORD(lp));
     result = 0;

@@ -49,6 +49,19 @@ TEST(PotOdds, Verdicts) {
   EXPECT_EQ(f.View.Text(EngineLabel::WinOddsAgainst), "9:1");
 }
 
+// The largest pot the readers give, with a bet to call, still gives odds
+// (the sum is not taken in Money, where it would overflow).
+TEST(PotOdds, LargestPotStaysDefined) {
+  EngineFixture f;
+  Stage(f.Model, 4);
+  f.Model.PotSize = std::numeric_limits<Money>::max();
+  f.Model.AmountToCall = Amount(20);
+  f.Model.WinOdds = 0.5f;
+  UpdatePotOdds(f.Ctx);
+  EXPECT_EQ(f.View.Text(EngineLabel::FavText), "Favorable");
+  EXPECT_GT(f.Model.PotOddsRatio, 0);
+}
+
 TEST(PotOdds, NothingToCallEmptiesTheVerdict) {
   for (Money call : {Money{0}, Money{-2}}) {
     EngineFixture f;

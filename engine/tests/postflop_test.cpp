@@ -4,6 +4,7 @@
 
 #include "engine/analysis.h"
 #include "engine/hole_tables.h"
+#include "engine/paced_yield.h"
 #include "engine/tests/analysis_fixture.h"
 
 namespace ts {
@@ -26,6 +27,9 @@ struct Table : EngineFixture {
     Deal(Model, hole, board, seated, folded);
     Opt.SimIterations = 200;
     Refresh.RefreshBusy = true;  // the analysis runs inside a refresh
+    // Each round works a whole slice, so every round yields: the tests count
+    // rounds by yields. The pacing itself is tested on its own.
+    Time.StepPerRead = kYieldSliceMs;
   }
   // Every round deals these cards, in this order (opponents' hole cards
   // seat by seat, then the board from the river backwards).
@@ -206,6 +210,45 @@ TEST(PostflopAnalysis, ShutdownDuringAYieldStopsTheRunWithoutWriting) {
     EXPECT_EQ(t.Model.WinOdds, 0.123f);
     EXPECT_EQ(t.Model.AdviceScore, 0.456);
     EXPECT_EQ(t.Model.SimPlayer[1].Rounds, 77);
+  }
+}
+
+// The rounds look at the message queue by time worked, not per round: a
+// clock that moves 1 ms a read lets two rounds pass per 2 ms slice.
+TEST(PostflopAnalysis, RoundsYieldOncePerSliceOfWork) {
+  struct Case { Tick msPerRead; int yields; };
+  // The yield before the rounds, then one every kYieldSliceMs / msPerRead
+  // rounds; a clock that stands still lets the rounds run through.
+  const Case cases[] = {{0, 1}, {1, 1 + 100}, {2, 1 + 200}, {5, 1 + 200}};
+  for (const auto& c : cases) {
+    Table t("AS KD", "7C 8D 2H", 4);
+    t.Time.StepPerRead = c.msPerRead;
+    const PostflopReport rep = t.RunSeeded();
+    EXPECT_EQ(rep.Rounds, 200) << c.msPerRead;
+    EXPECT_EQ(t.Yield.Calls, c.yields) << c.msPerRead;
+  }
+}
+
+// What arrives in a paced yield still stops the rounds: a newer request ten
+// rounds on, a shutdown at once.
+TEST(PostflopAnalysis, PacedYieldsStillLetARequestOrAShutdownIn) {
+  struct Case { int atYield; bool shutdown; int rounds; };
+  // 1 ms a read: yield k (k >= 2) comes at the start of round 2 (k - 1).
+  const Case cases[] = {{2, false, 10}, {8, false, 13}, {3, true, 3}, {50, true, 97}};
+  for (const auto& c : cases) {
+    Table t("AS KD", "7C 8D 2H", 4);
+    t.Time.StepPerRead = 1;
+    t.Yield.OnYield = [&] {
+      if (t.Yield.Calls != c.atYield) return;
+      if (c.shutdown) t.Refresh.ShuttingDown = true;
+      else RequestRefresh(t.SeededCtx);
+    };
+    t.Model.SimPlayer[1].Rounds = 77;
+    const PostflopReport rep = t.RunSeeded();
+    EXPECT_EQ(rep.Finished, !c.shutdown) << c.atYield;
+    EXPECT_EQ(rep.Rounds, c.rounds) << c.atYield;
+    // A run stopped by a shutdown writes nothing.
+    EXPECT_EQ(t.Model.SimPlayer[1].Rounds, c.shutdown ? 77 : c.rounds) << c.atYield;
   }
 }
 

@@ -101,10 +101,17 @@ class RecordingView : public EngineView {
   static int Col(ChartColumn c) { return c == ChartColumn::Me ? 0 : 1; }
 };
 
+// Stands still unless the test moves it, or moves StepPerRead at every read
+// (as if each stretch of work between two reads took that long).
 class FakeClock : public Clock {
  public:
   Tick Now = 1000;
-  Tick GetTickCount() override { return Now; }
+  Tick StepPerRead = 0;
+  Tick GetTickCount() override {
+    const Tick t = Now;
+    Now += StepPerRead;
+    return t;
+  }
 };
 
 // Runs OnYield (when set) at each DoEvents and counts the calls.

@@ -77,8 +77,8 @@ TEST_F(OptionsWin, StartsWithTheWatcherBesideIt) {
   const OptionsState& m = program_->state;
   EXPECT_EQ(m.ProgramFolder, Widen1252(folder_.Path()));
   EXPECT_EQ(m.WatcherExePath, Widen1252(Watcher()));
-  EXPECT_EQ(m.StartupFolder, StartupFolderPath());
-  EXPECT_EQ(m.LinkFileName, "Tablesage Auto Attacher.lnk");
+  EXPECT_EQ(m.StartupFolder, Widen1252(StartupFolderPath()));
+  EXPECT_EQ(m.LinkFileName, L"Tablesage Auto Attacher.lnk");
   EXPECT_TRUE(Window().form.Visible());
   EXPECT_EQ(Window().form.Title(), "Tablesage Options");
 }
@@ -340,9 +340,9 @@ TEST_F(OptionsWin, UnknownStartupFolderCreatesAndDeletesNothing) {
 
   StartupFolderAway away;
   ASSERT_TRUE(away.Ok());
-  EXPECT_EQ(GetSpecialFolder(kFolderStartUp), "");
+  EXPECT_EQ(GetSpecialFolder(kFolderStartUp), L"");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(program_->state.StartupFolder, "");
+  EXPECT_EQ(program_->state.StartupFolder, L"");
   OptionsWindow& w = Window();
   EXPECT_FALSE(w.chkWinStart.Enabled());
   EXPECT_FALSE(IsWindowEnabled(w.chkWinStart.Hwnd()));
@@ -359,13 +359,63 @@ TEST_F(OptionsWin, UnknownStartupFolderCreatesAndDeletesNothing) {
   for (const std::string& p : elsewhere) RemovePath(p);
 }
 
+// A profile whose path holds letters outside code page 1252: the Startup
+// folder is kept wide, so "start with Windows" still works there. The
+// folder is moved as the shell keeps it, in the user's shell folders key
+// (this desktop's prefix is the test's own).
+TEST_F(OptionsWin, AStartupFolderOutside1252Works) {
+  constexpr wchar_t kShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+  wchar_t was[MAX_PATH] = {};
+  DWORD wasSize = sizeof was;
+  const bool hadValue = RegGetValueW(HKEY_CURRENT_USER, kShellFolders, L"Startup", RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ |
+                                     RRF_NOEXPAND, nullptr, was, &wasSize) == ERROR_SUCCESS;
+  const std::wstring original = was;
+  wchar_t temp[MAX_PATH];
+  const DWORD n = GetTempPathW(MAX_PATH, temp);
+  // "Автозагрузка" (Startup in Cyrillic letters).
+  const std::wstring folder = std::wstring(temp, n) + L"\x0410\x0432\x0442\x043E\x0437\x0430\x0433\x0440\x0443\x0437\x043A\x0430" +
+                              std::to_wstring(GetCurrentProcessId());
+  const std::wstring link = folder + L"\\Tablesage Auto Attacher.lnk";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  struct Restore {
+    const std::wstring& original;
+    const std::wstring& folder;
+    const std::wstring& link;
+    bool hadValue;
+    const wchar_t* key;
+    ~Restore() {
+      if (hadValue)
+        RegSetKeyValueW(HKEY_CURRENT_USER, key, L"Startup", REG_EXPAND_SZ, original.c_str(),
+                        static_cast<DWORD>((original.size() + 1) * sizeof(wchar_t)));
+      else
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, key, L"Startup");
+      DeleteFileW(link.c_str());
+      RemoveDirectoryW(folder.c_str());
+    }
+  } restore{original, folder, link, hadValue, kShellFolders};
+  ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kShellFolders, L"Startup", REG_EXPAND_SZ, folder.c_str(),
+                            static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+  ASSERT_EQ(GetSpecialFolder(kFolderStartUp), folder);
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(program_->state.StartupFolder, folder + L"\\");
+  EXPECT_TRUE(Window().chkWinStart.Enabled());
+  Click(Window().chkWinStart);
+  EXPECT_EQ(Window().chkWinStart.Value(), 1);
+  EXPECT_NE(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
+  Click(Window().chkWinStart);
+  EXPECT_EQ(Window().chkWinStart.Value(), 0);
+  EXPECT_EQ(GetFileAttributesW(link.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST_F(OptionsWin, AStartupFolderPathThatIsNoFolderIsUnknown) {
   // The shell knows the folder but a file stands in its place.
   StartupFolderAway away;
   ASSERT_TRUE(away.Ok());
   ASSERT_TRUE(WriteFileAt(away.Folder(), "not a folder"));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(program_->state.StartupFolder, "");
+  EXPECT_EQ(program_->state.StartupFolder, L"");
   EXPECT_FALSE(Window().chkWinStart.Enabled());
   Window().chkWinStart.SetValue(1);
   EXPECT_FALSE(FolderExists(away.Folder()));
@@ -440,10 +490,10 @@ TEST(OptionsHelpersWin, FileExistsCountsNormalFilesOnly) {
 }
 
 TEST(OptionsHelpersWin, SpecialFoldersAreTheShellsOwn) {
-  const std::string desktop = GetSpecialFolder(kFolderDesktop);
-  const std::string programs = GetSpecialFolder(kFolderPrograms);
-  const std::string startMenu = GetSpecialFolder(kFolderStartMenu);
-  const std::string startup = GetSpecialFolder(kFolderStartUp);
+  const std::string desktop = Narrow1252(GetSpecialFolder(kFolderDesktop));
+  const std::string programs = Narrow1252(GetSpecialFolder(kFolderPrograms));
+  const std::string startMenu = Narrow1252(GetSpecialFolder(kFolderStartMenu));
+  const std::string startup = Narrow1252(GetSpecialFolder(kFolderStartUp));
   for (const std::string* p : {&desktop, &programs, &startMenu, &startup}) {
     EXPECT_FALSE(p->empty());
     EXPECT_NE(p->back(), '\\') << *p;
@@ -453,7 +503,7 @@ TEST(OptionsHelpersWin, SpecialFoldersAreTheShellsOwn) {
   EXPECT_EQ(startup.rfind(programs + "\\", 0), 0u) << startup;
   EXPECT_EQ(programs.rfind(startMenu + "\\", 0), 0u) << programs;
   EXPECT_NE(desktop, startMenu);
-  for (int other : {-1, 4, 7, 16}) EXPECT_EQ(GetSpecialFolder(other), "") << other;
+  for (int other : {-1, 4, 7, 16}) EXPECT_EQ(GetSpecialFolder(other), L"") << other;
 }
 
 TEST(OptionsHelpersWin, CreateShortcutMakesItsSubfolderAndTakesAHotKey) {
@@ -462,7 +512,7 @@ TEST(OptionsHelpersWin, CreateShortcutMakesItsSubfolderAndTakesAHotKey) {
   ASSERT_TRUE(PlaceWatcher(target.Path()));
   const std::string watcher = target.Path() + "TS_Watcher.exe";
   const std::string sub = "Tablesage Options Test " + std::to_string(GetCurrentProcessId());
-  const std::string folder = GetSpecialFolder(kFolderPrograms) + "\\" + sub;
+  const std::string folder = Narrow1252(GetSpecialFolder(kFolderPrograms)) + "\\" + sub;
   struct Removed {
     std::string path;
     ~Removed() { RemovePath(path); }

@@ -189,7 +189,9 @@ TEST(AmountsStep, AdviceRenewedAtOnceOnlyWhenOnlyTheAmountsChanged) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(s.AdviceRenewed(), c.renewed);
     // ComputeAdvice renews the pot odds shown.
-    if (c.renewed) EXPECT_EQ(s.E.View.Text(EngineLabel::PotOdds), "6:1");
+    if (c.renewed) {
+      EXPECT_EQ(s.E.View.Text(EngineLabel::PotOdds), "6:1");
+    }
     // The step itself never asks for a full refresh.
     EXPECT_EQ(s.E.Refresh.RefreshRequestTick, 0u);
   }

@@ -232,20 +232,6 @@ struct Street {
 TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
   ASSERT_TRUE(Seat());
 
-  // A minute at the seated table with nothing on it: the overlay's CPU time.
-  {
-    FILETIME created, ended, kernel0, user0, kernel1, user1;
-    GetProcessTimes(overlay_->Process(), &created, &ended, &kernel0, &user0);
-    Sleep(60000);
-    GetProcessTimes(overlay_->Process(), &created, &ended, &kernel1, &user1);
-    auto ms = [](FILETIME a, FILETIME b) {
-      const auto v = [](FILETIME f) { return (static_cast<uint64_t>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
-      return static_cast<double>(v(b) - v(a)) / 10000.0;
-    };
-    std::printf("[ measure  ] overlay CPU time over a minute seated, nothing changing: %.0f ms (user %.0f, kernel %.0f)\n",
-                ms(user0, user1) + ms(kernel0, kernel1), ms(user0, user1), ms(kernel0, kernel1));
-  }
-
   const std::vector<CardCode> hole = Cards({"AS", "KD"});
   const Street streets[] = {
       {"pre-flop",
@@ -307,8 +293,9 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     EXPECT_EQ(Get(s, "frmOuts.lblOutTot"), expected.view.Text(EngineLabel::OutTotal));
     EXPECT_EQ(Get(s, "frmTopHands.lblMyRank"), expected.view.Text(EngineLabel::MyRank));
     for (int row = 0; row < kChartRows; ++row)
-      if (expected.view.Row(ChartColumn::Me, row) == "n/a")
+      if (expected.view.Row(ChartColumn::Me, row) == "n/a") {
         EXPECT_EQ(Get(s, "frmChart.lblMe(" + std::to_string(row) + ")"), "n/a") << "row " << row;
+      }
 
     const double shownOdds = Percent(Get(s, "frmPotOdds.lblWinOdds(0)"));
     if (street.board.empty()) {
@@ -350,7 +337,9 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     EXPECT_GE(r.Left, cardLeft) << "seat " << seat;
     EXPECT_LT(r.Left, cardLeft + 36) << "seat " << seat;
     for (int other = 1; other <= 10; ++other)
-      if (other != 3 && other != 7) EXPECT_EQ(Get(s, "lblShowdown." + std::to_string(other) + ".Parked"), "1");
+      if (other != 3 && other != 7) {
+        EXPECT_EQ(Get(s, "lblShowdown." + std::to_string(other) + ".Parked"), "1");
+      }
   }
   EXPECT_EQ(Get(s, "lblShowdown.3.BackColor"), std::to_string(kShowdownGreen));
   EXPECT_EQ(Get(s, "lblShowdown.7.BackColor"), std::to_string(kShowdownRed));

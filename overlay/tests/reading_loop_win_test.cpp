@@ -95,7 +95,6 @@ TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
   ASSERT_NO_FATAL_FAILURE(AttachSeated(*sim));
   app_->Watcher.WatchTimer().SetEnabled(false);
   ASSERT_EQ(sim->Send("dealer table 5\nseat table 5 holds\nseat table 8 holds"), 1) << sim->Log();
-  Sleep(50);  // the window system shows the painting a moment later
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "");
   EXPECT_EQ(app_->Model.SeatCount, 10);
@@ -111,7 +110,6 @@ TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
 
   // Seat 8 lets its cards go: folded pre-flop.
   ASSERT_EQ(sim->Send("seat table 8 empty"), 1) << sim->Log();
-  Sleep(50);
   app_->Watcher.Tick();
   EXPECT_EQ(app_->Model.SeatState[8], 2);
   EXPECT_EQ(Info().lblFolded.Caption(), "1 (1 folded)");
@@ -141,6 +139,60 @@ TEST_F(ReadingLoopWin, DebugCardsPutThePlayerInTheHand) {
   EXPECT_EQ(Info().lblAmt2Call.Caption(), "(waiting)");
   // The tick's captures are closed again.
   EXPECT_EQ(app_->Reading.Reader.TableDC, surface);
+}
+
+// A tick reads the places the tick before read from captures: the same
+// model, with a fraction of the window's pixel reads.
+TEST_F(ReadingLoopWin, LaterTicksReadTheTableFromCaptures) {
+  auto sim = SimClient::Start("pokerroom");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  ASSERT_NO_FATAL_FAILURE(AttachSeated(*sim));
+  app_->Watcher.WatchTimer().SetEnabled(false);
+  ASSERT_EQ(sim->Send("dealer table 5\nseat table 5 holds\nseat table 8 holds\nseat table 3 holds\n"
+                      "deal table 3 AS KD\nboard table AH 7C 2D"),
+            1)
+      << sim->Log();
+  // Counts what reaches the window; covered all over when readable is false
+  // (nothing is captured then).
+  struct Counting : PixelSource {
+    explicit Counting(const PixelSource& s) : s(s) {}
+    const PixelSource& s;
+    bool readable = true;
+    mutable int pixels = 0, captures = 0;
+    Colour Pixel(int32_t x, int32_t y) const override { return ++pixels, s.Pixel(x, y); }
+    bool Capture(int32_t x, int32_t y, int32_t w, int32_t h, CaptureArray& out) const override {
+      return ++captures, s.Capture(x, y, w, h, out);
+    }
+    bool WhollyReadable(int32_t x, int32_t y, int32_t w, int32_t h) const override {
+      return readable && s.WhollyReadable(x, y, w, h);
+    }
+  } window(*app_->Reading.Reader.TableDC);
+  app_->Reading.Reader.TableDC = &window;
+  // Until the painting shows.
+  ASSERT_TRUE(WaitFor([&] {
+    app_->Watcher.Tick();
+    return app_->Model.BoardCards[3] == ParseCardText("2D");
+  }));
+  const TableModel first = app_->Model;
+  window.pixels = window.captures = 0;
+  app_->Watcher.Tick();
+  EXPECT_EQ(app_->Reading.Reader.TableDC, &window);
+  const TableModel& second = app_->Model;
+  EXPECT_EQ(second.HoleCards, first.HoleCards);
+  EXPECT_EQ(second.BoardCards, first.BoardCards);
+  EXPECT_EQ(second.DealerSeat, 5);
+  EXPECT_EQ(second.SeatState, first.SeatState);
+  EXPECT_EQ(second.BarContent.HandText, first.BarContent.HandText);
+  EXPECT_GT(window.captures, 0);
+  const int fromCaptures = window.pixels;
+  // The same tick with nothing captured reads everything one by one.
+  window.readable = false;
+  window.pixels = 0;
+  app_->Watcher.Tick();
+  EXPECT_EQ(app_->Model.HoleCards, first.HoleCards);
+  EXPECT_EQ(app_->Model.BoardCards, first.BoardCards);
+  EXPECT_EQ(app_->Model.SeatState, first.SeatState);
+  EXPECT_LT(fromCaptures * 3, window.pixels) << "from captures " << fromCaptures;
 }
 
 TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {

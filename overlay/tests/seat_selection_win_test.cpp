@@ -20,8 +20,10 @@
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
 #include "platform/settings.h"
+#include "platform/text1252_win.h"
 #include "reading/card_reading.h"
 #include "reading/table_layout.h"
+#include "reading/table_layout_win.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {
@@ -378,6 +380,78 @@ TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
   EXPECT_FALSE(HasInk(o.picCardList[4]));
   EXPECT_EQ(o.lblCategory[4].Caption(), "Flush");
   EXPECT_EQ(o.Label2.Caption(), "Total:");
+}
+
+// The layout data file read at the confirming click from the program's
+// folder: missing or damaged, one message box says what is wrong and the
+// overlay keeps waiting; the next click reads the file again, so a repaired
+// file serves at once.
+class SeatSelectionLayoutFile : public SeatSelection {
+ protected:
+  void BeforeLoad() override {
+    app_->SettingsApp = kTestApp;
+    wchar_t temp[MAX_PATH];
+    const DWORD n = GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp, n) + L"ts_layout_file_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    app_->AppFolderWide = folder_;
+  }
+  void TearDown() override {
+    SeatSelection::TearDown();
+    DeleteFileW(File().c_str());
+    RemoveDirectoryW(folder_.c_str());
+  }
+  std::wstring File() const { return folder_ + L"TableLayouts.txt"; }
+  // The click with the message boxes it shows answered and kept.
+  std::vector<DialogRequest> ClickDataBarKeepingBoxes() {
+    std::vector<DialogRequest> boxes;
+    ScopedDialogHook hook([&](const DialogRequest& r) {
+      boxes.push_back(r);
+      return DialogReply{kOk, ""};
+    });
+    ClickDataBar();
+    return boxes;
+  }
+
+  std::wstring folder_;
+};
+
+TEST_F(SeatSelectionLayoutFile, MissingOrDamagedFileIsToldAndReadAgainAtTheNextClick) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 6);
+  ASSERT_EQ(State(), 1);
+  const std::string name = Narrow1252(File());
+
+  // No file: one box naming it, titled as the program's other errors.
+  std::vector<DialogRequest> boxes = ClickDataBarKeepingBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Tablesage");
+  EXPECT_EQ(boxes[0].style & kCritical, kCritical);
+  EXPECT_NE(boxes[0].prompt.find(name + ": cannot be read"), std::string::npos) << boxes[0].prompt;
+  EXPECT_EQ(State(), 1);
+
+  // A damaged file: the box names the first bad line and its fault, and no
+  // line of the file is taken.
+  ASSERT_TRUE(CopyFileW(TableLayoutFilePath().c_str(), File().c_str(), FALSE));
+  {
+    UniqueFileHandle h(CreateFileW(File().c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const std::string bad = "\n16 7 1 " + std::string(360, '1') + "\n";
+    DWORD put = 0;
+    ASSERT_TRUE(h && WriteFile(h.Get(), bad.data(), static_cast<DWORD>(bad.size()), &put, nullptr));
+  }
+  boxes = ClickDataBarKeepingBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].prompt.find(name + ", line "), std::string::npos) << boxes[0].prompt;
+  EXPECT_EQ(State(), 1);
+  EXPECT_TRUE(app_->Layouts.Texts.empty());
+
+  // Repaired: the next click reads it and the seat buttons come.
+  ASSERT_TRUE(CopyFileW(TableLayoutFilePath().c_str(), File().c_str(), FALSE));
+  boxes = ClickDataBarKeepingBoxes();
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(State(), 5);
+  EXPECT_TRUE(app_->LayoutsLoaded);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/paced_yield.h"
 #include "engine/system_seams.h"
 #include "platform/random.h"
 #include "reading/client_rules.h"
@@ -21,6 +22,14 @@ class CountingYielder : public Yielder {
   int count = 0;
 };
 
+// Moves msPerRead at every read, as if the work between two reads took that.
+class SteppingClock : public Clock {
+ public:
+  Tick GetTickCount() override { return now += msPerRead; }
+  Tick now = 0;
+  Tick msPerRead = kYieldSliceMs;
+};
+
 // A table of ten seats whose card 1 of seat s lies at (100 s, 200 + s), card 2
 // 12 lower, the board at y 150; the table's client origin at (3, 30) in the
 // overlay and the data bar's top at 400.
@@ -32,8 +41,10 @@ struct ShowdownFixture : ::testing::Test {
   Random generator{7};
   SeededRandomSource random{generator};
   CountingYielder yield;
+  // Each round works a whole slice: one yield per round unless a test says.
+  SteppingClock clock;
   bool simDone = false;
-  ShowdownRun run{model, random, yield, 2500, simDone, {}};
+  ShowdownRun run{model, random, yield, clock, 2500, simDone, {}};
 
   ShowdownFixture() {
     for (int s = 1; s <= 10; ++s) {
@@ -238,6 +249,27 @@ TEST_F(ShowdownFixture, PreflopSimulationStopsWhenTheTableGoesDuringAYield) {
   EXPECT_FALSE(simDone);  // a later showdown simulates afresh
 }
 
+TEST_F(ShowdownFixture, PreflopRoundsYieldOncePerSliceOfWork) {
+  // 1000 rounds: a yield before the first, then one per slice.
+  for (auto [msPerRead, yields] : {std::pair{0u, 1}, std::pair{1u, 500}, std::pair{2u, 1000}}) {
+    simDone = false;
+    yield.count = 0;
+    clock.msPerRead = msPerRead;
+    Show(1, "AS", "AD");
+    Show(2, "KS", "KD");
+    ASSERT_TRUE(Display());
+    EXPECT_EQ(yield.count, yields) << msPerRead;
+  }
+  // The table going during a paced yield still stops the rounds.
+  simDone = false;
+  yield.count = 0;
+  clock.msPerRead = 1;
+  run.StillWanted = [&] { return yield.count < 7; };
+  EXPECT_FALSE(Display());
+  EXPECT_EQ(yield.count, 7);
+  EXPECT_FALSE(simDone);
+}
+
 TEST_F(ShowdownFixture, PreflopDealsFromTheUnseenCardsOnly) {
   // Every card but these seven known: the simulation can only deal them.
   Show(1, "AS", "AD");
@@ -247,7 +279,9 @@ TEST_F(ShowdownFixture, PreflopDealsFromTheUnseenCardsOnly) {
   ASSERT_TRUE(d);
   EXPECT_EQ(model.SimDeckRemaining, 52 - 4 - 5);
   for (int c = 1; c <= 52; ++c)
-    if (model.KnownCards[c]) EXPECT_TRUE(model.SimDeckDealt[c]) << c;
+    if (model.KnownCards[c]) {
+      EXPECT_TRUE(model.SimDeckDealt[c]) << c;
+    }
 }
 
 // Room 69's seats are the client's buttons.

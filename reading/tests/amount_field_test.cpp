@@ -206,6 +206,28 @@ TEST(AmountField, CarbonPlus) {
   EXPECT_EQ(tb.Field(3, "9"), 155 * kMoneyScale);
 }
 
+// A "+" too near the end leaves no room for the second part: the cut of the
+// second part fails and the field reads 0.
+TEST(AmountField, CarbonPlusAtTheEndReadsZero) {
+  const auto& carbon = BuiltInAmountSignatures()[AmountTableKey::Carbon];
+  struct Case {
+    const char* name;
+    int after;  // glyphs drawn behind the "+": 0 none, 1 "(", 2 "(" and "5"
+    Money expect;
+  } cases[] = {{"10+", 0, 0}, {"10+(", 1, 0}, {"10+(5", 2, 10 * kMoneyScale}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table tb(75, 9);
+    tb.t.CarbonHeight573 = true;
+    AmountRegion r = RegionOf(tb, 3, "9");
+    int32_t x = DrawText(tb.img, AmountTableKey::Carbon, r.x1 + 1, r.y1, "10", kWhite);
+    x = DrawColumns(tb.img, x + 2, r.y1, carbon.At(0, 11), kWhite);  // +
+    if (c.after >= 1) x = DrawColumns(tb.img, x + 2, r.y1, carbon.At(1, 11), kWhite);  // (
+    if (c.after >= 2) DrawText(tb.img, AmountTableKey::Carbon, x + 2, r.y1, "5", kWhite);
+    EXPECT_EQ(tb.Field(3, "9"), c.expect);
+  }
+}
+
 // poker.exe: the amount stands in a (238, 238, 238) box; nothing before the
 // box and nothing after six box columns behind the amount is ink.
 TEST(AmountField, PokerExeBoxRule) {

@@ -183,11 +183,11 @@ TEST(AmountPlacesWin, DetectDollarAmountsOnAnMpPokerTable) {
   ASSERT_TRUE(t.Send("pot table 12.50"));
   EXPECT_TRUE(DetectDollarAmounts(t.table, flags, read)) << read(252, 259, 302, 270, 0, 15);
   EXPECT_FALSE(flags.DollarAmounts);
-  // No amount there: false, and the flag stays as it was.
+  // No amount there: false, and a flag set earlier is cleared.
   flags.DollarAmounts = true;
   ASSERT_TRUE(t.Send("pot table \"\""));
   EXPECT_FALSE(DetectDollarAmounts(t.table, flags, read));
-  EXPECT_TRUE(flags.DollarAmounts);
+  EXPECT_FALSE(flags.DollarAmounts);
 }
 
 }  // namespace

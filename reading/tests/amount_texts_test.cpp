@@ -96,6 +96,14 @@ TEST(AmountFromToolTips, BetsAndPot) {
   EXPECT_EQ(tb.env.Readings, 1);
 }
 
+TEST(AmountFromToolTips, HugeAmountsSumWithoutOverflow) {
+  TipTable tb;
+  tb.env.Add("$900000000000000", 700, 160);
+  tb.env.Add("$900000000000000", 600, 300);
+  tb.env.Add("$900000000000000", 400, 230);
+  EXPECT_EQ(tb.Read("POT", -1), std::numeric_limits<Money>::max());
+}
+
 TEST(AmountFromToolTips, TextsAndPlaces) {
   struct Case {
     const char* name;
@@ -255,8 +263,9 @@ TEST(DetectDollarAmounts, Texts) {
     bool before, result, after;
   };
   const Case cases[] = {
-      {5, "$12", false, true, true}, {5, "12", true, true, false}, {5, "$0", true, false, true},
-      {5, "1/2", true, false, true}, {5, "", false, false, false}, {3, "$12", true, true, false},
+      {5, "$12", false, true, true}, {5, "12", true, true, false}, {5, "$0", true, false, false},
+      // A text that is no amount clears a flag set earlier.
+      {5, "1/2", true, false, false}, {5, "", true, false, false}, {5, "", false, false, false}, {3, "$12", true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.room << " '" << c.text << "'");

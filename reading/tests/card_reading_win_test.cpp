@@ -60,7 +60,6 @@ TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
           << f.name << ": " << t.sim->Log();
       ASSERT_EQ(t.sim->Send("deal cards " + std::to_string(seatB) + " " + h[0] + " " + h[1] + " -faceup"), 1)
           << f.name << ": " << t.sim->Log();
-      Sleep(30);  // the window system shows the painting a moment later
       // Every place of the hand, read against what was dealt there.
       std::string wrong;
       auto check = [&](int16_t seat, int16_t card, const char* dealt) {
@@ -132,10 +131,8 @@ TEST(CardReadingWin, GreyedAndCoveredCardsAnswerTheCardReadBefore) {
     std::string error;
     ASSERT_TRUE(t.Attach(*f, error)) << c.family << ": " << error;
     ASSERT_EQ(t.sim->Send(c.before), 1) << t.sim->Log();
-    Sleep(30);
     EXPECT_EQ(CardText(t.Read(0, 4)), "JH") << c.family;
     ASSERT_EQ(t.sim->Send(c.hidden), 1) << t.sim->Log();
-    Sleep(30);
     EXPECT_EQ(CardText(t.Read(0, 4)), "JH") << c.family;
     t.state.ClearCardCache();
     EXPECT_EQ(t.Read(0, 4), 0) << c.family;

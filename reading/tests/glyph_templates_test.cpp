@@ -4,6 +4,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "reading/glyph_blocks.h"
 #include "reading/ocr.h"
@@ -136,9 +138,19 @@ TEST(LoadRoomGlyphs, BlockOrderIsLoadOrder) {
   for (int i = 0; i < kGlyphRecordCount; ++i)
     if (kGlyphRecords[i].Block == 16) block16 = kGlyphRecords[i].Record;
   EXPECT_EQ(GlyphRecordText(sets.AmountGlyphs[192]), block16);
-  // Carbon rooms get block 42 only.
+  // Carbon rooms get block 42 only: both sets are its records, in order.
   LoadRoomGlyphs(sets, 75, 1);
-  EXPECT_EQ(sets.RankGlyphs.back().Char, sets.RankGlyphs.back().Char);
+  std::vector<std::string> block42[2];
+  for (int i = 0; i < kGlyphRecordCount; ++i)
+    if (kGlyphRecords[i].Block == 42) block42[kGlyphRecords[i].FontSet == 0 ? 0 : 1].push_back(kGlyphRecords[i].Record);
+  auto texts = [](const std::vector<GlyphTemplate>& set) {
+    std::vector<std::string> v;
+    for (const auto& t : set) v.push_back(GlyphRecordText(t));
+    return v;
+  };
+  ASSERT_FALSE(block42[1].empty());
+  EXPECT_EQ(texts(sets.AmountGlyphs), block42[0]);
+  EXPECT_EQ(texts(sets.RankGlyphs), block42[1]);
   bool hasK = false;
   for (const auto& t : sets.RankGlyphs) hasK |= t.Char == "K?";
   EXPECT_TRUE(hasK);

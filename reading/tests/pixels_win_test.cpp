@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "reading/captured_area.h"
 #include "reading/ocr_win.h"
 #include "platform/handles_win.h"
 #include "reading/pixels_win.h"
@@ -88,6 +89,31 @@ TEST_F(PainterWindow, CaptureIsBottomUpAndReleasesItsObjects) {
   EXPECT_EQ(a.At(0, 4, 0), 255);  // the bottom-right pixel is blue
   EXPECT_EQ(a.At(2, 4, 0), 0);
   EXPECT_FALSE(CopyBitsToArray(0, 0, 8, 2, a, nullptr));
+}
+
+// A capture answers as the points read one by one would, with another window
+// over a part of the table: where the device context's visible region leaves
+// out the covered part (Windows: its points read as unreadable there, while
+// a block copy shows the cover), the rectangle is not wholly readable and a
+// capture of it serves nothing; where it does not (Wine reads the window's
+// own pixels either way), the captured pixels are the points' own.
+TEST_F(PainterWindow, ACaptureOverACoveredPartAnswersAsOneByOne) {
+  DcPixelSource source(dc);
+  EXPECT_TRUE(source.WhollyReadable(0, 0, 40, 40));
+  EXPECT_FALSE(source.WhollyReadable(-5, 0, 10, 10));  // beyond the window
+  POINT at{50, 50};
+  ASSERT_TRUE(ClientToScreen(window, &at));
+  HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP | WS_VISIBLE,
+                               at.x, at.y, 30, 30, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(cover, nullptr);
+  EXPECT_TRUE(source.WhollyReadable(81, 0, 50, 100));  // beside the cover
+  RECT client{};
+  GetClientRect(window, &client);
+  CapturedArea area(source, client.right, client.bottom);
+  area.Open(30, 30, 90, 90);
+  for (int32_t y = 30; y <= 90; y += 5)
+    for (int32_t x = 30; x <= 90; x += 5) ASSERT_EQ(area.Pixel(x, y), source.Pixel(x, y)) << x << "," << y;
+  DestroyWindow(cover);
 }
 
 TEST_F(PainterWindow, GlyphsOfAnotherProcessWindow) {

@@ -98,11 +98,7 @@ struct SimTable {
   AmountReadInputs In() { return {t, px, state, *env, room.LayoutMode, false}; }
   Money Pot() { return ReadPot(In()); }
   Money Call() { return ReadAmountToCall(In()); }
-  bool Send(const std::string& commands) {
-    const bool ok = sim->Send(commands) == 1;
-    Sleep(30);  // the window system shows the painting a moment later
-    return ok;
-  }
+  bool Send(const std::string& commands) { return sim->Send(commands) == 1; }
   // A pixel at the reading point T(x, y) (the room's frame offset applied).
   bool TablePixel(const std::string& name, int32_t x, int32_t y, const char* colour) {
     int32_t dx, dy;

@@ -117,13 +117,9 @@ struct SimTable {
     return true;
   }
 
-  // One command to the client; true when it answered success. The window
-  // system shows the painting a moment later.
-  bool Send(const std::string& command) {
-    const bool ok = sim->Send(command) == 1;
-    Sleep(30);
-    return ok;
-  }
+  // One command to the client; true when it answered success (and what it
+  // painted can be read).
+  bool Send(const std::string& command) { return sim->Send(command) == 1; }
 };
 
 }  // namespace ts

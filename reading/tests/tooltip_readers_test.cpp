@@ -88,6 +88,15 @@ TEST_F(UltimateBetTest, PotAddsBetsAndTheMainPot) {
   }
 }
 
+TEST_F(UltimateBetTest, HugeAmountsSumWithoutOverflow) {
+  env.tools = Filler(13);
+  env.tools[0] = Tool("Main Pot is $900000000000000");
+  env.tools[1] = Tool("Ann Bet = $900000000000000");
+  env.tools[2] = Tool("Bob Bet = $900000000000000");
+  state = {};
+  EXPECT_EQ(Read("POT"), AmountAnswerText(std::numeric_limits<Money>::max()));
+}
+
 TEST_F(UltimateBetTest, CallIsTheLargestBetLessThePlayersOwn) {
   struct Case {
     size_t tools;
@@ -201,6 +210,30 @@ TEST_F(FullTiltTest, PotAndCallFromCountedBets) {
     env.tools = c.tools;
     EXPECT_EQ(Read("POT", c.seat), c.pot) << c.name;
     EXPECT_EQ(Read("CALL", c.seat), c.call) << c.name;
+  }
+}
+
+// Amounts as large as the parser accepts: the sums hold at the largest
+// amount rather than overflowing into a negative pot.
+TEST_F(FullTiltTest, HugeAmountsSumWithoutOverflow) {
+  const std::string largest = AmountAnswerText(std::numeric_limits<Money>::max());
+  struct Case {
+    const char* name;
+    std::vector<TooltipInfo> tools;
+    const char* call;
+  };
+  const Case cases[] = {
+      {"two main pots", {Tool("Main Pot: 500000000000000", 300, 100), Tool("Main Pot: 500000000000000", 300, 100)},
+       " 0"},
+      {"main pot and bet", {Tool("Main Pot: 900000000000000", 300, 100), Tool("$900000000000000", 400, 100)},
+       " 900000000000000"},
+      {"two bets", {Tool("$900000000000000", 400, 100), Tool("$900000000000000", 520, 300)},
+       " 900000000000000"},
+  };
+  for (const Case& c : cases) {
+    env.tools = c.tools;
+    EXPECT_EQ(Read("POT", 5), largest) << c.name;
+    EXPECT_EQ(Read("CALL", 5), c.call) << c.name;
   }
 }
 

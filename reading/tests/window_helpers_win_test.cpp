@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text1252.h"
+#include "platform/text1252_win.h"
 #include "platform/window_handle_win.h"
 #include "reading/client_rules.h"
 #include "reading/window_helpers_win.h"
@@ -75,6 +76,45 @@ TEST(WindowInfoWin, SizesClassTitleAndProcessOfABlankClassTable) {
   EXPECT_EQ(info.Height, 601);
   EXPECT_EQ(info.ProcessId, sim->ProcessId());
   EXPECT_EQ(UCase(info.ExePath), UCase(sim->ExePath()));
+}
+
+// The executable path kept from an earlier snapshot serves the same window of
+// the same process; any other window or process is looked up afresh. The
+// follower's snapshot reads the rectangle only.
+TEST(WindowInfoWin, KeptProcessServesItsOwnWindowOnly) {
+  auto sim = StartSim("blank-class");
+  ASSERT_TRUE(sim);
+  HWND t = sim->Window("table");
+  ASSERT_TRUE(t);
+  KnownProcess known;
+  const WindowInfo first = GetWindowInfo(Wh(t), known);
+  EXPECT_EQ(UCase(first.ExePath), UCase(sim->ExePath()));
+  EXPECT_EQ(known.Window, Wh(t));
+  EXPECT_EQ(known.ProcessId, sim->ProcessId());
+  EXPECT_EQ(known.ExePath, first.ExePath);
+
+  struct Case { WindowHandle window; uint32_t pid; bool kept; };
+  const Case cases[] = {{Wh(t), sim->ProcessId(), true},
+                        {Wh(t) + 4, sim->ProcessId(), false},
+                        {Wh(t), sim->ProcessId() + 4, false}};
+  for (const auto& c : cases) {
+    KnownProcess k{c.window, c.pid, "C:\\KEPT.EXE"};
+    const WindowInfo info = GetWindowInfo(Wh(t), k);
+    EXPECT_EQ(info.ProcessId, sim->ProcessId());
+    EXPECT_EQ(UCase(info.ExePath), c.kept ? "C:\\KEPT.EXE" : UCase(sim->ExePath()));
+    EXPECT_EQ(k.Window, Wh(t));
+  }
+
+  const WindowInfo place = GetWindowPlace(Wh(t));
+  EXPECT_EQ(place.hWnd, Wh(t));
+  EXPECT_EQ(place.Left, first.Left);
+  EXPECT_EQ(place.Top, first.Top);
+  EXPECT_EQ(place.Width, first.Width);
+  EXPECT_EQ(place.Height, first.Height);
+  EXPECT_EQ(place.ProcessId, 0u);
+  EXPECT_EQ(place.Title, "");
+  ASSERT_TRUE(sim->Send("destroy table"));
+  EXPECT_EQ(GetWindowPlace(Wh(t)).hWnd, 0u);
 }
 
 TEST(WindowInfoWin, UnrelatedClassGetsNoProcessEvenWithATableTitle) {
@@ -420,6 +460,53 @@ TEST(ExePath, ModulesAndSnapshotOfTheCopiedClient) {
     EXPECT_EQ(GetEXEPathByModules(gone), "") << gone;
     EXPECT_EQ(GetEXEPathBySnapshot(gone), "") << gone;
   }
+}
+
+// A client installed under a folder whose name has no code page 1252 form
+// ("Тест"), started by its 8.3 path as launchers do: its path is read wide
+// and in its long form, so the folder naming the room is still there.
+TEST(ExePath, ClientInAFolderOutside1252StartedByItsShortPath) {
+  wchar_t temp[MAX_PATH];
+  const DWORD n = GetTempPathW(MAX_PATH, temp);
+  const std::wstring top = std::wstring(temp, n) + L"\x0422\x0435\x0441\x0442" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring dir = top + L"\\Ladbrokes Poker Client";
+  const std::wstring exe = dir + L"\\MPPoker.exe";
+  wchar_t own[MAX_PATH];
+  const DWORD m = GetModuleFileNameW(nullptr, own, MAX_PATH);
+  const std::wstring source = std::wstring(own, m).substr(0, std::wstring(own, m).rfind(L'\\')) + L"\\tablesim.exe";
+  ASSERT_TRUE(CreateDirectoryW(top.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(dir.c_str(), nullptr));
+  ASSERT_TRUE(CopyFileW(source.c_str(), exe.c_str(), FALSE));
+  wchar_t shortExe[MAX_PATH] = {};
+  ASSERT_GT(GetShortPathNameW(exe.c_str(), shortExe, MAX_PATH), 0u);
+  const std::wstring log = std::wstring(temp, n) + L"ts_exepath_" + std::to_wstring(GetCurrentProcessId()) + L".log";
+  std::wstring cmd = L"\"" + std::wstring(shortExe) + L"\" --profile mppoker --log \"" + log + L"\"";
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  ASSERT_TRUE(CreateProcessW(shortExe, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  struct Cleanup {
+    PROCESS_INFORMATION& pi;
+    const std::wstring &exe, &dir, &top, &log;
+    ~Cleanup() {
+      TerminateProcess(pi.hProcess, 0);
+      WaitForSingleObject(pi.hProcess, 10000);
+      CloseHandle(pi.hThread);
+      CloseHandle(pi.hProcess);
+      DeleteFileW(exe.c_str());
+      RemoveDirectoryW(dir.c_str());
+      RemoveDirectoryW(top.c_str());
+      DeleteFileW(log.c_str());
+    }
+  } cleanup{pi, exe, dir, top, log};
+  // Its modules are listed once it has started up.
+  std::string path;
+  ASSERT_TRUE(WaitFor([&] {
+    path = GetEXEPathFromProcessID(pi.dwProcessId);
+    return !path.empty();
+  }));
+  EXPECT_EQ(UCase(path), UCase(Narrow1252(exe)));
+  EXPECT_NE(UCase(path).find("\\LADBROKES POKER CLIENT\\MPPOKER.EXE"), std::string::npos) << path;
 }
 
 // --- Client window finders --------------------------------------------------------------

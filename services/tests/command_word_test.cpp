@@ -25,8 +25,11 @@ TEST(HandleFromWord, DecimalDigitsThatFit32Bits) {
   EXPECT_EQ(HandleFromWord("12345"), 12345u);
   EXPECT_EQ(HandleFromWord("0"), 0u);
   EXPECT_EQ(HandleFromWord("4294967295"), 4294967295u);
-  EXPECT_EQ(HandleFromWord("0004294967295"), std::nullopt);  // longer than any handle written
-  for (const char* word : {"", "4294967296", "99999999999", "-5", "+5", "1.5", "1e3", "&H10", "abc",
+  // Leading zeros do not change the value.
+  EXPECT_EQ(HandleFromWord("00000000001"), 1u);
+  EXPECT_EQ(HandleFromWord("0004294967295"), 4294967295u);
+  EXPECT_EQ(HandleFromWord("000000000000000000000000"), 0u);
+  for (const char* word : {"", "4294967296", "99999999999", "00004294967296", "99999999999999999999999", "-5", "+5", "1.5", "1e3", "&H10", "abc",
                            "12a", " 12"})
     EXPECT_EQ(HandleFromWord(word), std::nullopt) << word;
 }

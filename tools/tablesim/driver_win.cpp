@@ -1,8 +1,12 @@
 #include "tools/tablesim/driver_win.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include <map>
+
+#include "tools/tablesim/paint_probes.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
 
@@ -10,6 +14,10 @@ namespace ts::sim {
 namespace {
 
 std::string g_lastError;
+
+// How long a paint may take to reach the screen: far longer than it takes on
+// a loaded machine, so that only a paint that never arrives fails.
+constexpr DWORD kPaintWaitMs = 10000;
 
 std::string Dir(const std::string& path) {
   const size_t s = path.find_last_of("\\/");
@@ -59,7 +67,9 @@ HWND FindControl(DWORD pid) {
 
 std::string RunToken() { return std::to_string(GetCurrentProcessId()); }
 
-bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs) {
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs) { return WaitFor(cond, timeoutMs, 20); }
+
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs, DWORD pollMs) {
   const DWORD start = GetTickCount();
   for (;;) {
     if (cond()) return true;
@@ -69,7 +79,7 @@ bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs) {
       TranslateMessage(&m);
       DispatchMessageA(&m);
     }
-    Sleep(20);
+    Sleep(pollMs);
   }
 }
 
@@ -124,6 +134,11 @@ std::unique_ptr<SimClient> SimClient::Start(const std::string& profile, const Op
     g_lastError = "tablesim did not come up: " + sim->Log();
     return nullptr;
   }
+  sim->probes_ = static_cast<uint64_t>(sim->SendBatch("probes"));
+  if (!sim->probes_) {
+    g_lastError = "tablesim does not say where its paint probes are";
+    return nullptr;
+  }
   return sim;
 }
 
@@ -143,6 +158,49 @@ HWND SimClient::Window(const std::string& name) {
 }
 
 LRESULT SimClient::Send(const std::string& commands) {
+  const LRESULT result = SendBatch(commands);
+  if (!WaitUntilPainted()) return 0;
+  return result;
+}
+
+bool SimClient::WaitUntilPainted() {
+  PaintProbeSet set;
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(process_.Get(), reinterpret_cast<const void*>(probes_), &set, sizeof set, &read) ||
+      read != sizeof set || set.Count > kMaxPaintProbes) {
+    note_ += "cannot read the client's paint probes\n";
+    return false;
+  }
+  std::map<HWND, WindowDC> dcs;
+  auto arrived = [&](const PaintProbe& p) {
+    const auto window = reinterpret_cast<HWND>(p.Window);
+    WindowDC& dc = dcs[window];
+    if (!dc) dc = WindowDC(window);
+    return GetPixel(dc.Get(), p.X, p.Y) == p.Color;
+  };
+  // Probes are checked in order and one that arrived stays arrived (the
+  // client paints nothing between batches), so each wait resumes where the
+  // last look stopped.
+  uint32_t next = 0;
+  const bool painted = WaitFor(
+      [&] {
+        while (next < set.Count && arrived(set.Probes[next])) ++next;
+        return next == set.Count;
+      },
+      kPaintWaitMs, 1);
+  if (painted) return true;
+  const PaintProbe& p = set.Probes[next];
+  char why[160];
+  std::snprintf(why, sizeof why, "the paint did not reach the screen in %u ms: (%d, %d) of window %llx reads %06lx, painted %06x\n",
+                static_cast<unsigned>(kPaintWaitMs), static_cast<int>(p.X), static_cast<int>(p.Y),
+                static_cast<unsigned long long>(p.Window),
+                static_cast<unsigned long>(GetPixel(dcs[reinterpret_cast<HWND>(p.Window)].Get(), p.X, p.Y)),
+                static_cast<unsigned>(p.Color));
+  note_ += why;
+  return false;
+}
+
+LRESULT SimClient::SendBatch(const std::string& commands) {
   if (!control_) return 0;
   COPYDATASTRUCT cd{};
   cd.cbData = static_cast<DWORD>(commands.size());
@@ -154,7 +212,7 @@ LRESULT SimClient::Send(const std::string& commands) {
   return static_cast<LRESULT>(result);
 }
 
-std::string SimClient::Log() const { return ReadAll(logPath_); }
+std::string SimClient::Log() const { return ReadAll(logPath_) + note_; }
 
 bool SimClient::Close() {
   if (!process_) return true;

@@ -35,9 +35,12 @@ class SimClient {
   // The handle of a named window of the profile (0 when unknown).
   HWND Window(const std::string& name);
   // Runs commands (one per line); the result of the last one, 0 on failure
-  // (the reason: Log()).
+  // (the reason: Log()). It returns once what the commands painted can be
+  // read from this process (paint_probes.h); a paint that does not arrive in
+  // time is a failure.
   LRESULT Send(const std::string& commands);
-  // The client's log: its reasons for failed commands.
+  // The client's log: its reasons for failed commands, and a paint that did
+  // not reach the screen.
   std::string Log() const;
   DWORD ProcessId() const { return pid_; }
   const std::string& ExePath() const { return exePath_; }
@@ -46,14 +49,22 @@ class SimClient {
 
  private:
   SimClient() = default;
+  LRESULT SendBatch(const std::string& commands);
+  // Waits until the last batch's paint probes read back; false (with the
+  // reason in note_) when they do not in time.
+  bool WaitUntilPainted();
+
   UniqueProcess process_;
   DWORD pid_ = 0;
   HWND control_ = nullptr;
-  std::string exePath_, logPath_;
+  uint64_t probes_ = 0;  // where the client keeps its paint probes
+  std::string exePath_, logPath_, note_;
 };
 
-// Waits until cond() holds or the time is up, pumping this thread's messages.
+// Waits until cond() holds or the time is up, pumping this thread's messages
+// and looking again every pollMs.
 bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = 5000);
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs, DWORD pollMs);
 
 // The test process's part of the token that {run} becomes (each start adds
 // its own number).

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "reading/simfonts_win.h"
 #include "tools/tablesim/card_paint_win.h"
 #include "tools/tablesim/card_styles.h"
+#include "tools/tablesim/paint_probes_win.h"
 #include "tools/tablesim/sim_layout.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
@@ -64,6 +66,9 @@ struct SimWindow {
   int16_t seats = 0;
   int16_t mode = 1;
   TableLayout layout;
+  // The window as it was before its first repaint in the tests' current
+  // batch of commands (empty for a window the batch made).
+  std::optional<Frame> beforeBatch;
 };
 
 // What the simulated client keeps while it runs: main owns the one instance
@@ -73,6 +78,8 @@ struct Simulator {
   std::map<std::string, std::unique_ptr<SimWindow>> windows;  // by name
   std::set<std::string> ownClasses;  // the client's classes registered so far
   int toolId = 1;                    // the next tooltip tool's id
+  // What the last batch of the tests' commands painted (paint_probes.h).
+  PaintProbeSet probes;
 };
 
 // The log is standard error, which main points at the --log file.
@@ -200,7 +207,7 @@ bool CommonMessage(HWND h, UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
     case WM_PAINT: {
       PaintDC paint(h);
       Paint(sw, paint.Get());
-      GdiFlush();  // what a command painted is on the screen before it returns
+      GdiFlush();  // in the window's surface before the batch's probes are taken
       result = 0;
       return true;
     }
@@ -343,6 +350,7 @@ bool MakeWindow(Simulator& sim, const Command& c) {
   // paint themselves unless a felt is given (then they are subclassed).
   if (sw->hasFelt && IsSystemClass(sim, cls))
     SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SimWndProc));
+  sw->beforeBatch = Frame{};
   sim.windows[name] = std::move(sw);
   if (style & WS_VISIBLE) {
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -364,7 +372,13 @@ void ClearOp(SimWindow& sw, const std::string& key) {
   std::erase_if(sw.ops, [&](const auto& e) { return e.first == key; });
 }
 
+// Keeps the window's frame from before the batch's first change to it.
+void NoteBeforeChange(SimWindow& sw) {
+  if (!sw.beforeBatch) sw.beforeBatch = CaptureOwnFrame(sw.hwnd);
+}
+
 void Repaint(SimWindow& sw) {
+  NoteBeforeChange(sw);
   InvalidateRect(sw.hwnd, nullptr, TRUE);
   UpdateWindow(sw.hwnd);
 }
@@ -692,7 +706,7 @@ LRESULT Run(Simulator& sim, const Command& c) {
     return 1;
   }
   if (v == "title") return SetWindowTextA(h, c.args[1].c_str()) ? 1 : Fail(c, "cannot set title");
-  if (v == "show") return ShowWindow(h, SW_SHOWNA), 1;
+  if (v == "show") return NoteBeforeChange(*sw), ShowWindow(h, SW_SHOWNA), UpdateWindow(h), 1;
   if (v == "hide") return ShowWindow(h, SW_HIDE), 1;
   if (v == "enable") return EnableWindow(h, TRUE), 1;
   if (v == "disable") return EnableWindow(h, FALSE), 1;
@@ -830,12 +844,27 @@ LRESULT RunScript(Simulator& sim, std::string_view text) {
   return last;
 }
 
+// A batch of the tests' commands; before it returns, the probes of what it
+// painted are in sim.probes, for the test side to wait on. "probes" answers
+// where they are kept (fixed for the client's life).
+LRESULT RunBatch(Simulator& sim, std::string_view text) {
+  if (text == "probes") return reinterpret_cast<LRESULT>(&sim.probes);
+  for (auto& [name, sw] : sim.windows) sw->beforeBatch.reset();
+  const LRESULT result = RunScript(sim, text);
+  sim.probes.Count = 0;
+  for (auto& [name, sw] : sim.windows) {
+    if (sw->beforeBatch) AddWindowProbes(sw->hwnd, *sw->beforeBatch, sim.probes);
+    sw->beforeBatch.reset();
+  }
+  return result;
+}
+
 LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COPYDATA) {
     const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lp);
     std::string text(static_cast<const char*>(cd->lpData), cd->cbData);
     auto* sim = reinterpret_cast<Simulator*>(GetWindowLongPtrA(h, GWLP_USERDATA));
-    return sim ? RunScript(*sim, text) : 0;
+    return sim ? RunBatch(*sim, text) : 0;
   }
   if (msg == WM_CLOSE) {
     PostQuitMessage(0);

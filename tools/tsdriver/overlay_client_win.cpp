@@ -142,7 +142,8 @@ DWORD OverlayProcess::ExitCode() const {
 
 bool OverlayProcess::Query(HookState& out) { return Running() && QueryHook(pid_, out); }
 
-bool OverlayProcess::WaitFor(const std::function<bool(const HookState&)>& cond, DWORD timeoutMs, HookState* last) {
+bool OverlayProcess::WaitFor(const std::function<bool(const HookState&)>& cond, DWORD timeoutMs, HookState* last,
+                             DWORD pollMs) {
   const DWORD start = GetTickCount();
   HookState s;
   for (;;) {
@@ -152,7 +153,7 @@ bool OverlayProcess::WaitFor(const std::function<bool(const HookState&)>& cond, 
     }
     if (GetTickCount() - start > timeoutMs || !Running()) return false;
     Pump();
-    Sleep(50);
+    Sleep(pollMs);
   }
 }
 

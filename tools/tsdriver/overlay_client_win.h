@@ -42,9 +42,10 @@ class OverlayProcess {
   DWORD ExitCode() const;
   // Asks the hook; false when the process does not answer.
   bool Query(HookState& out);
-  // Waits until cond holds for an answer (pumping this thread's messages);
-  // the last answer stays in `last`.
-  bool WaitFor(const std::function<bool(const HookState&)>& cond, DWORD timeoutMs, HookState* last = nullptr);
+  // Waits until cond holds for an answer (pumping this thread's messages),
+  // asking every pollMs; the last answer stays in `last`.
+  bool WaitFor(const std::function<bool(const HookState&)>& cond, DWORD timeoutMs, HookState* last = nullptr,
+               DWORD pollMs = 50);
   // Waits until key equals value.
   bool WaitForValue(const std::string& key, const std::string& value, DWORD timeoutMs, HookState* last = nullptr);
   // Ends it (die.now is the program's own way; this kills).

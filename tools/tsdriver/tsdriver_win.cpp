@@ -5,14 +5,20 @@
 //   table PROFILE [X Y]       starts tablesim under the profile (its window
 //                             "table" moved to X, Y) and prints its handle
 //   setting SECTION KEY VALUE writes the overlay's setting (per-user store)
-//   overlay                   starts Tablesage.exe with the table's handle and
-//                             its test hook on
+//   overlay [EXE]             starts Tablesage.exe (the one beside tsdriver,
+//                             or EXE) with the table's handle and its test
+//                             hook on
 //   sim COMMAND...            one command of tablesim's command language
 //   wait KEY=VALUE [MS]       waits until the overlay's hook answers so
 //   wait KEY!=VALUE [MS]      (default 20000 ms); fails the script on time-out
 //   click KEY                 clicks the middle of a rectangle the hook
 //                             answers (picDataBar, imgHere.N.Rect)
 //   query                     prints the hook's answer
+//   pause MS [MAX]            waits MS milliseconds (a random time from MS to
+//                             MAX when MAX is given)
+//   latency LABEL C && C...   waits like "wait" until every condition C holds,
+//                             asking often, and prints "latency LABEL MS": the
+//                             time since the last "sim" command returned
 //   screenshot PATH           saves the whole screen as a PNG
 //   whereis X Y               prints the window at a screen point (and its
 //                             parent): what covers the table there
@@ -26,8 +32,10 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/handles_win.h"
 #include "tools/tablesim/driver_win.h"
@@ -37,12 +45,72 @@ namespace ts::driver {
 namespace {
 
 constexpr DWORD kDefaultWaitMs = 20000;
+// How often "latency" asks the hook: the resolution of its figure.
+constexpr DWORD kLatencyPollMs = 5;
 
 struct Session {
   std::unique_ptr<sim::SimClient> sim;
   std::unique_ptr<OverlayProcess> overlay;
   HWND table = nullptr;
+  ULONGLONG lastSimDone = 0;  // GetTickCount64 when the last sim command returned
+  std::mt19937 random{std::random_device{}()};
 };
+
+// KEY=VALUE or KEY!=VALUE.
+struct Condition {
+  std::string key, value;
+  bool negate = false;
+  bool Holds(const HookState& s) const { return (Get(s, key) == value) != negate; }
+};
+
+bool ParseCondition(const std::string& text, Condition& c) {
+  c.negate = text.find("!=") != std::string::npos;
+  const size_t eq = c.negate ? text.find("!=") : text.find('=');
+  if (eq == std::string::npos) return false;
+  c.key = text.substr(0, eq);
+  c.value = text.substr(eq + (c.negate ? 2 : 1));
+  return true;
+}
+
+// The conditions of a wait, joined by " && ", and its time-out: when given,
+// the last word and a number (the values may hold blanks).
+bool ParseWait(const std::string& rest, std::vector<Condition>& conds, DWORD& timeout) {
+  std::string text = rest;
+  timeout = kDefaultWaitMs;
+  const size_t lastBlank = rest.find_last_of(' ');
+  if (lastBlank != std::string::npos && rest.find_first_not_of("0123456789", lastBlank + 1) == std::string::npos &&
+      lastBlank + 1 < rest.size()) {
+    timeout = static_cast<DWORD>(std::stoul(rest.substr(lastBlank + 1)));
+    text = rest.substr(0, lastBlank);
+  }
+  conds.clear();
+  for (size_t from = 0;;) {
+    const size_t and_ = text.find(" && ", from);
+    Condition c;
+    if (!ParseCondition(text.substr(from, and_ == std::string::npos ? std::string::npos : and_ - from), c))
+      return false;
+    conds.push_back(c);
+    if (and_ == std::string::npos) return true;
+    from = and_ + 4;
+  }
+}
+
+// Waits until every condition holds; false (with the overlay's last answer
+// on stderr) when it does not in time.
+bool WaitAll(Session& s, const std::vector<Condition>& conds, DWORD timeout, DWORD pollMs) {
+  HookState last;
+  const bool met = s.overlay->WaitFor(
+      [&](const HookState& st) {
+        for (const auto& c : conds)
+          if (!c.Holds(st)) return false;
+        return true;
+      },
+      timeout, &last, pollMs);
+  if (met) return true;
+  std::cerr << "tsdriver: the overlay's last answer:\n";
+  for (const auto& [k, v] : last) std::cerr << "  " << k << "=" << v << "\n";
+  return false;
+}
 
 std::string Trim(const std::string& s) {
   const size_t b = s.find_first_not_of(" \t\r");
@@ -100,9 +168,9 @@ bool Setting(Session&, const std::string& rest, const Fail& fail) {
   return WriteSetting(section, key, value) || fail("cannot write the setting");
 }
 
-bool StartOverlay(Session& s, const std::string&, const Fail& fail) {
+bool StartOverlay(Session& s, const std::string& rest, const Fail& fail) {
   if (!s.table) return fail("no table yet");
-  s.overlay = OverlayProcess::Start(s.table);
+  s.overlay = OverlayProcess::Start(s.table, rest);
   if (!s.overlay) return fail(OverlayProcess::LastError());
   std::cout << "overlay process " << s.overlay->ProcessId() << "\n";
   return true;
@@ -110,33 +178,39 @@ bool StartOverlay(Session& s, const std::string&, const Fail& fail) {
 
 bool SimCommand(Session& s, const std::string& rest, const Fail& fail) {
   if (!s.sim) return fail("no table yet");
-  return s.sim->Send(rest) != 0 || fail(s.sim->Log());
+  if (!s.sim->Send(rest)) return fail(s.sim->Log());
+  s.lastSimDone = GetTickCount64();
+  return true;
+}
+
+bool Pause(Session& s, const std::string& rest, const Fail&) {
+  std::istringstream a(rest);
+  DWORD ms = 0, max = 0;
+  a >> ms >> max;
+  if (max > ms) ms = std::uniform_int_distribution<DWORD>(ms, max)(s.random);
+  Sleep(ms);
+  return true;
 }
 
 bool WaitForHook(Session& s, const std::string& rest, const Fail& fail) {
-  std::string cond;
-  // The value may hold blanks: the time-out, when given, is the last word
-  // and a number.
-  DWORD timeout = kDefaultWaitMs;
-  const size_t lastBlank = rest.find_last_of(' ');
-  if (lastBlank != std::string::npos && rest.find_first_not_of("0123456789", lastBlank + 1) == std::string::npos &&
-      lastBlank + 1 < rest.size()) {
-    timeout = static_cast<DWORD>(std::stoul(rest.substr(lastBlank + 1)));
-    cond = rest.substr(0, lastBlank);
-  } else {
-    cond = rest;
-  }
-  const bool negate = cond.find("!=") != std::string::npos;
-  const size_t eq = negate ? cond.find("!=") : cond.find('=');
-  if (eq == std::string::npos) return fail("KEY=VALUE or KEY!=VALUE");
-  const std::string key = cond.substr(0, eq), value = cond.substr(eq + (negate ? 2 : 1));
-  HookState last;
-  const bool met = s.overlay->WaitFor(
-      [&](const HookState& st) { return (Get(st, key) == value) != negate; }, timeout, &last);
-  if (met) return true;
-  std::cerr << "tsdriver: the overlay's last answer:\n";
-  for (const auto& [k, v] : last) std::cerr << "  " << k << "=" << v << "\n";
-  return fail(s.overlay->Running() ? "not met in time" : "the overlay ended");
+  std::vector<Condition> conds;
+  DWORD timeout = 0;
+  if (!ParseWait(rest, conds, timeout)) return fail("KEY=VALUE or KEY!=VALUE");
+  if (!WaitAll(s, conds, timeout, 50)) return fail(s.overlay->Running() ? "not met in time" : "the overlay ended");
+  return true;
+}
+
+bool Latency(Session& s, const std::string& rest, const Fail& fail) {
+  std::istringstream a(rest);
+  std::string label;
+  a >> label;
+  std::vector<Condition> conds;
+  DWORD timeout = 0;
+  if (!ParseWait(Trim(rest.substr(label.size())), conds, timeout)) return fail("KEY=VALUE or KEY!=VALUE");
+  if (!WaitAll(s, conds, timeout, kLatencyPollMs))
+    return fail(s.overlay->Running() ? "not met in time" : "the overlay ended");
+  std::cout << "latency " << label << " " << GetTickCount64() - s.lastSimDone << "\n";
+  return true;
 }
 
 bool Click(Session& s, const std::string& rest, const Fail& fail) {
@@ -184,7 +258,9 @@ constexpr Verb kVerbs[] = {
     {"setting", false, Setting},
     {"overlay", false, StartOverlay},
     {"sim", false, SimCommand},
+    {"pause", false, Pause},
     {"wait", true, WaitForHook},
+    {"latency", true, Latency},
     {"click", true, Click},
     {"query", true, Query},
     {"whereis", false, WhereIs},

@@ -31,6 +31,19 @@ TEST(VersionKey, KeyNeedsExactlyFourParts) {
   for (const char* t : {"", "1.2.85", "1.2.0.85.1", "1"}) EXPECT_EQ(VersionKeyFromText(t), "") << t;
 }
 
+TEST(VersionKey, EmptyPartCountsAsZero) {
+  struct Case {
+    const char* text;
+    const char* key;
+  } cases[] = {
+      {"1..0.85", "01085"},
+      {"1.2.0.", "01020"},
+      {"...", "000"},
+      {".2.0.85", "00285"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VersionKeyFromText(c.text), c.key) << c.text;
+}
+
 TEST(VersionKey, HalfWordsAreSigned) {
   EXPECT_EQ(HiWord(0x7FFF0000u), 32767);
   EXPECT_EQ(HiWord(0x80000000u), -32768);

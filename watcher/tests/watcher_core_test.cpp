@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 
 #include "platform/dialogs.h"
 #include "platform/settings.h"
@@ -12,7 +13,11 @@
 namespace ts {
 namespace {
 
-constexpr const char* kApp = "TsWatcherCoreTest";
+// The settings of the running case alone: the cases run side by side in one
+// Wine prefix, whose registry they would otherwise share.
+std::string App() {
+  return std::string("TsWatcherCoreTest.") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
 
 // Records what the watcher does and answers from a scripted desktop.
 struct FakePorts : WatcherPorts {
@@ -75,8 +80,8 @@ FoundTable Table(WindowHandle h, const std::string& name, int16_t room = 13) {
 class WatcherCore : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* key : {"NoAutoAttach", "NoShowStartInfo"}) DeleteSetting(kApp, "Settings", key);
-    module_.SettingsApp = kApp;
+    for (const char* key : {"NoAutoAttach", "NoShowStartInfo"}) DeleteSetting(App(), "Settings", key);
+    module_.SettingsApp = App();
     SetUpModule(module_, "http://site.example", "", L"C:\\TS");
   }
   void Load(const std::string& commandArg = "NOSHOWSTARTINFO") {
@@ -108,18 +113,18 @@ TEST_F(WatcherCore, AutoAttachSettingIsReadAsANumberAndWrittenBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "<absent>");
     if (c.stored)
-      SaveSetting(kApp, "Settings", "NoAutoAttach", c.stored);
+      SaveSetting(App(), "Settings", "NoAutoAttach", c.stored);
     else
-      DeleteSetting(kApp, "Settings", "NoAutoAttach");
+      DeleteSetting(App(), "Settings", "NoAutoAttach");
     WatcherModule m;
-    m.SettingsApp = kApp;
+    m.SettingsApp = App();
     m.CommandArg = "NOSHOWSTARTINFO";
     FakePorts p;
     Watcher w(m, p);
     w.FormLoad();
     EXPECT_EQ(m.AutoAttachOn, c.on);
     EXPECT_EQ(w.AutoAttachChecked(), c.on);
-    EXPECT_EQ(GetSetting(kApp, "Settings", "NoAutoAttach"), c.written);
+    EXPECT_EQ(GetSetting(App(), "Settings", "NoAutoAttach"), c.written);
     const auto items = w.MenuItems();
     EXPECT_EQ(items[3].Enabled, !c.on) << "the drag-and-drop start only while auto-attach is off";
   }
@@ -136,11 +141,11 @@ TEST_F(WatcherCore, WelcomeWindowBySettingAndCommandWord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored ? c.stored : "<absent>") + " / " + c.word);
     if (c.stored)
-      SaveSetting(kApp, "Settings", "NoShowStartInfo", c.stored);
+      SaveSetting(App(), "Settings", "NoShowStartInfo", c.stored);
     else
-      DeleteSetting(kApp, "Settings", "NoShowStartInfo");
+      DeleteSetting(App(), "Settings", "NoShowStartInfo");
     WatcherModule m;
-    m.SettingsApp = kApp;
+    m.SettingsApp = App();
     m.CommandArg = c.word;
     FakePorts p;
     Watcher w(m, p);
@@ -343,11 +348,11 @@ TEST_F(WatcherCore, TrayMessagesAndMenuActions) {
   EXPECT_TRUE(ports_.launches.empty());
   choose(TrayAction::ToggleAutoAttach);
   EXPECT_FALSE(module_.AutoAttachOn);
-  EXPECT_EQ(GetSetting(kApp, "Settings", "NoAutoAttach"), "1");
+  EXPECT_EQ(GetSetting(App(), "Settings", "NoAutoAttach"), "1");
   choose(TrayAction::RunMainProgram);
   EXPECT_EQ(ports_.launches, (std::vector<std::string>{""}));
   choose(TrayAction::ToggleAutoAttach);
-  EXPECT_EQ(GetSetting(kApp, "Settings", "NoAutoAttach"), "0");
+  EXPECT_EQ(GetSetting(App(), "Settings", "NoAutoAttach"), "0");
 
   // Rows without a tag, the heading and the dashes do nothing.
   ports_.menu = [](const std::vector<TrayMenuItem>&) { return static_cast<int>(RowItem(0)); };

@@ -190,6 +190,32 @@ TEST_F(WatcherWin, TrayIconLivesUntilExitOrQuitFile) {
   EXPECT_FALSE(app_->TrayWindow().Created());
 }
 
+// A restarted shell knows no icon and announces itself with "TaskbarCreated"
+// to every top-level window: the watcher's icon comes back; an icon taken
+// away before does not.
+TEST_F(WatcherWin, TrayIconComesBackWhenTheShellRestarts) {
+  Start();
+  HWND form = app_->TrayWindow().Hwnd();
+  ASSERT_TRUE(IconHolds(form));
+  const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  ASSERT_NE(taskbarCreated, 0u);
+  NOTIFYICONDATAW d{};
+  d.cbSize = sizeof d;
+  d.hWnd = form;
+  d.uID = kTrayIconId;
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &d));  // what the shell's restart does to it
+  ASSERT_FALSE(IconHolds(form));
+  SendMessageW(form, taskbarCreated, 0, 0);
+  EXPECT_TRUE(IconHolds(form));
+  // Twice in a row: still one icon, still there.
+  SendMessageW(form, taskbarCreated, 0, 0);
+  EXPECT_TRUE(IconHolds(form));
+
+  app_->RemoveTrayIcon();
+  SendMessageW(form, taskbarCreated, 0, 0);
+  EXPECT_FALSE(IconHolds(form));
+}
+
 TEST_F(WatcherWin, QuitFileEndsTheWatcherAtTheTick) {
   Start();
   HWND form = app_->TrayWindow().Hwnd();

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "platform/handles_win.h"
 #include "reading/simfonts.h"
 #include "platform/handles_win.h"
 #include "tools/tablesim/driver_win.h"
@@ -43,6 +50,57 @@ TEST(Tablesim, BuildsTheProfilesWindowsWithExactClasses) {
   auto blank = SimClient::Start("blank-class");
   ASSERT_TRUE(blank) << SimClient::LastError();
   EXPECT_EQ(ClassOf(blank->Window("table")), " ");
+}
+
+// Threads that keep the processor busy while they live.
+class BusyMachine {
+ public:
+  explicit BusyMachine(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i)
+      spinners_.emplace_back([this] {
+        while (!stop_) {
+        }
+      });
+  }
+  ~BusyMachine() {
+    stop_ = true;
+    for (auto& t : spinners_) t.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> spinners_;
+};
+
+std::string Hex(COLORREF c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+  return buf;
+}
+
+// A painting command returns once what it painted reads back from another
+// process through the window's device context, as the readers read: each of
+// many changes, made while the processor is busy, reads back right after its
+// reply, and so does the place it left.
+TEST(Tablesim, APaintReadsBackFromAnotherProcessAsSoonAsItsCommandReturns) {
+  auto sim = SimClient::Start("plain");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  HWND table = sim->Window("table");
+  ASSERT_NE(table, nullptr);
+  WindowDC dc(table);
+  const BusyMachine busy(std::max(2u, std::thread::hardware_concurrency() / 2));
+  int lastX = -1, lastY = -1;
+  COLORREF lastColour = 0;
+  for (int i = 0; i < 100; ++i) {
+    const COLORREF colour = RGB(40 + i % 200, 255 - i % 200, (i * 7) % 256);
+    const int x = 10 + (i * 53) % 700, y = 10 + (i * 29) % 500;
+    ASSERT_EQ(sim->Send("fill table spot " + std::to_string(x) + " " + std::to_string(y) + " 6 4 " + Hex(colour)), 1)
+        << sim->Log();
+    ASSERT_EQ(GetPixel(dc.Get(), x + 3, y + 2), colour) << "change " << i;
+    if (lastX >= 0 && (lastX + 3 < x || lastX + 3 >= x + 6 || lastY + 2 < y || lastY + 2 >= y + 4))
+      ASSERT_NE(GetPixel(dc.Get(), lastX + 3, lastY + 2), lastColour) << "change " << i << " left its old spot";
+    lastX = x, lastY = y, lastColour = colour;
+  }
 }
 
 TEST(Tablesim, RunsAtTheProfilesPathAndEndsOnClose) {
