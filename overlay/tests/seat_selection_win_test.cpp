@@ -420,7 +420,7 @@ TEST_F(SeatSelectionLayoutFile, MissingOrDamagedFileIsToldAndReadAgainAtTheNextC
   auto sim = SimClient::Start("poker-exe");
   ASSERT_TRUE(sim) << SimClient::LastError();
   Attach(*sim, 6);
-  ASSERT_EQ(State(), 1);
+  ASSERT_EQ(State(), OverlayPhase::WaitingForUser);
   const std::string name = Narrow1252(File());
 
   // No file: one box naming it, titled as the program's other errors.
@@ -429,7 +429,7 @@ TEST_F(SeatSelectionLayoutFile, MissingOrDamagedFileIsToldAndReadAgainAtTheNextC
   EXPECT_EQ(boxes[0].title, "Tablesage");
   EXPECT_EQ(boxes[0].style & kCritical, kCritical);
   EXPECT_NE(boxes[0].prompt.find(name + ": cannot be read"), std::string::npos) << boxes[0].prompt;
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
 
   // A damaged file: the box names the first bad line and its fault, and no
   // line of the file is taken.
@@ -443,14 +443,14 @@ TEST_F(SeatSelectionLayoutFile, MissingOrDamagedFileIsToldAndReadAgainAtTheNextC
   boxes = ClickDataBarKeepingBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].prompt.find(name + ", line "), std::string::npos) << boxes[0].prompt;
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
   EXPECT_TRUE(app_->Layouts.Texts.empty());
 
   // Repaired: the next click reads it and the seat buttons come.
   ASSERT_TRUE(CopyFileW(TableLayoutFilePath().c_str(), File().c_str(), FALSE));
   boxes = ClickDataBarKeepingBoxes();
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
   EXPECT_TRUE(app_->LayoutsLoaded);
 }
 

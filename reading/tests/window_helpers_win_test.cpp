@@ -87,26 +87,26 @@ TEST(WindowInfoWin, KeptProcessServesItsOwnWindowOnly) {
   HWND t = sim->Window("table");
   ASSERT_TRUE(t);
   KnownProcess known;
-  const WindowInfo first = GetWindowInfo(Wh(t), known);
+  const WindowInfo first = GetWindowInfo(ToWindowHandle(t), known);
   EXPECT_EQ(UCase(first.ExePath), UCase(sim->ExePath()));
-  EXPECT_EQ(known.Window, Wh(t));
+  EXPECT_EQ(known.Window, ToWindowHandle(t));
   EXPECT_EQ(known.ProcessId, sim->ProcessId());
   EXPECT_EQ(known.ExePath, first.ExePath);
 
   struct Case { WindowHandle window; uint32_t pid; bool kept; };
-  const Case cases[] = {{Wh(t), sim->ProcessId(), true},
-                        {Wh(t) + 4, sim->ProcessId(), false},
-                        {Wh(t), sim->ProcessId() + 4, false}};
+  const Case cases[] = {{ToWindowHandle(t), sim->ProcessId(), true},
+                        {ToWindowHandle(t) + 4, sim->ProcessId(), false},
+                        {ToWindowHandle(t), sim->ProcessId() + 4, false}};
   for (const auto& c : cases) {
     KnownProcess k{c.window, c.pid, "C:\\KEPT.EXE"};
-    const WindowInfo info = GetWindowInfo(Wh(t), k);
+    const WindowInfo info = GetWindowInfo(ToWindowHandle(t), k);
     EXPECT_EQ(info.ProcessId, sim->ProcessId());
     EXPECT_EQ(UCase(info.ExePath), c.kept ? "C:\\KEPT.EXE" : UCase(sim->ExePath()));
-    EXPECT_EQ(k.Window, Wh(t));
+    EXPECT_EQ(k.Window, ToWindowHandle(t));
   }
 
-  const WindowInfo place = GetWindowPlace(Wh(t));
-  EXPECT_EQ(place.hWnd, Wh(t));
+  const WindowInfo place = GetWindowPlace(ToWindowHandle(t));
+  EXPECT_EQ(place.hWnd, ToWindowHandle(t));
   EXPECT_EQ(place.Left, first.Left);
   EXPECT_EQ(place.Top, first.Top);
   EXPECT_EQ(place.Width, first.Width);
@@ -114,7 +114,7 @@ TEST(WindowInfoWin, KeptProcessServesItsOwnWindowOnly) {
   EXPECT_EQ(place.ProcessId, 0u);
   EXPECT_EQ(place.Title, "");
   ASSERT_TRUE(sim->Send("destroy table"));
-  EXPECT_EQ(GetWindowPlace(Wh(t)).hWnd, 0u);
+  EXPECT_EQ(GetWindowPlace(ToWindowHandle(t)).hWnd, 0u);
 }
 
 TEST(WindowInfoWin, UnrelatedClassGetsNoProcessEvenWithATableTitle) {
