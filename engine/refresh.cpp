@@ -119,29 +119,8 @@ void ClearDisplays(EngineContext& ctx) {
   v.SetCaption(EngineLabel::Advice, "");
 }
 
-}  // namespace
-
-void RefreshStuff(EngineContext& ctx) {
-  RefreshState& r = ctx.Refresh;
-  TableModel& m = ctx.Model;
-  EngineView& v = ctx.View;
-
-  // 1. Re-entry: only note the request; the running refresh's simulation sees
-  // it and the timer serves it afterwards.
-  if (r.RefreshBusy) {
-    StampRequest(ctx);
-    r.RefreshPending = true;
-    return;
-  }
-  // 2. Start.
-  r.RefreshBusy = true;
-  BusyGuard guard{r};
-  r.RefreshServedTick = r.RefreshRequestTick;
-
-  // The seat arrays hold ten seats; a larger count cannot be walked.
-  const int seats = m.SeatCount < 0 ? 0 : m.SeatCount > 10 ? 10 : m.SeatCount;
-
-  // 3. Folds, and whether any opponent is still in the hand.
+// Folds, and whether any opponent is still in the hand.
+void CountFolds(TableModel& m, int seats) {
   int folded = 0, opponentsIn = 0;
   for (int s = 1; s <= seats; ++s) {
     if (m.SeatState[s] >= 2) ++folded;
@@ -149,106 +128,144 @@ void RefreshStuff(EngineContext& ctx) {
   }
   m.FoldedCount = static_cast<int16_t>(folded);
   if (opponentsIn == 0) m.RememberedHoleCards[1] = m.RememberedHoleCards[2] = 0;
+}
 
-  // 4. Walk once round the table from the seat after the button. The place
-  // indexes start from 0 so that a walk that misses MySeat cannot leave the
-  // previous refresh's places behind.
+// Walks once round the table from the seat after the button, counting the
+// seated players and those still in the hand (`active`), and the player's
+// places among them. The place indexes start from 0 so that a walk that
+// misses MySeat cannot leave the previous refresh's places behind. False
+// when the walk did not pass the player's seat.
+bool WalkFromButton(TableModel& m, int seats, int& active) {
   m.SeatedCount = 0;
   m.MySeatedIndex = 0;
   m.MyActiveIndex = 0;
-  int active = 0;
+  active = 0;
+  if (seats <= 0) return false;
   bool sawMySeat = false;
-  if (seats > 0) {
-    int seat = m.DealerSeat + 1;
-    if (seat > seats) seat -= seats;
-    if (seat < 1 || seat > seats) seat = (((m.DealerSeat % seats) + seats) % seats) + 1;
-    for (int k = 0; k < seats; ++k) {
-      const bool mine = seat == m.MySeat;
-      if (m.SeatState[seat] != kSeatEmpty || mine) {
-        ++m.SeatedCount;
-        if (mine) m.MySeatedIndex = m.SeatedCount;
-      }
-      if (m.SeatState[seat] == kSeatInHand || mine) {
-        ++active;
-        if (mine) {
-          m.MyActiveIndex = static_cast<int16_t>(active);
-          sawMySeat = true;
-        }
-      }
-      seat = seat == seats ? 1 : seat + 1;
+  int seat = m.DealerSeat + 1;
+  if (seat > seats) seat -= seats;
+  if (seat < 1 || seat > seats) seat = (((m.DealerSeat % seats) + seats) % seats) + 1;
+  for (int k = 0; k < seats; ++k) {
+    const bool mine = seat == m.MySeat;
+    if (m.SeatState[seat] != kSeatEmpty || mine) {
+      ++m.SeatedCount;
+      if (mine) m.MySeatedIndex = m.SeatedCount;
     }
+    if (m.SeatState[seat] == kSeatInHand || mine) {
+      ++active;
+      if (mine) {
+        m.MyActiveIndex = static_cast<int16_t>(active);
+        sawMySeat = true;
+      }
+    }
+    seat = seat == seats ? 1 : seat + 1;
   }
-  if (!sawMySeat) return;
+  return sawMySeat;
+}
 
-  // 5. No hand to look at.
-  if (m.SeatedCount <= 1 || m.DealerSeat < 1) return;
-
-  // 6. Position among the players still in the hand (halves to even).
+// The position among the players still in the hand (halves to even) and its
+// label.
+void SetPosition(EngineContext& ctx, int active) {
+  TableModel& m = ctx.Model;
   if (active <= 1) {
     m.PositionPct = 100;
   } else {
     m.PositionPct = static_cast<int16_t>(std::nearbyint(100.0 / (active - 1) * (m.MyActiveIndex - 1)));
   }
+  ctx.View.SetCaption(EngineLabel::Position,
+                      m.BarContent.HandText == kNotInHand ? "" : PositionText(m.PositionPct));
+}
 
-  // 7. Position label.
-  v.SetCaption(EngineLabel::Position,
-               m.BarContent.HandText == kNotInHand ? "" : PositionText(m.PositionPct));
-
-  // 8. Blinds: heads up the button posts the small blind unless the option
-  // says the button is the big blind.
-  if (m.SeatedCount == 2 && !ctx.Opt.chkDBB) {
+// Heads up the button posts the small blind unless the option says the
+// button is the big blind.
+void SetBlinds(TableModel& m, bool buttonIsBigBlind) {
+  if (m.SeatedCount == 2 && !buttonIsBigBlind) {
     m.IsSmallBlind = m.MySeat == m.DealerSeat;
     m.IsBigBlind = !m.IsSmallBlind;
   } else {
     m.IsSmallBlind = m.MySeatedIndex == 1;
     m.IsBigBlind = m.MySeatedIndex == 2;
   }
+}
 
-  // 9. Hand stage; no hand once at most one player is left.
-  RefreshHandStageOfTable(m);
-
-  // 10. Folds by betting round; a fold code later than the current round
-  // counts under the current round.
+// Folds by betting round; a fold code later than the current round counts
+// under the current round.
+void CountFoldsByStage(TableModel& m, int seats) {
   for (int k = 2; k <= 5; ++k) m.FoldedByStage[k] = 0;
   const int current = m.HandStage + 1 < 2 ? 2 : m.HandStage + 1;
   for (int s = 1; s <= seats; ++s) {
     const int code = m.SeatState[s];
     if (code >= 2) ++m.FoldedByStage[code > current ? current : code];
   }
+}
 
-  // 11. Clear the result displays.
-  ClearDisplays(ctx);
-
-  // 12. Outs.
-  CountOuts(ctx);
-
-  // 13. Unknown cards and the branch into the odds.
+void CountUnknownCards(TableModel& m) {
   int known = 0;
   for (int c = 1; c <= 52; ++c)
     if (m.KnownCards[c]) ++known;
   m.UnknownCardCount = static_cast<int16_t>(52 - known);
+}
+
+// After the flop: the simulation, then the odds it found against the next
+// card or the river.
+void RunPostflopOdds(EngineContext& ctx) {
+  TableModel& m = ctx.Model;
+  EngineView& v = ctx.View;
+  v.SetCaption(EngineLabel::DrawOutCaption, "Drawing Out");
+  v.SetCaption(EngineLabel::WinOddsAgainst, "");
+  m.DrawOutOdds = 0;
+  if (ctx.Steps.Postflop) ctx.Steps.Postflop(ctx);
+  // A run that stopped for a shutdown wrote nothing more; neither does the
+  // refresh, as the windows may be gone.
+  if (ctx.Refresh.ShuttingDown) return;
+  // The simulation yields, so the stage is read again as it now stands.
+  if (m.HandStage == 4) {
+    v.SetCaption(EngineLabel::PotOddsCaption, "Pot odds vs: winning");
+    v.SetMidBarPicture(2);
+    v.SetCaption(EngineLabel::WinOddsAgainst, OddsAgainstText(m.WinOdds, 2, ctx.DecimalSeparator));
+  } else {
+    v.SetCaption(EngineLabel::PotOddsCaption, "Pot odds vs: drawing out");
+    v.SetMidBarPicture(1);
+    v.SetCaption(EngineLabel::WinOddsAgainst, OddsAgainstText(m.DrawOutOdds, 2, ctx.DecimalSeparator));
+  }
+}
+
+}  // namespace
+
+void RefreshStuff(EngineContext& ctx) {
+  RefreshState& r = ctx.Refresh;
+  TableModel& m = ctx.Model;
+  // Re-entry: only note the request; the running refresh's simulation sees
+  // it and the timer serves it afterwards.
+  if (r.RefreshBusy) {
+    StampRequest(ctx);
+    r.RefreshPending = true;
+    return;
+  }
+  r.RefreshBusy = true;
+  BusyGuard guard{r};  // clears RefreshBusy however the refresh ends
+  r.RefreshServedTick = r.RefreshRequestTick;
+
+  // The seat arrays hold ten seats; a larger count cannot be walked.
+  const int seats = m.SeatCount < 0 ? 0 : m.SeatCount > 10 ? 10 : m.SeatCount;
+  CountFolds(m, seats);
+  int active = 0;
+  if (!WalkFromButton(m, seats, active)) return;
+  // No hand to look at.
+  if (m.SeatedCount <= 1 || m.DealerSeat < 1) return;
+  SetPosition(ctx, active);
+  SetBlinds(m, ctx.Opt.chkDBB);
+  // No hand once at most one player is left.
+  RefreshHandStageOfTable(m);
+  CountFoldsByStage(m, seats);
+  ClearDisplays(ctx);
+  CountOuts(ctx);
+  CountUnknownCards(m);
   if (m.HandStage == 1) {
     if (ctx.Steps.Preflop) ctx.Steps.Preflop(ctx);
   } else if (m.HandStage >= 2 && m.HandStage <= 4) {
-    v.SetCaption(EngineLabel::DrawOutCaption, "Drawing Out");
-    v.SetCaption(EngineLabel::WinOddsAgainst, "");
-    m.DrawOutOdds = 0;
-    if (ctx.Steps.Postflop) ctx.Steps.Postflop(ctx);
-    // A run that stopped for a shutdown wrote nothing more; neither does the
-    // refresh, as the windows may be gone.
-    if (r.ShuttingDown) return;
-    // The simulation yields, so the stage is read again as it now stands.
-    if (m.HandStage == 4) {
-      v.SetCaption(EngineLabel::PotOddsCaption, "Pot odds vs: winning");
-      v.SetMidBarPicture(2);
-      v.SetCaption(EngineLabel::WinOddsAgainst, OddsAgainstText(m.WinOdds, 2, ctx.DecimalSeparator));
-    } else {
-      v.SetCaption(EngineLabel::PotOddsCaption, "Pot odds vs: drawing out");
-      v.SetMidBarPicture(1);
-      v.SetCaption(EngineLabel::WinOddsAgainst, OddsAgainstText(m.DrawOutOdds, 2, ctx.DecimalSeparator));
-    }
+    RunPostflopOdds(ctx);
   }
-  // 14. RefreshBusy is cleared by the guard.
 }
 
 }  // namespace ts

@@ -5,8 +5,9 @@
 
 namespace ts {
 
-// Bounds of one fetch. The fetch runs on the program's only thread, so a
-// server that trickles or streams without end must not hold it.
+// Bounds of one fetch. The caller waits for the fetch, which runs on a
+// thread of its own, at most DeadlineMs, so a server that trickles or
+// streams without end never holds the caller longer than that.
 struct FetchLimits {
   uint32_t ConnectTimeoutMs = 5000;
   uint32_t ReceiveTimeoutMs = 5000;  // longest wait for any one answer

@@ -41,6 +41,7 @@ if(WIN32)
 
   # Stands in for the update program in the tests.
   add_executable(ts_test_tsk_stub WIN32 tests/tsk_stub_win.cpp)
+  target_include_directories(ts_test_tsk_stub PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_options(ts_test_tsk_stub PRIVATE -municode)
 
   # The Windows tests run beside their own HTTP server and browser recorder

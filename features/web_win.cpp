@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "features/url_fetch.h"
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts {
@@ -32,12 +33,13 @@ struct FetchJob {
   ULONGLONG started = 0;
   std::mutex lock;  // guards everything below
   std::condition_variable finished;
-  // Written by the thread under the lock. Once `abandoned` is set the caller
-  // has closed them, and only it: a handle closed twice could be one that a
-  // later fetch holds by then.
-  HINTERNET session = nullptr;
-  HINTERNET connection = nullptr;  // only for addresses opened piecewise
-  HINTERNET request = nullptr;
+  // Written by the thread under the lock and used by it through the copies
+  // Keep returned. Once `abandoned` is set the caller has closed them, and
+  // only it: a handle closed twice could be one that a later fetch holds by
+  // then.
+  UniqueInternetHandle session;
+  UniqueInternetHandle connection;  // only for addresses opened piecewise
+  UniqueInternetHandle request;
   bool abandoned = false;
   bool done = false;
   std::string result;
@@ -46,21 +48,22 @@ struct FetchJob {
 // Closes the address handle first, then the session, each only when held.
 // Called with the lock held.
 void CloseHandles(FetchJob& job) {
-  if (job.request) InternetCloseHandle(job.request);
-  if (job.connection) InternetCloseHandle(job.connection);
-  if (job.session) InternetCloseHandle(job.session);
+  job.request.Reset();
+  job.connection.Reset();
+  job.session.Reset();
 }
 
 // Puts a new handle into the job, or closes it at once when the caller has
 // already given up. Returns the handle kept, or null.
-HINTERNET Keep(FetchJob& job, HINTERNET FetchJob::*slot, HINTERNET handle) {
+HINTERNET Keep(FetchJob& job, UniqueInternetHandle FetchJob::*slot, HINTERNET handle) {
+  UniqueInternetHandle owned(handle);
   std::lock_guard<std::mutex> hold(job.lock);
   if (job.abandoned) {
-    if (handle) InternetCloseHandle(handle);
+    owned.Reset();
     SetLastError(ERROR_INTERNET_OPERATION_CANCELLED);
     return nullptr;
   }
-  job.*slot = handle;
+  job.*slot = std::move(owned);
   return handle;
 }
 
@@ -95,7 +98,8 @@ long long AnnouncedLength(HINTERNET request) {
 // Opens the address and sends the request. HTTP addresses are opened piece by
 // piece so that the time-outs sit on the request itself: some WinINet builds
 // do not pass a session's receive time-out on to the wait for the answer.
-bool OpenAddress(FetchJob& job, const std::wstring& url) {
+// `request` is the request kept, null when none opened.
+bool OpenAddress(FetchJob& job, HINTERNET session, const std::wstring& url, HINTERNET& request) {
   const FetchLimits& limits = job.limits;
   constexpr DWORD kFlags = INTERNET_FLAG_RELOAD;
   URL_COMPONENTSW parts{};
@@ -106,9 +110,10 @@ bool OpenAddress(FetchJob& job, const std::wstring& url) {
   parts.dwUrlPathLength = 1;
   parts.dwExtraInfoLength = 1;
   if (!InternetCrackUrlW(url.c_str(), 0, 0, &parts) ||
-      (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS))
-    return Keep(job, &FetchJob::request,
-                InternetOpenUrlW(job.session, url.c_str(), nullptr, 0, kFlags, 0)) != nullptr;
+      (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)) {
+    request = Keep(job, &FetchJob::request, InternetOpenUrlW(session, url.c_str(), nullptr, 0, kFlags, 0));
+    return request != nullptr;
+  }
 
   auto part = [](const wchar_t* p, DWORD n) { return p ? std::wstring(p, n) : std::wstring(); };
   const std::wstring host = part(parts.lpszHostName, parts.dwHostNameLength);
@@ -120,14 +125,13 @@ bool OpenAddress(FetchJob& job, const std::wstring& url) {
   const std::wstring password = part(parts.lpszPassword, parts.dwPasswordLength);
   const HINTERNET connection =
       Keep(job, &FetchJob::connection,
-           InternetConnectW(job.session, host.c_str(), parts.nPort, user.empty() ? nullptr : user.c_str(),
+           InternetConnectW(session, host.c_str(), parts.nPort, user.empty() ? nullptr : user.c_str(),
                             password.empty() ? nullptr : password.c_str(), INTERNET_SERVICE_HTTP, 0, 0));
   if (!connection) return false;
   DWORD flags = kFlags;
   if (parts.nScheme == INTERNET_SCHEME_HTTPS) flags |= INTERNET_FLAG_SECURE;
-  const HINTERNET request = Keep(job, &FetchJob::request,
-                                 HttpOpenRequestW(connection, L"GET", object.c_str(), nullptr, nullptr,
-                                                  nullptr, flags, 0));
+  request = Keep(job, &FetchJob::request,
+                 HttpOpenRequestW(connection, L"GET", object.c_str(), nullptr, nullptr, nullptr, flags, 0));
   if (!request) return false;
   SetTimeout(request, INTERNET_OPTION_CONNECT_TIMEOUT, limits.ConnectTimeoutMs);
   SetTimeout(request, INTERNET_OPTION_SEND_TIMEOUT, limits.ReceiveTimeoutMs);
@@ -153,8 +157,8 @@ std::string Fetch(FetchJob& job) {
   InternetSetOptionW(session, INTERNET_OPTION_CONNECT_RETRIES, &retries, sizeof retries);
 
   const std::wstring wurl = Widen1252(job.url);
-  if (!OpenAddress(job, wurl)) return Failure("ERR2_", GetLastError());
-  const HINTERNET request = job.request;
+  HINTERNET request = nullptr;
+  if (!OpenAddress(job, session, wurl, request)) return Failure("ERR2_", GetLastError());
 
   std::string text;
   char buffer[kChunk];

@@ -10,7 +10,7 @@ target_link_libraries(ts_options_core PUBLIC ts_services_core ts_features_forms 
 ts_add_gtest(NAME options_core_tests SOURCES tests/shortcuts_test.cpp LIBS ts_options_core)
 
 if(WIN32)
-  add_library(ts_options_win STATIC shortcuts_win.cpp form1_win.cpp module1_win.cpp)
+  add_library(ts_options_win STATIC shortcuts_win.cpp options_window_win.cpp options_start_win.cpp)
   target_link_libraries(ts_options_win PUBLIC ts_options_core ts_platform_win ole32 shell32 uuid)
 
   # The program's icon, drawn by a script of ours at build time.

@@ -1,7 +1,7 @@
 // TS_Options.exe: the options utility.
 #include <windows.h>
 
-#include "options/module1_win.h"
+#include "options/options_start_win.h"
 #include "platform/app_win.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

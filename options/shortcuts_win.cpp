@@ -7,6 +7,7 @@
 #include <shobjidl.h>
 
 #include "options/com_ref_win.h"
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts::options {
@@ -14,22 +15,6 @@ namespace {
 
 // A listing that yields only these is no normal file.
 constexpr DWORD kNotNormal = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-
-// Closes a directory listing.
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE h) : h_(h) {}
-  ~FindHandle() {
-    if (Valid()) FindClose(h_);
-  }
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
 
 // Leaves the process's error mode as it was.
 class QuietErrorMode {
@@ -41,20 +26,6 @@ class QuietErrorMode {
 
  private:
   UINT old_;
-};
-
-// Frees what the shell allocated for a returned path.
-class ShellString {
- public:
-  ShellString() = default;
-  ~ShellString() { CoTaskMemFree(p_); }
-  ShellString(const ShellString&) = delete;
-  ShellString& operator=(const ShellString&) = delete;
-  PWSTR* Put() { return &p_; }
-  PCWSTR Get() const { return p_; }
-
- private:
-  PWSTR p_ = nullptr;
 };
 
 const KNOWNFOLDERID* KnownFolderOf(int32_t index) {
@@ -90,7 +61,7 @@ bool SaveShortcut(const std::wstring& linkPath, const std::string& name, const s
 std::wstring GetSpecialFolder(int32_t index) {
   const KNOWNFOLDERID* id = KnownFolderOf(index);
   if (!id) return {};
-  ShellString path;
+  UniqueCoTaskString path;
   // The path may be filled in even when the shell reports a failure (Wine
   // does so for a folder that is missing): only the result counts.
   if (SHGetKnownFolderPath(*id, KF_FLAG_DEFAULT, nullptr, path.Put()) != S_OK || !path.Get())
@@ -111,8 +82,8 @@ bool FileExists(const std::wstring& path) {
   const std::wstring pattern = path.back() == L'\\' ? path + L"*" : path;
   QuietErrorMode quiet;
   WIN32_FIND_DATAW fd;
-  FindHandle find(FindFirstFileW(pattern.c_str(), &fd));
-  if (!find.Valid()) return false;
+  UniqueFindHandle find(FindFirstFileW(pattern.c_str(), &fd));
+  if (!find) return false;
   do {
     if ((fd.dwFileAttributes & kNotNormal) == 0) return true;
   } while (FindNextFileW(find.Get(), &fd));

@@ -35,7 +35,6 @@ void RunAmountsStep(EngineContext& engine, const OverlayState& overlay, int16_t 
   TableModel& m = engine.Model;
   const std::string& potOverride = overlay.PotOverrideText;
   const std::string& callOverride = overlay.CallOverrideText;
-  // 1.
   engine.View.SetForeColor(EngineLabel::PotOdds, kColorBlack);
   // 2. The MpPoker family's amounts are read once their form is recognised.
   if (!ports.PotReadEnabled) ports.PotReadEnabled = IsMpPokerRoom(roomId) ? ports.Readers.DetectDollarAmounts() : true;
@@ -43,7 +42,6 @@ void RunAmountsStep(EngineContext& engine, const OverlayState& overlay, int16_t 
   const bool seated = m.MySeat >= 1 && m.MySeat <= 10;
   const bool inHand = seated && m.SeatState[static_cast<size_t>(m.MySeat)] == kSeatInHand;
   const bool potOdds = engine.Opt.chkPotOdds;
-  // 3.
   if ((potOverride.empty() || callOverride.empty()) && inHand && potOdds && ports.PotReadEnabled) {
     bool amountsChanged = false;
     {
@@ -80,7 +78,6 @@ void RunAmountsStep(EngineContext& engine, const OverlayState& overlay, int16_t 
     if (amountsChanged && !changed) ComputeAdvice(engine);
     return;
   }
-  // 4.
   m.PotSize = 0;
   m.AmountToCall = 0;
   m.PotOddsRatio = 0;

@@ -4,13 +4,12 @@
 
 #include "engine/engine_view.h"
 #include "engine/top_holdings.h"
+#include "overlay/parked.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
 
 namespace ts {
 namespace {
-
-constexpr int kParkedLeft = 10000;
 
 // The needle's twelve positions, from flat left (fold) over upright (between
 // check and bet) to flat right (raise). A gauge below `below` takes the
@@ -118,12 +117,12 @@ void DrawDataBar(DataBarCanvas& c, const DataBarContent& bar, const DataBarLook&
   DrawWinOddsText(c, bar.WinOddsText, look);
 }
 
-PromptPage PromptPageFor(bool readingPaused, uint8_t overlayState) {
+PromptPage PromptPageFor(bool readingPaused, OverlayPhase phase) {
   if (readingPaused) return PromptPage::kError;
-  switch (overlayState) {
-    case 1: return PromptPage::kStart;
-    case 5: return PromptPage::kSeat;
-    case 6: return PromptPage::kSeated;
+  switch (phase) {
+    case OverlayPhase::WaitingForUser: return PromptPage::kStart;
+    case OverlayPhase::SeatSelection: return PromptPage::kSeat;
+    case OverlayPhase::Reading: return PromptPage::kSeated;
     default: return PromptPage::kNothing;
   }
 }

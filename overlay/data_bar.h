@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/table_model.h"
+#include "overlay/overlay_state.h"
 #include "overlay/startup.h"
 
 namespace ts {
@@ -111,7 +112,7 @@ enum class PromptPage {
   kSeat,     // state 5: the seat question
   kSeated,   // state 6: only the seated background
 };
-PromptPage PromptPageFor(bool readingPaused, uint8_t overlayState);
+PromptPage PromptPageFor(bool readingPaused, OverlayPhase phase);
 
 struct PromptTexts {
   std::string AppTitle;     // "Tablesage"
@@ -141,7 +142,7 @@ struct BarPoint {
   bool operator==(const BarPoint&) const = default;
 };
 // Where room 69's bar belongs in overlay pixels: under the first board card,
-// or parked at x 10000 while the client shows something else. Nothing for
+// or parked at x kParkedLeft while the client shows something else. Nothing for
 // any other room or without a table.
 std::optional<BarPoint> Room69BarPoint(const BarPlacementFacts& f);
 

@@ -11,6 +11,8 @@
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "reading/windows/client_finders_win.h"
+#include "reading/windows/window_helpers_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -94,7 +96,7 @@ void PictureBoxBarCanvas::CopySuit(int spriteX, int x, int y) {
                     kSuitCellHeight);
 }
 
-// ------------------------------------------------------------ frmSkin
+// ------------------------------------------------------------ the overlay window
 
 namespace {
 
@@ -111,38 +113,38 @@ DataBarLook LookOf(const OverlayProgram& app, const SchemeArt& art) {
 
 }  // namespace
 
-void SkinForm::DrawDataBarPrompt() {
+void OverlayWindow::DrawDataBarPrompt() {
   picDataBar_.SetVisible(true);
   picDataBar_.SetCursor(nullptr);
   const PromptPage page = PromptPageFor(st_.ReadingPaused, st_.State);
   PromptTexts texts;
   texts.AppTitle = AppTitle();
   texts.VersionText = PromptVersionText(GetAppVersionText());
-  texts.StatusText = lbllbl_.Caption();
+  texts.StatusText = statusLabel_.Caption();
   PictureBoxBarCanvas canvas(picDataBar_, Art);
   DrawPromptPage(canvas, page, texts, LookOf(app_, Art));
   if (page == PromptPage::kStart) picDataBar_.SetCursor(LinkHandCursor());
   ApplyFormTransparency(form_);
 }
 
-void SkinForm::DrawDataBar(const DataBarContent& bar) {
+void OverlayWindow::DrawDataBar(const DataBarContent& bar) {
   PictureBoxBarCanvas canvas(picDataBar_, Art);
   ts::DrawDataBar(canvas, bar, LookOf(app_, Art));
 }
 
-void SkinForm::DrawHandText(const std::string& text) {
+void OverlayWindow::DrawHandText(const std::string& text) {
   PictureBoxBarCanvas canvas(picDataBar_, Art);
   ts::DrawHandText(canvas, text, LookOf(app_, Art));
 }
 
-void SkinForm::PlaceDataBar(const TablePoint& firstBoardCard) {
+void OverlayWindow::PlaceDataBar(const TablePoint& firstBoardCard) {
   BarPlacementFacts f;
   f.HasTable = table_.TableWindow != nullptr;
   f.RoomId = app_.Reading.Room.RoomId;
   if (!f.HasTable || f.RoomId != 69) return;
   f.FirstBoardCardX = firstBoardCard.X;
   f.FirstBoardCardY = firstBoardCard.Y;
-  f.FullSizeTable = IsFullSizeBodogTable(reinterpret_cast<WindowHandle>(table_.TableWindow));
+  f.FullSizeTable = IsFullSizeBodogTable(ToWindowHandle(table_.TableWindow));
   POINT table{0, 0}, overlay{0, 0};
   ClientToScreen(table_.TableWindow, &table);
   ClientToScreen(form_.Hwnd(), &overlay);
@@ -150,7 +152,7 @@ void SkinForm::PlaceDataBar(const TablePoint& firstBoardCard) {
   f.TableClientY = table.y;
   f.OverlayClientX = overlay.x;
   f.OverlayClientY = overlay.y;
-  f.StatusText = lbllbl_.Caption();
+  f.StatusText = statusLabel_.Caption();
   const std::optional<BarPoint> p = Room69BarPoint(f);
   if (!p || (p->X == st_.DataBarHomeLeft && p->Y == st_.DataBarHomeTop)) return;
   st_.DataBarHomeLeft = p->X;
@@ -160,7 +162,7 @@ void SkinForm::PlaceDataBar(const TablePoint& firstBoardCard) {
   st_.RegionDirty = true;
 }
 
-void SkinForm::ApplyColorScheme(int scheme) {
+void OverlayWindow::ApplyColorScheme(int scheme) {
   if (scheme < 0 || scheme >= kSchemeCount) return;
   Art.Scheme = static_cast<int16_t>(scheme);
   // Pictures.
@@ -168,21 +170,21 @@ void SkinForm::ApplyColorScheme(int scheme) {
   picTopBar_.SetBackColor(PictureEdgeColor(top));
   picTopBar_.Cls();
   picTopBar_.PaintPicture(top, 0, 0);
-  Art.Background = st_.State == 6 ? BarPicture::kDataBar : BarPicture::kSplash;
+  Art.Background = st_.State == OverlayPhase::Reading ? BarPicture::kDataBar : BarPicture::kSplash;
   PictureBoxBarCanvas(picDataBar_, Art).Clear();
   for (Image& here : imgHere_) here.SetPicture(Art.Get(SchemePicture::kHere, scheme));
   // Colours of the top bar.
   const SchemeColorSet& colors = app_.Startup.Schemes[static_cast<size_t>(scheme)];
-  lbllbl_.SetForeColor(colors.StatusText);
+  statusLabel_.SetForeColor(colors.StatusText);
   for (Label* link : {&lblExit_, &lblChangeSeat_, &lblDetach_, &lblAdviceLevels_, &lblOptions_, &lblHelp_})
     link->SetForeColor(colors.LinkText);
   lblOptions_.SetBackColor(colors.LinkText == 0 ? kColorWhite : kOptionsHighlight);
   detail::Fire(Art.onApplied, scheme);
   // The bar in the new colours.
-  if (st_.State >= 6) DrawDataBar(app_.Model.BarContent);
+  if (st_.State == OverlayPhase::Reading) DrawDataBar(app_.Model.BarContent);
   else DrawDataBarPrompt();
 }
 
-void ApplyColorScheme(SkinForm& skin, int scheme) { skin.ApplyColorScheme(scheme); }
+void ApplyColorScheme(OverlayWindow& skin, int scheme) { skin.ApplyColorScheme(scheme); }
 
 }  // namespace ts

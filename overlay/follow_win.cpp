@@ -10,31 +10,27 @@
 #include "platform/app_win.h"
 #include "reading/core/rooms.h"
 #include "reading/windows/window_helpers_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
 
-void SkinForm::SyncWithWindow() {
-  // 1.
+void OverlayWindow::SyncWithWindow() {
   HWND followed = FollowedWindow();
   if (!followed) return;
   const int16_t room = app_.Reading.Room.RoomId;
-  // 2.
-  ResizeTableWindow(room, W(table_.TableWindow));
-  // 3.
+  ResizeTableWindow(room, ToWindowHandle(table_.TableWindow));
   if (st_.RegionDirty) {
     st_.RegionDirty = false;
     ApplyFormTransparency(form_);
   }
   // 4. Only what can change: the window keeps its class and process.
-  const WindowInfo info = GetWindowPlace(W(followed));
-  const bool minimised = GetWindowShowState(W(followed)) == 1;
+  const WindowInfo info = GetWindowPlace(ToWindowHandle(followed));
+  const bool minimised = GetWindowShowState(ToWindowHandle(followed)) == 1;
   FollowFacts facts{info.hWnd == 0, room, info.Width, st_.AttachWidth, minimised, st_.TopmostDropped};
   switch (DecideFollow(facts)) {
     case FollowAction::kDetach: lblDetach_Click(); return;
@@ -48,7 +44,7 @@ void SkinForm::SyncWithWindow() {
   // 7.1
   if (!form_.Visible()) form_.Show();
   // 7.2
-  if (st_.State > 1) {
+  if (st_.State >= OverlayPhase::SeatSelection) {
     const auto sats = app_.Sats.All();
     for (size_t i = 0; i < sats.size(); ++i)
       if (app_.Model.MySeat > 0 && !sats[i]->Visible() && st_.ShowSatellite[i]) sats[i]->Show();
@@ -68,22 +64,22 @@ void SkinForm::SyncWithWindow() {
                                   &lblChangeSeat_};
   std::array<int32_t, 6> widths{};
   for (size_t i = 0; i < labels.size(); ++i) widths[i] = static_cast<int32_t>(labels[i]->Width());
-  const TopBarLayout layout = LayOutTopBar(barWidth, widths, static_cast<int32_t>(lbllbl_.Left()));
+  const TopBarLayout layout = LayOutTopBar(barWidth, widths, static_cast<int32_t>(statusLabel_.Left()));
   for (size_t i = 0; i < labels.size(); ++i) labels[i]->Move(layout.Lefts[i], labels[i]->Top());
-  lbllbl_.Move(lbllbl_.Left(), lbllbl_.Top(), layout.StatusWidth, lbllbl_.Height());
+  statusLabel_.Move(statusLabel_.Left(), statusLabel_.Top(), layout.StatusWidth, statusLabel_.Height());
 }
 
-void SkinForm::WatchActiveWindow() {
+void OverlayWindow::WatchActiveWindow() {
   // Nothing acts on a table that is not attached yet: from the start of an
   // attach until it follows the table, and after a refusal.
   if (!table_.TableWindow || !tmrSyncWithWindow_.Enabled()) return;
   const int16_t room = app_.Reading.Room.RoomId;
   HWND fg = GetForegroundWindow();
-  ResizeTableWindow(room, W(table_.TableWindow));
+  ResizeTableWindow(room, ToWindowHandle(table_.TableWindow));
   HWND tableWin = table_.TableWindow;
   if (FollowsTopLevelWindow(room)) {
-    fg = H(GetTopLevelWindow(W(fg)));
-    tableWin = H(GetTopLevelWindow(W(table_.TableWindow)));
+    fg = ToHwnd(GetTopLevelWindow(ToWindowHandle(fg)));
+    tableWin = ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)));
   }
   if (fg != tableWin) {
     // Covered only by the overlay (the user clicked it)?
@@ -131,27 +127,28 @@ void SkinForm::WatchActiveWindow() {
   }
 }
 
-void SkinForm::BringPokerWindowToFront() {
+void OverlayWindow::BringPokerWindowToFront() {
   if (table_.TableWindow) SetForegroundWindow(table_.TableWindow);
 }
 
-HWND SkinForm::WindowAtPoint(int32_t x, int32_t y) {
+HWND OverlayWindow::WindowAtPoint(int32_t x, int32_t y) {
   const int16_t room = app_.Reading.Room.RoomId;
-  if (room == 69 || room == 10) return H(TopLevelWindowFromPoint(x, y));
-  return H(WindowFromXY(x, y));
+  if (room == 69 || room == 10) return ToHwnd(TopLevelWindowFromPoint(x, y));
+  return ToHwnd(WindowFromXY(x, y));
 }
 
-bool SkinForm::IsFormCovered(Form& f) {
+bool OverlayWindow::IsFormCovered(Form& f) {
   if (!f.Visible()) return false;
   const double cx = (f.LeftTwips() + f.WidthTwips() / 2.0) / TwipsPerPixelX();
   const double cy = (f.TopTwips() + f.HeightTwips() / 2.0) / TwipsPerPixelY();
-  return H(WindowFromXY(Round(cx), Round(cy))) != f.Hwnd();
+  return ToHwnd(WindowFromXY(Round(cx), Round(cy))) != f.Hwnd();
 }
 
-void SkinForm::MoveFormOffTable(Form& f) {
+void OverlayWindow::MoveFormOffTable(Form& f) {
   if (!table_.TableWindow) return;
-  HWND table = app_.Reading.Room.RoomId == 69 ? H(GetTopLevelWindow(W(table_.TableWindow))) : table_.TableWindow;
-  const WindowInfo info = GetWindowPlace(W(table));
+  HWND table = app_.Reading.Room.RoomId == 69 ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
+                                               : table_.TableWindow;
+  const WindowInfo info = GetWindowPlace(ToWindowHandle(table));
   const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};
   const auto moved =
       ts::MoveFormOffTable(form, {info.Left, info.Top, info.Width, info.Height}, TwipsPerPixelX(), TwipsPerPixelY());

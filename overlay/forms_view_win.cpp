@@ -45,10 +45,10 @@ Label& FormsEngineView::ChartLabel(ChartColumn col, int row) const {
 void FormsEngineView::DrawDataBar(const DataBarContent& bar) {
   app_.Sats.PotOdds.lblHand.SetCaption(bar.HandText);
   app_.Sats.PotOdds.lblAdvice.SetCaption(bar.AdviceText);
-  app_.Skin.DrawDataBar(bar);
+  app_.OverlayWin.DrawDataBar(bar);
 }
 
-void FormsEngineView::DrawHandText(std::string_view text) { app_.Skin.DrawHandText(std::string(text)); }
+void FormsEngineView::DrawHandText(std::string_view text) { app_.OverlayWin.DrawHandText(std::string(text)); }
 
 void FormsEngineView::SetCaption(EngineLabel label, std::string_view text) {
   LabelOf(label).SetCaption(std::string(text));
@@ -100,7 +100,7 @@ void FormsEngineView::DrawOutCard(int row, const OutCardGlyph& g) {
   box.SetForeColor(g.RankColor);
   box.PrintAt(g.RankX, g.RankY, std::string(1, g.RankChar));
   box.SetForeColor(kColorBlack);
-  const Picture& strip = app_.Skin.Art.SuitStrip();
+  const Picture& strip = app_.OverlayWin.Art.SuitStrip();
   if (!strip.Empty())
     box.PaintPicture(strip, g.SuitX, g.SuitY, kSuitDrawWidth, kSuitDrawHeight, g.SpriteOffset, 0,
                      kSuitCellWidth, kSuitCellHeight);
@@ -114,7 +114,7 @@ void FormsEngineView::DrawTopHands(const TopHandList& list) {
   TopHandsForm& t = app_.Sats.TopHands;
   const TopHandsDrawing d = DrawTopHandsData(list, app_.Model.HoleCards[1], app_.Model.HoleCards[2],
                                              app_.Opt.chk4Color, static_cast<int>(t.picTopCards.Width()));
-  t.DrawTopHands(d, app_.Skin.Art.SuitStrip());
+  t.DrawTopHands(d, app_.OverlayWin.Art.SuitStrip());
 }
 
 }  // namespace ts

@@ -20,6 +20,7 @@
 #include "services/files_win.h"
 #include "services/language.h"
 #include "services/registry_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -37,8 +38,8 @@ OverlayProgram::OverlayProgram()
     : SiteAddress(kSiteAddress),
       Pump([] { DoEvents(); }),
       RandomDraws(Generator),
-      Skin(*this),
-      Drop(*this),
+      OverlayWin(*this),
+      AttachWin(*this),
       CallUrl(*this) {
   Engine.reset(new EngineContext{Model, Opt, Refresh, View, Tables, Time, Pump, RandomDraws});
 }
@@ -46,8 +47,8 @@ OverlayProgram::OverlayProgram()
 OverlayProgram::~OverlayProgram() { tmrCheckRefresh.SetEnabled(false); }
 
 void OpenUserManual(OverlayProgram& app) {
-  app.Skin.Load();
-  OpenWebPage(app.Startup.UserManualUrl, app.Skin.Window().Hwnd());
+  app.OverlayWin.Load();
+  OpenWebPage(app.Startup.UserManualUrl, app.OverlayWin.Window().Hwnd());
 }
 
 std::string ReadDebugSetting(const OverlayProgram& app, const std::string& key) {
@@ -63,17 +64,17 @@ void CallUrlForm::Load() {
   b.width = 1215;
   b.height = 495;
   b.caption = "Close";
-  command1_.Create(form_, b);
-  command1_.onClick = [this] { Command1_Click(); };
-  timer1_.SetInterval(1);
-  timer1_.onTimer = [this] { Timer1_Timer(); };
-  timer1_.SetEnabled(true);
+  closeButton_.Create(form_, b);
+  closeButton_.onClick = [this] { CloseButton_Click(); };
+  fetchTimer_.SetInterval(1);
+  fetchTimer_.onTimer = [this] { FetchTimer_Timer(); };
+  fetchTimer_.SetEnabled(true);
   form_.Load();
 }
 
-void CallUrlForm::Timer1_Timer() {
+void CallUrlForm::FetchTimer_Timer() {
   if (ticked_) {
-    timer1_.SetEnabled(false);
+    fetchTimer_.SetEnabled(false);
     return;
   }
   ticked_ = true;
@@ -82,25 +83,16 @@ void CallUrlForm::Timer1_Timer() {
   EndProgram(0);
 }
 
-void CallUrlForm::Command1_Click() {
+void CallUrlForm::CloseButton_Click() {
   form_.Unload();
   EndProgram(0);
 }
 
-void RunMain(OverlayProgram& app, const std::string& arguments) {
-  SetAppTitle("Tablesage");
-  // 1.
-  LoadLanguage(app.Texts, 0, AppTitle());
-  // 2, 3.
-  StartupInputs in;
-  in.Arguments = arguments;
-  StartupValues first = MakeStartupValues(in);
-  if (ModeForWord(first.CommandArg) == StartMode::kUrl) {
-    app.Startup.CommandArg = first.CommandArg;
-    app.CallUrl.Load();
-    return;
-  }
-  // 4 - 14.
+namespace {
+
+// The start-up values of a start that attaches (with a handle or through the
+// attach window): the machine, the folder and the debug settings.
+void ReadStartupValues(OverlayProgram& app, StartupInputs& in) {
   in.Now = GetTickCount();
   in.AffiliateId = ReadAffiliateId();
   in.SiteAddress = app.SiteAddress;
@@ -113,7 +105,10 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   in.DebugIniExists = FileExists(app.AppFolderWide + L"TS.ini");
   in.UseDebugValue = in.DebugIniExists ? ReadDebugSetting(app, "UseDebug") : "";
   app.Startup = MakeStartupValues(in);
+}
 
+// Seeds the program's random draws from the time of day and the date.
+void SeedRandomDraws(OverlayProgram& app) {
   SYSTEMTIME today;
   GetLocalTime(&today);
   Random timerDraws;
@@ -125,11 +120,11 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   seeds.Month = today.wMonth;
   seeds.Year = today.wYear;
   app.Generator.Seed(std::bit_cast<uint64_t>(MakeRandomSeed(seeds)));
-  LoadHoleTables(app.Tables);
-  if (app.Startup.DebugMode) MessageBeep(MB_OK);
+}
 
-  // The engine: its steps, its stamps, the amount classifier and the
-  // scorer's failure notice; the 100 ms refresh timer drives it.
+// The engine: its steps, its stamps, the amount classifier and the scorer's
+// failure notice; the 100 ms refresh timer drives it.
+void StartEngine(OverlayProgram& app) {
   app.Engine->Steps = AnalysisSteps();
   app.Engine->DecimalSeparator = SystemDecimalSeparator();
   InitRefreshState(*app.Engine);
@@ -138,24 +133,49 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   app.tmrCheckRefresh.SetInterval(100);
   app.tmrCheckRefresh.onTimer = [&app] { CheckRefresh(*app.Engine); };
   app.tmrCheckRefresh.SetEnabled(true);
+}
 
-  // 15. Handle mode.
-  if (app.Startup.StartedWithHandle) {
-    WindowHandle table = app.Startup.HandleArg;
-    const WindowInfo info = GetWindowInfo(table);
-    if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
-    app.PendingTable = reinterpret_cast<HWND>(table);
-    app.Skin.Load();
-    app.Skin.State().OverlayReady = 0;
-    app.Skin.Window().Show();
-    return;
-  }
-  // 16. Attach-window mode.
+// Handle mode: the overlay shows at once and attaches to the table named on
+// the command line (a Bodog table through its pane).
+void ShowOverlayForHandle(OverlayProgram& app) {
+  WindowHandle table = app.Startup.HandleArg;
+  const WindowInfo info = GetWindowInfo(table);
+  if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
+  app.PendingTable = ToHwnd(table);
+  app.OverlayWin.Load();
+  app.OverlayWin.State().OverlayReady = 0;
+  app.OverlayWin.Window().Show();
+}
+
+// Attach-window mode: the update check, then the attach window.
+void ShowAttachWindow(OverlayProgram& app) {
   const WebAddresses web{app.Startup.DownloadUrl, app.Startup.UserManualUrl, app.Startup.VersionFileUrl};
   CheckForUpdate(app.Texts, MainProgramUpdateCheck(AppTitle(), web, app.AppFolderWide,
-                                                   [&app] { return app.Drop.Window().Hwnd(); }));
-  app.Drop.Load();
-  app.Drop.Window().Show();
+                                                   [&app] { return app.AttachWin.Window().Hwnd(); }));
+  app.AttachWin.Load();
+  app.AttachWin.Window().Show();
+}
+
+}  // namespace
+
+void RunMain(OverlayProgram& app, const std::string& arguments) {
+  SetAppTitle("Tablesage");
+  LoadLanguage(app.Texts, 0, AppTitle());
+  StartupInputs in;
+  in.Arguments = arguments;
+  const StartupValues first = MakeStartupValues(in);
+  if (ModeForWord(first.CommandArg) == StartMode::kUrl) {
+    app.Startup.CommandArg = first.CommandArg;
+    app.CallUrl.Load();
+    return;
+  }
+  ReadStartupValues(app, in);
+  SeedRandomDraws(app);
+  LoadHoleTables(app.Tables);
+  if (app.Startup.DebugMode) MessageBeep(MB_OK);
+  StartEngine(app);
+  if (app.Startup.StartedWithHandle) return ShowOverlayForHandle(app);
+  ShowAttachWindow(app);
 }
 
 }  // namespace ts

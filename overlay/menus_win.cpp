@@ -85,18 +85,18 @@ const HScrollBar& OptionPanels::Slider(OptionSlider s) const {
 }
 
 Label& OptionPanels::Link(OptionPanel p) {
-  return p == OptionPanel::PlayingStyle ? app_.Skin.AdviceLevelsLink() : app_.Skin.OptionsLink();
+  return p == OptionPanel::PlayingStyle ? app_.OverlayWin.AdviceLevelsLink() : app_.OverlayWin.OptionsLink();
 }
 
 void OptionPanels::CreatePlayingStyle() {
   PictureBoxArgs pa;
-  pa.left = kPanelParked;
+  pa.left = kParkedLeft;
   pa.top = kPanelTop;
   pa.width = 315;
   pa.height = 393;
   pa.backColor = kPanelBack;
   pa.border = true;
-  picMnuAdviceLevels_.Create(app_.Skin.Window(), pa);
+  picMnuAdviceLevels_.Create(app_.OverlayWin.Window(), pa);
   PictureBox& p = picMnuAdviceLevels_;
 
   Label2_.Create(p, Text(0, 0, 313, 17, "Before the Flop"));
@@ -164,13 +164,13 @@ void OptionPanels::CreatePlayingStyle() {
 
 void OptionPanels::CreateOptions() {
   PictureBoxArgs pa;
-  pa.left = kPanelParked;
+  pa.left = kParkedLeft;
   pa.top = kPanelTop;
   pa.width = 127;
   pa.height = 360;
   pa.backColor = kPanelBack;
   pa.border = true;
-  picMnuOptions_.Create(app_.Skin.Window(), pa);
+  picMnuOptions_.Create(app_.OverlayWin.Window(), pa);
   PictureBox& p = picMnuOptions_;
 
   const struct {
@@ -212,7 +212,7 @@ void OptionPanels::CreateOptions() {
 }
 
 void OptionPanels::Load() {
-  if (loaded_ || !app_.Skin.Window().Created()) return;
+  if (loaded_ || !app_.OverlayWin.Window().Created()) return;
   menus_.Store.App = app_.SettingsApp;
   CreatePlayingStyle();
   CreateOptions();
@@ -247,31 +247,33 @@ void OptionPanels::Load() {
   lblResetDefaults_.onClick = [this] { menus_.lblResetDefaults_Click(); };
   lblExitMnuAdvice_.onClick = [this] { menus_.lblAdviceLevels_MouseUp(); };
   lblExitMnuOptions_.onClick = [this] { menus_.lblOptions_MouseUp(); };
-  app_.Skin.AdviceLevelsLink().onMouseUp = [this](const MouseEvent&) { menus_.lblAdviceLevels_MouseUp(); };
-  app_.Skin.OptionsLink().onMouseUp = [this](const MouseEvent&) { menus_.lblOptions_MouseUp(); };
-  app_.Skin.HelpLink().onMouseUp = [this](const MouseEvent&) { OpenUserManual(app_); };
+  app_.OverlayWin.AdviceLevelsLink().onMouseUp = [this](const MouseEvent&) {
+    menus_.lblAdviceLevels_MouseUp();
+  };
+  app_.OverlayWin.OptionsLink().onMouseUp = [this](const MouseEvent&) { menus_.lblOptions_MouseUp(); };
+  app_.OverlayWin.HelpLink().onMouseUp = [this](const MouseEvent&) { OpenUserManual(app_); };
   for (PictureBox* p : {&picMnuAdviceLevels_, &picMnuOptions_})
-    p->onMouseUp = [this](const MouseEvent&) { app_.Skin.BringPokerWindowToFront(); };
+    p->onMouseUp = [this](const MouseEvent&) { app_.OverlayWin.BringPokerWindowToFront(); };
 
   // Form_Load: the close glyphs (set at creation), the pointing hand, the
   // panels parked, then the options read into the controls.
-  for (Label* l : app_.Skin.TopBarLinks()) l->SetCursor(HandCursor());
-  app_.Skin.DataBar().SetCursor(HandCursor());
-  for (Image& i : app_.Skin.SeatButtons()) i.SetCursor(HandCursor());
+  for (Label* l : app_.OverlayWin.TopBarLinks()) l->SetCursor(HandCursor());
+  app_.OverlayWin.DataBar().SetCursor(HandCursor());
+  for (Image& i : app_.OverlayWin.SeatButtons()) i.SetCursor(HandCursor());
   Park();
   menus_.FormLoad();
   SyncShowSatellite();
-  app_.Skin.Window().SetTitle(AppTitle() + " []");
+  app_.OverlayWin.Window().SetTitle(AppTitle() + " []");
 }
 
 void OptionPanels::SyncShowSatellite() {
-  for (size_t s = 0; s < 4; ++s) app_.Skin.State().ShowSatellite[s] = BoxValue(kSatelliteBoxes[s]) != 0;
+  for (size_t s = 0; s < 4; ++s) app_.OverlayWin.State().ShowSatellite[s] = BoxValue(kSatelliteBoxes[s]) != 0;
 }
 
 void OptionPanels::Park() {
   if (!loaded_) return;
   for (OptionPanel p : {OptionPanel::PlayingStyle, OptionPanel::Options}) {
-    Panel(p).Move(kPanelParked, kPanelTop);
+    Panel(p).Move(kParkedLeft, kPanelTop);
     Link(p).SetTransparent(true);
   }
 }
@@ -308,13 +310,13 @@ void OptionPanels::EnableForceSliders(bool enabled) {
   lblResetDefaults_.SetEnabled(enabled);
 }
 
-uint8_t OptionPanels::OverlayState() const { return app_.Skin.State().State; }
-int16_t OptionPanels::OverlayReady() const { return app_.Skin.State().OverlayReady; }
+OverlayPhase OptionPanels::OverlayState() const { return app_.OverlayWin.State().State; }
+int16_t OptionPanels::OverlayReady() const { return app_.OverlayWin.State().OverlayReady; }
 
 void OptionPanels::ApplySchemeLooks(int16_t scheme) {
   // The overlay's pictures and top bar, the satellites (through the scheme
   // art's onApplied) and the data bar repainted; then this panel's captions.
-  app_.Skin.ApplyColorScheme(scheme);
+  app_.OverlayWin.ApplyColorScheme(scheme);
   const SchemeColorSet& c = app_.Startup.Schemes[static_cast<size_t>(scheme)];
   for (Label* l : {&Label2_, &Label5_}) {
     l->SetBackColor(c.CaptionBack);
@@ -323,13 +325,13 @@ void OptionPanels::ApplySchemeLooks(int16_t scheme) {
 }
 
 void OptionPanels::RepaintDataBar() {
-  if (OverlayState() >= 6) app_.Skin.DrawDataBar(app_.Model.BarContent);
-  else app_.Skin.DrawDataBarPrompt();
+  if (OverlayState() == OverlayPhase::Reading) app_.OverlayWin.DrawDataBar(app_.Model.BarContent);
+  else app_.OverlayWin.DrawDataBarPrompt();
 }
 
 void OptionPanels::CountOuts() { ts::CountOuts(*app_.Engine); }
 void OptionPanels::RequestRefresh() { ts::RequestRefresh(*app_.Engine); }
-void OptionPanels::ShowSatellitesPerOptions() { app_.Skin.ShowSatellitesPerOptions(); }
+void OptionPanels::ShowSatellitesPerOptions() { app_.OverlayWin.ShowSatellitesPerOptions(); }
 
 int32_t OptionPanels::PanelLeft(OptionPanel p) const {
   return static_cast<int32_t>(Panel(p).Left());
@@ -341,7 +343,7 @@ int32_t OptionPanels::PanelWidth(OptionPanel p) const {
   return static_cast<int32_t>(Panel(p).Width());
 }
 
-int32_t OptionPanels::OverlayWidth() const { return app_.Skin.Window().Width(); }
+int32_t OptionPanels::OverlayWidth() const { return app_.OverlayWin.Window().Width(); }
 
 void OptionPanels::SetLinkOpen(OptionPanel p, bool open) {
   Label& l = Link(p);
@@ -350,8 +352,8 @@ void OptionPanels::SetLinkOpen(OptionPanel p, bool open) {
 }
 
 void OptionPanels::AfterPanelChange() {
-  ApplyFormTransparency(app_.Skin.Window());
-  app_.Skin.BringPokerWindowToFront();
+  ApplyFormTransparency(app_.OverlayWin.Window());
+  app_.OverlayWin.BringPokerWindowToFront();
 }
 
 }  // namespace ts

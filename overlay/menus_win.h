@@ -23,7 +23,7 @@ class OptionPanels : public OptionForm {
   // links and runs Form_Load's reading of the options. Once.
   void Load();
   bool Loaded() const { return loaded_; }
-  // Parks both panels at the left edge 10000, top 21, and makes their links
+  // Parks both panels at the left edge kParkedLeft, top 21, and makes their links
   // transparent (ParkSourceImages).
   void Park();
 
@@ -48,7 +48,7 @@ class OptionPanels : public OptionForm {
   void SetSliderValue(OptionSlider s, int value) override;
   void SetForceText(int index, const std::string& text) override;
   void EnableForceSliders(bool enabled) override;
-  uint8_t OverlayState() const override;
+  OverlayPhase OverlayState() const override;
   int16_t OverlayReady() const override;
   void ApplySchemeLooks(int16_t scheme) override;
   void RepaintDataBar() override;

@@ -151,7 +151,7 @@ void OptionMenus::chk4Color_Click() {
   Keep("4Color", Ticked(OptionBox::FourColor));
   form_.RepaintDataBar();
   // The out cards are drawn again in the new colours.
-  if (form_.OverlayState() >= 6) form_.CountOuts();
+  if (form_.OverlayState() == OverlayPhase::Reading) form_.CountOuts();
 }
 
 void OptionMenus::chkPreFlopCustom_Click() {
@@ -206,7 +206,7 @@ void OptionMenus::OpenPanel(OptionPanel p) {
   if (p == OptionPanel::PlayingStyle) AdviceChanged = false;
   // Flush with the overlay's right edge.
   form_.SetPanelLeft(p, form_.OverlayWidth() - form_.PanelWidth(p));
-  form_.SetPanelLeft(other, kPanelParked);
+  form_.SetPanelLeft(other, kParkedLeft);
   form_.SetLinkOpen(other, false);
   // Leaving the playing style for the options serves its changes; the flag
   // stays until the Playing Style panel opens again.
@@ -215,7 +215,7 @@ void OptionMenus::OpenPanel(OptionPanel p) {
 
 void OptionMenus::ClosePanel(OptionPanel p) {
   form_.SetLinkOpen(p, false);
-  form_.SetPanelLeft(p, kPanelParked);
+  form_.SetPanelLeft(p, kParkedLeft);
   if (p == OptionPanel::PlayingStyle && AdviceChanged) form_.RequestRefresh();
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "engine/options.h"
+#include "overlay/overlay_state.h"
+#include "overlay/parked.h"
 
 namespace ts {
 
@@ -43,9 +45,6 @@ inline OptionSlider ForceSlider(int index) {
 // The two drop-down panels of the overlay.
 enum class OptionPanel : uint8_t { PlayingStyle, Options };
 
-// A panel's left edge while it is closed.
-inline constexpr int32_t kPanelParked = 10000;
-
 // The back colour of a top-bar link whose panel is open: white behind black
 // text, else red 235, green 33, blue 33.
 uint32_t LinkHighlightColor(uint32_t textColor);
@@ -69,7 +68,7 @@ class OptionForm {
   virtual void EnableForceSliders(bool enabled) = 0;
 
   // 0 none, 1 waiting for the user, 5 seat selection, 6 reading.
-  virtual uint8_t OverlayState() const = 0;
+  virtual OverlayPhase OverlayState() const = 0;
   // Activations of the overlay since it was shown for the current table.
   virtual int16_t OverlayReady() const = 0;
 
@@ -103,7 +102,7 @@ struct OptionStore {
   void Write(std::string_view key, std::string_view text) const;
 };
 
-// The option handlers of frmSkin over the engine's Options (which mirror the
+// The option handlers of the overlay window over the engine's Options (which mirror the
 // boxes and sliders for the engine and the reading loop).
 class OptionMenus {
  public:
@@ -151,7 +150,7 @@ class OptionMenus {
   // The value into Options by the key's row, and its text into the store.
   void Keep(std::string_view key, int32_t value);
   bool Ticked(OptionBox b) const { return form_.BoxValue(b) != 0; }
-  bool IsOpen(OptionPanel p) const { return form_.PanelLeft(p) != kPanelParked; }
+  bool IsOpen(OptionPanel p) const { return form_.PanelLeft(p) != kParkedLeft; }
   void OpenPanel(OptionPanel p);
   void ClosePanel(OptionPanel p);
 

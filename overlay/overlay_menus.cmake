@@ -1,5 +1,5 @@
 # The overlay's options: the settings reader and the option handlers as
-# portable code, and on Windows the two drop-down panels of frmSkin over them
+# portable code, and on Windows the two drop-down panels of the overlay window over them
 # (compiled into the forms' library, which loads them with the overlay).
 add_library(ts_overlay_options STATIC option_settings.cpp)
 target_include_directories(ts_overlay_options PUBLIC ${PROJECT_SOURCE_DIR})

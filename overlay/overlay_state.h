@@ -1,5 +1,5 @@
 #pragma once
-// The overlay's own state (the form-level fields of frmSkin), portable so
+// The overlay's own state (the fields of the overlay window), portable so
 // that the reading loop and the showdown display, which read and write some
 // of it, are tested natively.
 #include <array>
@@ -8,8 +8,16 @@
 
 namespace ts {
 
+// Where the overlay stands with the table it holds.
+enum class OverlayPhase : uint8_t {
+  None = 0,            // nothing attached
+  WaitingForUser = 1,  // attached; the start page waits for the user's click
+  SeatSelection = 5,   // the seat buttons ask where the user sits
+  Reading = 6,         // seated: the reading loop reads the table
+};
+
 struct OverlayState {
-  uint8_t State = 0;  // 0 none, 1 waiting for the user, 5 seat selection, 6 reading
+  OverlayPhase State = OverlayPhase::None;
   int16_t OverlayReady = 0;
   bool RegionDirty = false;
   bool ReadingPaused = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The main program's forms: the overlay frmSkin with its four satellites, the
-// attach window frmDropForm and the URL-mode form frmCallURL, over one
+// The main program's windows: the overlay window with its four satellites, the
+// attach window and the URL-mode form, over one
 // OverlayProgram that owns the start-up values, the table held and the
 // engine. Tests build an OverlayProgram and drive it in-process.
 #include <windows.h>
@@ -8,12 +8,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/system_seams.h"
 #include "engine/hole_tables.h"
-#include "overlay/auto_watcher_win.h"
+#include "overlay/reading_loop_win.h"
 #include "overlay/forms_view_win.h"
 #include "overlay/overlay_state.h"
 #include "overlay/satellites_win.h"
@@ -21,6 +22,7 @@
 #include "overlay/menus_win.h"
 #include "overlay/showdown.h"
 #include "overlay/startup.h"
+#include "overlay/table_refusal.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
 #include "platform/random.h"
@@ -61,12 +63,12 @@ struct HeldTable {
   DcPixelSource Surface;
 };
 
-// The overlay's own state (form-level fields of frmSkin): overlay/overlay_state.h.
+// The overlay's own state (the overlay window's fields): overlay/overlay_state.h.
 
-// The overlay frmSkin.
-class SkinForm {
+// The overlay window: the top bar and the data bar over the attached table.
+class OverlayWindow {
  public:
-  explicit SkinForm(OverlayProgram& app) : app_(app) {}
+  explicit OverlayWindow(OverlayProgram& app) : app_(app) {}
   void Load();  // creates the hidden form (once)
   Form& Window() { return form_; }
   OverlayState& State() { return st_; }
@@ -74,7 +76,7 @@ class SkinForm {
 
   void FormActivate();
   void AttachToTable();
-  void ShowCannotReadTable(int16_t reason);
+  void ShowCannotReadTable(TableRefusal reason);
   void lblDetach_Click();
   void lblExit_Click();
   void FormUnload();
@@ -89,10 +91,10 @@ class SkinForm {
   Timer& WatchTimer() { return tmrWatchactiveWindow_; }
   PictureBox& DataBar() { return picDataBar_; }
   PictureBox& TopBar() { return picTopBar_; }
-  Label& StatusLabel() { return lbllbl_; }
+  Label& StatusLabel() { return statusLabel_; }
   int32_t TopBarHeight() const { return picTopBarHeight_; }
-  // Refusals: the reason of the last one (-1 none since the last attach).
-  int16_t LastRefusal() const { return lastRefusal_; }
+  // The reason of the last refusal since the last attach.
+  TableRefusal LastRefusal() const { return lastRefusal_; }
   // The showdown display (showdown_win.cpp): places the labels over the
   // seats that show their cards; gives the caption lblFolded takes, nothing
   // when the labels stand as they were.
@@ -148,6 +150,24 @@ class SkinForm {
   HWND FollowedWindow() const;  // the table's window for the timers
   void ReleaseTable();
   std::string TitleHandleText() const;
+  // The steps of Load.
+  void CreateWindowFrame();
+  void CreateTopBar();
+  void CreateDataBarAndSeatControls();
+  void WireEvents();
+  void StartTimers();
+  // The steps of AttachToTable.
+  void ClearForAttach();
+  void TakePendingTable();
+  WindowInfo IdentifyTable();
+  std::optional<TableRefusal> CheckTableReadable(WindowInfo& info);
+  void MeasureTableOrigin(const WindowInfo& info);
+  void TakeTableDC();
+  bool DetectSeatsAtAttach(WindowInfo& info);  // false when the program is to end
+  void TakeRealMoneyFlag(const WindowInfo& info);
+  void PlaceDataBarAtRoomOffset(const WindowInfo& info);
+  void MoveTableBelowTopBar(WindowInfo& info);
+  void BeginFollowing();
   void LoadSatellites();
   void WireSeatSelection();
 
@@ -156,18 +176,18 @@ class SkinForm {
   OverlayState st_;
   HeldTable table_;
   PictureBox picTopBar_, picDataBar_;
-  Label lblExit_, lblHelp_, lblOptions_, lblAdviceLevels_, lblDetach_, lblChangeSeat_, lbllbl_;
+  Label lblExit_, lblHelp_, lblOptions_, lblAdviceLevels_, lblDetach_, lblChangeSeat_, statusLabel_;
   std::array<Image, 10> imgHere_;
   std::array<Label, 10> lblShowdown_;
   Timer tmrSyncWithWindow_, tmrWatchactiveWindow_;
   int32_t picTopBarHeight_ = 24;
-  int16_t lastRefusal_ = -1;
+  TableRefusal lastRefusal_ = TableRefusal::None;
 };
 
-// The attach window frmDropForm.
-class DropForm {
+// The attach window.
+class AttachWindow {
  public:
-  explicit DropForm(OverlayProgram& app) : app_(app) {}
+  explicit AttachWindow(OverlayProgram& app) : app_(app) {}
   void Load();
   Form& Window() { return form_; }
   void FormActivate();
@@ -198,39 +218,15 @@ class CallUrlForm {
  public:
   explicit CallUrlForm(OverlayProgram& app) : app_(app) {}
   void Load();
-  void Timer1_Timer();
-  void Command1_Click();
+  void FetchTimer_Timer();
+  void CloseButton_Click();
 
  private:
   OverlayProgram& app_;
   Form form_;
-  CommandButton command1_;
-  Timer timer1_;
+  CommandButton closeButton_;
+  Timer fetchTimer_;
   bool ticked_ = false;
-};
-
-// The engine's view until the data bar and the satellites draw: writes
-// nothing.
-class QuietEngineView : public EngineView {
- public:
-  void DrawDataBar(const DataBarContent&) override {}
-  void DrawHandText(std::string_view) override {}
-  void SetCaption(EngineLabel, std::string_view) override {}
-  void SetForeColor(EngineLabel, uint32_t) override {}
-  void SetMidBarPicture(int) override {}
-  void SetChartCaption(ChartColumn, int, std::string_view) override {}
-  std::string ChartCaption(ChartColumn, int) const override { return {}; }
-  void SetChartBackColor(ChartColumn, int, uint32_t) override {}
-  uint32_t ChartBackColor(ChartColumn, int) const override { return 0; }
-  void SetChartForeColor(ChartColumn, int, uint32_t) override {}
-  void SetChartBold(ChartColumn, int, bool) override {}
-  void ClearOuts() override {}
-  void SetOutCount(int, std::string_view) override {}
-  void ClearOutCardList(int) override {}
-  void DrawOutCard(int, const OutCardGlyph&) override {}
-  void ClearTopCards() override {}
-  void DrawTopHandNumbers() override {}
-  void DrawTopHands(const TopHandList&) override {}
 };
 
 // Everything the main program owns, built once by Main.
@@ -277,12 +273,12 @@ struct OverlayProgram {
 
   Satellites Sats;
   // The reading loop (tmrAutoWatcher), started with the overlay's form.
-  AutoWatcher Watcher{*this};
-  SkinForm Skin;
-  // The option panels of frmSkin and the options' handlers; Skin.Load loads
+  ReadingLoop Watcher{*this};
+  OverlayWindow OverlayWin;
+  // The option panels of the overlay window and the options' handlers; OverlayWin.Load loads
   // them and reads the options.
   OptionPanels Menus{*this};
-  DropForm Drop;
+  AttachWindow AttachWin;
   CallUrlForm CallUrl;
 
   // The table the next activation of the overlay attaches to.

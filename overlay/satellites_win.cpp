@@ -161,10 +161,10 @@ void ChartForm::Build(const SatelliteLook& look) {
     const double y = 43 + 20 * i;
     const size_t k = static_cast<size_t>(i);
     MakeLabel(lblMe[k], *this, 0, y, 59, 19, {}, Font(8), 2);
-    MakeCategory(lbllbl[k], *this, 58, y, 42, i);
+    MakeCategory(lblCategory[k], *this, 58, y, 42, i);
     MakeLabel(lblThem[k], *this, 98, y, 59, 19, {}, Font(8), 2);
     DragsWindow(lblMe[k]);
-    DragsWindow(lbllbl[k]);
+    DragsWindow(lblCategory[k]);
     DragsWindow(lblThem[k]);
   }
   onLoad = [this] { BlankValues(); };
@@ -184,7 +184,7 @@ void OutsForm::Build(const SatelliteLook& look) {
   for (int i = 0; i < 8; ++i) {
     const double y = 22 + 20 * i;
     const size_t k = static_cast<size_t>(i);
-    MakeCategory(lbllbl[k], *this, 0, y, 38, i);
+    MakeCategory(lblCategory[k], *this, 0, y, 38, i);
     PictureBoxArgs pa;
     pa.left = 36;
     pa.top = y;
@@ -195,7 +195,7 @@ void OutsForm::Build(const SatelliteLook& look) {
     pa.font = Font(8);
     picCardList[k].Create(*this, pa);
     MakeLabel(lblOutCount[k], *this, 124, y, 33, 20, {}, Font(12), 2);
-    DragsWindow(lbllbl[k]);
+    DragsWindow(lblCategory[k]);
     DragsWindow(picCardList[k]);
     DragsWindow(lblOutCount[k]);
   }

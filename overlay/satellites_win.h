@@ -77,7 +77,7 @@ class ChartForm : public SatelliteForm {
   void Build(const SatelliteLook& look);
   void BlankValues();
 
-  std::array<Label, 8> lblMe, lbllbl, lblThem;
+  std::array<Label, 8> lblMe, lblCategory, lblThem;
 };
 
 // The draws window frmOuts (157 x 206).
@@ -88,7 +88,7 @@ class OutsForm : public SatelliteForm {
   // captions stay.
   void ClearIt();
 
-  std::array<Label, 8> lbllbl, lblOutCount;
+  std::array<Label, 8> lblCategory, lblOutCount;
   std::array<PictureBox, 8> picCardList;
   CheckBox chkIgnorePairs;
   Label Label2;  // "Total:"

@@ -51,9 +51,9 @@ struct SchemeArt {
   std::array<Picture, 3> vs_;
 };
 
-class SkinForm;
-// The scheme switch of the option panels: SkinForm::ApplyColorScheme.
-void ApplyColorScheme(SkinForm& skin, int scheme);
+class OverlayWindow;
+// The scheme switch of the option panels: OverlayWindow::ApplyColorScheme.
+void ApplyColorScheme(OverlayWindow& skin, int scheme);
 
 // The colour of a picture's top-right pixel: the plain colour a picture box
 // shows beyond the picture when it grows wider.

@@ -71,9 +71,10 @@ int16_t AutoSeatFor(int16_t roomId, int16_t layoutMode, int16_t seatCount) {
   return -1;
 }
 
-ChangeSeatAction DecideChangeSeat(std::string_view statusCaption, int16_t roomId, uint8_t overlayState) {
+ChangeSeatAction DecideChangeSeat(std::string_view statusCaption, int16_t roomId, OverlayPhase phase) {
   if (Like(UCase(statusCaption), "(PAUSING UNTIL *")) return ChangeSeatAction::kDetach;
-  if (IsUltimateBetRoom(roomId) || roomId == 69 || overlayState != 6) return ChangeSeatAction::kFocusOnly;
+  if (IsUltimateBetRoom(roomId) || roomId == 69 || phase != OverlayPhase::Reading)
+    return ChangeSeatAction::kFocusOnly;
   return ChangeSeatAction::kRestart;
 }
 

@@ -8,6 +8,7 @@
 
 #include "overlay/follow.h"
 #include "reading/windows/window_helpers.h"
+#include "overlay/overlay_state.h"
 
 namespace ts {
 
@@ -44,7 +45,7 @@ enum class ChangeSeatAction {
   kFocusOnly,  // the seat cannot be changed now (or here)
   kRestart,    // forget the seat and show the buttons again
 };
-ChangeSeatAction DecideChangeSeat(std::string_view statusCaption, int16_t roomId, uint8_t overlayState);
+ChangeSeatAction DecideChangeSeat(std::string_view statusCaption, int16_t roomId, OverlayPhase phase);
 
 // Where the satellites go once the user is seated (twips): the chart, the
 // draws window and the info window stacked down from the overlay's top just

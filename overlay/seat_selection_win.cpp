@@ -5,18 +5,16 @@
 
 #include "engine/outs.h"
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
 #include "overlay/seat_selection.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "reading/cards/table_layout_win.h"
 #include "reading/windows/window_helpers_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
-
-constexpr int kParked = 10000;
-
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 // The show keys of the satellites, in SatelliteIndex order.
 constexpr const char* kShowKeys[kSatelliteCount] = {"ShowChart", "ShowOuts", "ShowPotOdds", "ShowTopHands"};
@@ -32,7 +30,7 @@ bool& ShowOption(Options& o, int index) {
 
 }  // namespace
 
-void SkinForm::LoadSatellites() {
+void OverlayWindow::LoadSatellites() {
   const StartupValues& sv = app_.Startup;
   const size_t scheme = static_cast<size_t>(app_.Opt.ColorSchemeIndex) < sv.Schemes.size()
                             ? static_cast<size_t>(app_.Opt.ColorSchemeIndex)
@@ -60,22 +58,22 @@ void SkinForm::LoadSatellites() {
   };
 }
 
-void SkinForm::WireSeatSelection() {
+void OverlayWindow::WireSeatSelection() {
   picDataBar_.onClick = [this] { picDataBar_Click(); };
   for (size_t i = 0; i < imgHere_.size(); ++i) {
-    imgHere_[i].Move(kParked, 0, 60, 40);
+    imgHere_[i].Move(kParkedLeft, 0, 60, 40);
     imgHere_[i].SetCursor(HandCursor());
     imgHere_[i].onClick = [this, i] { imgHere_Click(static_cast<int16_t>(i + 1)); };
   }
   lblChangeSeat_.onClick = [this] { lblChangeSeat_Click(); };
 }
 
-void SkinForm::picDataBar_Click() {
-  if (st_.State != 1) return;
+void OverlayWindow::picDataBar_Click() {
+  if (st_.State != OverlayPhase::WaitingForUser) return;
   BeginSeatSelection();
 }
 
-bool SkinForm::BeginSeatSelection() {
+bool OverlayWindow::BeginSeatSelection() {
   if (!app_.LayoutsLoaded) {
     // A missing or damaged file leaves no layout, so no table can be read:
     // the user is told what is wrong, and the next selection reads the file
@@ -88,19 +86,19 @@ bool SkinForm::BeginSeatSelection() {
     app_.LayoutsLoaded = true;
   }
   const RoomRecord& room = app_.Reading.Room;
-  const WindowInfo info = GetWindowInfo(W(table_.TableWindow), table_.Process);
+  const WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
   if (!InstallTableLayout(app_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
                           app_.Reading.Identify.SimulatorMode, app_.Cards, app_.Reading.Windows.SkinYOffset))
     return false;
-  st_.State = 5;
+  st_.State = OverlayPhase::SeatSelection;
   StartSeatSelection();
   return true;
 }
 
-void SkinForm::StartSeatSelection() {
+void OverlayWindow::StartSeatSelection() {
   const RoomRecord& room = app_.Reading.Room;
   const int16_t picked = AutoSeatFor(room.RoomId, room.LayoutMode, room.SeatCount);
-  st_.State = 5;
+  st_.State = OverlayPhase::SeatSelection;
   if (picked >= 0) {
     if (picked >= 1) imgHere_Click(picked);
   } else {
@@ -115,15 +113,15 @@ void SkinForm::StartSeatSelection() {
   DrawDataBarPrompt();
 }
 
-void SkinForm::imgHere_Click(int16_t index) {
-  if (st_.State != 5) {
+void OverlayWindow::imgHere_Click(int16_t index) {
+  if (st_.State != OverlayPhase::SeatSelection) {
     BringPokerWindowToFront();
     return;
   }
   app_.Model.MySeat = index;
   if (index > 0) {
-    st_.State = 6;
-    for (Image& b : imgHere_) b.Move(kParked, 0);
+    st_.State = OverlayPhase::Reading;
+    for (Image& b : imgHere_) b.Move(kParkedLeft, 0);
     DrawDataBarPrompt();
     PlaceSatellites();
     ShowSatellitesPerOptions();
@@ -131,8 +129,8 @@ void SkinForm::imgHere_Click(int16_t index) {
   BringPokerWindowToFront();
 }
 
-void SkinForm::lblChangeSeat_Click() {
-  switch (DecideChangeSeat(lbllbl_.Caption(), app_.Reading.Room.RoomId, st_.State)) {
+void OverlayWindow::lblChangeSeat_Click() {
+  switch (DecideChangeSeat(statusLabel_.Caption(), app_.Reading.Room.RoomId, st_.State)) {
     case ChangeSeatAction::kDetach: lblDetach_Click(); return;
     case ChangeSeatAction::kFocusOnly: BringPokerWindowToFront(); return;
     case ChangeSeatAction::kRestart:
@@ -143,7 +141,7 @@ void SkinForm::lblChangeSeat_Click() {
   }
 }
 
-void SkinForm::PlaceSatellites() {
+void OverlayWindow::PlaceSatellites() {
   Satellites& s = app_.Sats;
   const TwipsRect overlay{form_.LeftTwips(), form_.TopTwips(), form_.WidthTwips(), form_.HeightTwips()};
   const SatellitePlaces p =
@@ -154,7 +152,7 @@ void SkinForm::PlaceSatellites() {
   s.TopHands.MoveTwips(p.TopHands.Left, p.TopHands.Top);
 }
 
-void SkinForm::ShowSatellitesPerOptions() {
+void OverlayWindow::ShowSatellitesPerOptions() {
   // The boxes' state is the options'; the follow step reads its copy.
   for (int i = 0; i < kSatelliteCount; ++i) st_.ShowSatellite[static_cast<size_t>(i)] = ShowOption(app_.Opt, i);
   const auto sats = app_.Sats.All();
@@ -162,13 +160,13 @@ void SkinForm::ShowSatellitesPerOptions() {
     Form& f = *sats[i];
     if (!st_.ShowSatellite[i]) {
       if (f.Visible()) f.Hide();
-    } else if (st_.State == 6 && !f.Visible()) {
+    } else if (st_.State == OverlayPhase::Reading && !f.Visible()) {
       f.Show();
     }
   }
 }
 
-void SkinForm::ClearSatelliteBox(int index) {
+void OverlayWindow::ClearSatelliteBox(int index) {
   if (index < 0 || index >= kSatelliteCount) return;
   const size_t i = static_cast<size_t>(index);
   st_.ShowSatellite[i] = false;
@@ -180,11 +178,11 @@ void SkinForm::ClearSatelliteBox(int index) {
   if (f.Visible()) f.Hide();
 }
 
-void ShowSatellitesPerOptions(OverlayProgram& app) { app.Skin.ShowSatellitesPerOptions(); }
+void ShowSatellitesPerOptions(OverlayProgram& app) { app.OverlayWin.ShowSatellitesPerOptions(); }
 
 void ApplySchemeToSatellites(OverlayProgram& app, int16_t scheme) {
   if (scheme < 0 || scheme >= kSchemeCount) return;
-  SchemeArt& art = app.Skin.Art;
+  SchemeArt& art = app.OverlayWin.Art;
   const SchemeColorSet& colors = app.Startup.Schemes[static_cast<size_t>(scheme)];
   SatelliteScheme s;
   s.Odds = art.Get(SchemePicture::kOdds, scheme);

@@ -148,20 +148,18 @@ uint32_t ShowdownShareColor(float share, float topShare) {
   return share / topShare >= 0.9f ? kShowdownYellow : kShowdownRed;
 }
 
-std::optional<ShowdownDisplay> ShowShowdown(const ShowdownHands& cards, const ShowdownPlacement& place,
-                                            ShowdownRun& run) {
-  TableModel& m = run.Model;
-  const int16_t seatCount = std::min<int16_t>(place.SeatCount, 10);
-  const ShowdownAnchors anchors = ShowdownAnchorPoints(place);
-  const LabelPlace at{place, anchors, ShowdownLabelOffset(place, anchors)};
+namespace {
 
-  if (IsCard(m.BoardCards[5])) m.BoardCardCount = 5;
-  else if (IsCard(m.BoardCards[4])) m.BoardCardCount = 4;
-  else if (IsCard(m.BoardCards[3])) m.BoardCardCount = 3;
-  else m.BoardCardCount = 0;
-  if (m.BoardCardCount > 0) run.SimDone = false;
+// How many board cards lie: 5, 4, 3 or none.
+int16_t BoardCardCountOf(const TableModel& m) {
+  if (IsCard(m.BoardCards[5])) return 5;
+  if (IsCard(m.BoardCards[4])) return 4;
+  if (IsCard(m.BoardCards[3])) return 3;
+  return 0;
+}
 
-  Table t{cards, seatCount};
+// The revealed seats' seven cards: their two and the board.
+void DealRevealedHands(Table& t, const ShowdownHands& cards, const TableModel& m, int16_t seatCount) {
   for (int s = 1; s <= seatCount; ++s) {
     if (!t.IsRevealed(s)) continue;
     t.hands[s].Count = 7;
@@ -169,30 +167,30 @@ std::optional<ShowdownDisplay> ShowShowdown(const ShowdownHands& cards, const Sh
     t.hands[s].Cards[2].Card = cards[s][2];
     for (int b = 1; b <= 5; ++b) t.hands[s].Cards[b + 2].Card = m.BoardCards[b];
   }
+}
 
+// On the river: "Winner" over the best hands, "X" over the others (a seat
+// without a score is parked).
+ShowdownDisplay RiverLabels(Table& t, const LabelPlace& at, int16_t seatCount) {
   ShowdownDisplay out;
-  if (m.BoardCardCount == 5) {
-    out.FoldedCaption = "";
-    t.ScoreAll();
-    int32_t best = 0;
-    for (int s = 1; s <= seatCount; ++s) best = std::max(best, t.scores[s]);
-    for (int s = 1; s <= seatCount; ++s) {
-      const int32_t score = t.scores[s];
-      if (score < best && score < 1) out.Labels[s] = Parked();
-      else if (score < best) out.Labels[s] = at.At(s, "X", kShowdownRed);
-      else out.Labels[s] = at.At(s, "Winner", kShowdownGreen);
-    }
-    return out;
+  out.FoldedCaption = "";
+  t.ScoreAll();
+  int32_t best = 0;
+  for (int s = 1; s <= seatCount; ++s) best = std::max(best, t.scores[s]);
+  for (int s = 1; s <= seatCount; ++s) {
+    const int32_t score = t.scores[s];
+    if (score < best && score < 1) out.Labels[s] = Parked();
+    else if (score < best) out.Labels[s] = at.At(s, "X", kShowdownRed);
+    else out.Labels[s] = at.At(s, "Winner", kShowdownGreen);
   }
+  return out;
+}
 
-  out.FoldedCaption = "Showdown!";
-  const std::array<bool, 53> known = m.KnownCards;
-  int16_t unseen = 52;
-  for (int c = 1; c <= 52; ++c)
-    if (known[c]) --unseen;
-
+// On the flop and the turn every way the board can end is judged; gives the
+// rounds judged.
+int32_t JudgeEveryEnding(Table& t, const std::array<bool, 53>& known, int16_t boardCardCount) {
   int32_t rounds = 0;
-  if (m.BoardCardCount == 3) {
+  if (boardCardCount == 3) {
     for (CardCode i = 1; i <= 52; ++i) {
       if (known[i]) continue;
       for (CardCode j = i + 1; j <= 52; ++j) {
@@ -203,33 +201,46 @@ std::optional<ShowdownDisplay> ShowShowdown(const ShowdownHands& cards, const Sh
         ++rounds;
       }
     }
-  } else if (m.BoardCardCount == 4) {
-    for (CardCode c = 1; c <= 52; ++c) {
-      if (known[c]) continue;
-      t.SetBoardCard(7, c);
-      t.JudgeRound();
-      ++rounds;
-    }
-  } else {
-    if (run.SimDone) return std::nullopt;
-    const int32_t total = RoundHalfEven(run.SimIterations / 2.5);
-    // A yield before the first round, then one per slice of work.
-    PacedYield pace(run.Time, run.Yield);
-    for (int32_t r = 0; r < total; ++r) {
-      if (r == 0) pace.Now();
-      else pace.IfDue();
-      if (run.StillWanted && !run.StillWanted()) return std::nullopt;
-      // Each round takes the deck afresh: the engine's own simulation may
-      // have dealt from it during the yield.
-      m.SimDeckDealt = known;
-      m.SimDeckRemaining = unseen;
-      for (int b = m.BoardCardCount + 1; b <= 5; ++b) t.SetBoardCard(b + 2, DealRandomCard(m, run.Random));
-      t.JudgeRound();
-      ++rounds;
-    }
-    run.SimDone = true;
+    return rounds;
   }
+  for (CardCode c = 1; c <= 52; ++c) {
+    if (known[c]) continue;
+    t.SetBoardCard(7, c);
+    t.JudgeRound();
+    ++rounds;
+  }
+  return rounds;
+}
 
+// Before the flop the endings are simulated, once per hand shown; nullopt
+// when the run was done already or is no longer wanted.
+std::optional<int32_t> SimulateEndings(Table& t, ShowdownRun& run, const std::array<bool, 53>& known,
+                                       int16_t unseen) {
+  TableModel& m = run.Model;
+  if (run.SimDone) return std::nullopt;
+  int32_t rounds = 0;
+  const int32_t total = RoundHalfEven(run.SimIterations / 2.5);
+  // A yield before the first round, then one per slice of work.
+  PacedYield pace(run.Time, run.Yield);
+  for (int32_t r = 0; r < total; ++r) {
+    if (r == 0) pace.Now();
+    else pace.IfDue();
+    if (run.StillWanted && !run.StillWanted()) return std::nullopt;
+    // Each round takes the deck afresh: the engine's own simulation may
+    // have dealt from it during the yield.
+    m.SimDeckDealt = known;
+    m.SimDeckRemaining = unseen;
+    for (int b = m.BoardCardCount + 1; b <= 5; ++b) t.SetBoardCard(b + 2, DealRandomCard(m, run.Random));
+    t.JudgeRound();
+    ++rounds;
+  }
+  run.SimDone = true;
+  return rounds;
+}
+
+// Each revealed seat's share of the rounds won, coloured by its share won
+// or tied against the top one.
+void ShareLabels(const Table& t, const LabelPlace& at, int16_t seatCount, int32_t rounds, ShowdownDisplay& out) {
   std::array<float, 11> winShare{}, totalShare{};
   float top = 0;
   for (int s = 1; s <= seatCount; ++s) {
@@ -248,6 +259,38 @@ std::optional<ShowdownDisplay> ShowShowdown(const ShowdownHands& cards, const Sh
     const int32_t pct = RoundHalfEven(static_cast<double>(winShare[s] * 100.0f));
     out.Labels[s] = at.At(s, std::to_string(pct) + "%", ShowdownShareColor(totalShare[s], top));
   }
+}
+
+}  // namespace
+
+std::optional<ShowdownDisplay> ShowShowdown(const ShowdownHands& cards, const ShowdownPlacement& place,
+                                            ShowdownRun& run) {
+  TableModel& m = run.Model;
+  const int16_t seatCount = std::min<int16_t>(place.SeatCount, 10);
+  const ShowdownAnchors anchors = ShowdownAnchorPoints(place);
+  const LabelPlace at{place, anchors, ShowdownLabelOffset(place, anchors)};
+
+  m.BoardCardCount = BoardCardCountOf(m);
+  if (m.BoardCardCount > 0) run.SimDone = false;
+  Table t{cards, seatCount};
+  DealRevealedHands(t, cards, m, seatCount);
+  if (m.BoardCardCount == 5) return RiverLabels(t, at, seatCount);
+
+  const std::array<bool, 53> known = m.KnownCards;
+  int16_t unseen = 52;
+  for (int c = 1; c <= 52; ++c)
+    if (known[c]) --unseen;
+  int32_t rounds = 0;
+  if (m.BoardCardCount == 3 || m.BoardCardCount == 4) {
+    rounds = JudgeEveryEnding(t, known, m.BoardCardCount);
+  } else {
+    const std::optional<int32_t> simulated = SimulateEndings(t, run, known, unseen);
+    if (!simulated) return std::nullopt;
+    rounds = *simulated;
+  }
+  ShowdownDisplay out;
+  out.FoldedCaption = "Showdown!";
+  ShareLabels(t, at, seatCount, rounds, out);
   return out;
 }
 

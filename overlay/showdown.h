@@ -19,6 +19,7 @@
 #include "engine/table_model.h"
 #include "reading/cards/card_reading.h"
 #include "reading/windows/window_helpers.h"
+#include "overlay/parked.h"
 
 namespace ts {
 
@@ -26,8 +27,6 @@ namespace ts {
 inline constexpr uint32_t kShowdownGreen = 65280;
 inline constexpr uint32_t kShowdownYellow = 65535;
 inline constexpr uint32_t kShowdownRed = 255;
-// A parked label stands at this left edge (top 0), outside the overlay.
-inline constexpr int32_t kShowdownParkedLeft = 10000;
 
 // The cards read face up at each seat: [seat 1..10][card 1..2]; a seat is
 // revealed when both are above 0.
@@ -36,7 +35,7 @@ using ShowdownHands = std::array<std::array<CardCode, 3>, 11>;
 // What happens to one seat's label.
 struct ShowdownLabel {
   enum class Action { Keep, Park, Place } Do = Action::Keep;
-  int32_t Left = kShowdownParkedLeft, Top = 0;  // overlay pixels
+  int32_t Left = kParkedLeft, Top = 0;  // overlay pixels
   std::string Caption;
   uint32_t BackColor = 0;
 };

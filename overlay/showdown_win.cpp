@@ -3,11 +3,12 @@
 #include <windows.h>
 
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
 #include "overlay/showdown.h"
 
 namespace ts {
 
-std::optional<std::string> SkinForm::ShowShowdown(const ShowdownHands& hands, bool& simDone,
+std::optional<std::string> OverlayWindow::ShowShowdown(const ShowdownHands& hands, bool& simDone,
                                                   const TableLayout& layout, CardReadEnv& seatButtons) {
   ShowdownPlacement place;
   place.RoomId = app_.Reading.Room.RoomId;
@@ -36,7 +37,7 @@ std::optional<std::string> SkinForm::ShowShowdown(const ShowdownHands& hands, bo
     const ShowdownLabel& l = shown->Labels[static_cast<size_t>(seat)];
     Label& label = lblShowdown_[static_cast<size_t>(seat - 1)];
     if (l.Do == ShowdownLabel::Action::Park) {
-      label.Move(kShowdownParkedLeft, 0);
+      label.Move(kParkedLeft, 0);
     } else if (l.Do == ShowdownLabel::Action::Place) {
       label.SetCaption(l.Caption);
       label.SetBackColor(l.BackColor);

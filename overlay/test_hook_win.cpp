@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -50,9 +52,9 @@ void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
 }  // namespace
 
 HookAnswer CollectHookAnswer(OverlayProgram& app) {
-  SkinForm& skin = app.Skin;
+  OverlayWindow& skin = app.OverlayWin;
   HookAnswer a;
-  a.emplace_back("OverlayState", std::to_string(skin.State().State));
+  a.emplace_back("OverlayState", std::to_string(static_cast<int>(skin.State().State)));
   a.emplace_back("MySeat", std::to_string(app.Model.MySeat));
   a.emplace_back("Title", skin.Window().Created() ? skin.Window().Title() : "");
   a.emplace_back("lbllbl", skin.StatusLabel().Caption());
@@ -70,13 +72,13 @@ HookAnswer CollectHookAnswer(OverlayProgram& app) {
   for (int seat = 1; seat <= 10; ++seat) {
     const std::string n = std::to_string(seat);
     Label& l = skin.ShowdownLabelOf(seat);
-    const bool parked = l.Left() >= kShowdownParkedLeft;
+    const bool parked = l.Left() >= kParkedLeft;
     a.emplace_back("lblShowdown." + n + ".Parked", parked ? "1" : "0");
     a.emplace_back("lblShowdown." + n + ".Caption", l.Caption());
     a.emplace_back("lblShowdown." + n + ".BackColor", HookColorText(l.BackColor()));
     a.emplace_back("lblShowdown." + n + ".Rect", HookRectText(ScreenRectOf(form, l)));
     Image& here = skin.SeatButtonOf(seat);
-    a.emplace_back("imgHere." + n + ".Parked", here.Left() >= kShowdownParkedLeft ? "1" : "0");
+    a.emplace_back("imgHere." + n + ".Parked", here.Left() >= kParkedLeft ? "1" : "0");
     a.emplace_back("imgHere." + n + ".Rect", HookRectText(ScreenRectOf(form, here)));
   }
   return a;
@@ -101,7 +103,7 @@ LRESULT TestHook::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_COPYDATA) return DefWindowProcW(w, msg, wp, lp);
   // Only the one query is answered, and only to a window that exists.
   const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-  const HWND asker = reinterpret_cast<HWND>(wp);
+  const HWND asker = ToHwnd(wp);
   if (!cd || cd->dwData != kHookQueryTag || !cd->lpData ||
       std::string_view(static_cast<const char*>(cd->lpData), cd->cbData) != kHookQueryText || !IsWindow(asker))
     return 0;

@@ -119,6 +119,12 @@ class Container : public WindowHandler {
   // children, mouse routing, control notifications, colours, cursors.
   bool HandleMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
   void PaintWindowless(HDC dc, const RECT& clip);
+  // The mouse messages HandleMessage routes (the result is 0, the message
+  // handled).
+  bool SetCursorFor(HWND w, WPARAM wp, LPARAM lp, LRESULT* result);
+  void ButtonDown(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+  void ButtonUp(HWND w, UINT msg, WPARAM wp, LPARAM lp);
+  void MouseMove(HWND w, WPARAM wp, LPARAM lp);
   Control* WindowlessAt(POINT p) const;
 
   ScaleMode scaleMode_ = ScaleMode::kPixels;

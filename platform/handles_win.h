@@ -3,6 +3,8 @@
 // paired calls of painting and selection, and window enumeration with a
 // lambda. Nothing outside these types gives a handle back by hand.
 #include <windows.h>
+#include <objbase.h>
+#include <wininet.h>
 
 #include <functional>
 #include <type_traits>
@@ -37,7 +39,8 @@ struct RegKey {
   static void Close(HKEY h) { RegCloseKey(h); }
 };
 
-// Kernel objects whose "none" is null: processes, threads, events.
+// Kernel objects whose "none" is null: processes, threads, events, mutexes,
+// file mappings.
 struct Kernel {
   using Handle = HANDLE;
   static HANDLE Invalid() { return nullptr; }
@@ -67,6 +70,13 @@ struct Menu {
   static void Close(HMENU h) { DestroyMenu(h); }
 };
 
+struct Icon {
+  using Handle = HICON;
+  static HICON Invalid() { return nullptr; }
+  static bool Valid(HICON h) { return h != nullptr; }
+  static void Close(HICON h) { DestroyIcon(h); }
+};
+
 struct Window {
   using Handle = HWND;
   static HWND Invalid() { return nullptr; }
@@ -81,6 +91,43 @@ struct Module {
   static void Close(HMODULE h) { FreeLibrary(h); }
 };
 
+// A session, connection or request of WinINet.
+struct Internet {
+  using Handle = HINTERNET;
+  static HINTERNET Invalid() { return nullptr; }
+  static bool Valid(HINTERNET h) { return h != nullptr; }
+  static void Close(HINTERNET h) { InternetCloseHandle(h); }
+};
+
+// A view of a file mapping (MapViewOfFile).
+struct MappedView {
+  using Handle = void*;
+  static void* Invalid() { return nullptr; }
+  static bool Valid(void* h) { return h != nullptr; }
+  static void Close(void* h) { UnmapViewOfFile(h); }
+};
+
+// Memory allocated in another process (VirtualAllocEx), with the process
+// handle it was allocated through; the process handle is not owned here.
+struct RemoteAllocation {
+  HANDLE process = nullptr;
+  void* address = nullptr;
+};
+struct RemoteMemory {
+  using Handle = RemoteAllocation;
+  static RemoteAllocation Invalid() { return {}; }
+  static bool Valid(const RemoteAllocation& h) { return h.address != nullptr; }
+  static void Close(const RemoteAllocation& h) { VirtualFreeEx(h.process, h.address, 0, MEM_RELEASE); }
+};
+
+// A wide string the shell or COM allocated for the caller (CoTaskMemAlloc).
+struct CoTaskString {
+  using Handle = PWSTR;
+  static PWSTR Invalid() { return nullptr; }
+  static bool Valid(PWSTR h) { return h != nullptr; }
+  static void Close(PWSTR h) { CoTaskMemFree(h); }
+};
+
 }  // namespace handle_traits
 
 using UniqueBitmap = UniqueHandle<handle_traits::GdiObject<HBITMAP>>;
@@ -92,11 +139,29 @@ using UniqueDC = UniqueHandle<handle_traits::OwnDC>;
 using UniqueKey = UniqueHandle<handle_traits::RegKey>;
 using UniqueKernelHandle = UniqueHandle<handle_traits::Kernel>;
 using UniqueProcess = UniqueKernelHandle;
+using UniqueThread = UniqueKernelHandle;
+using UniqueMutex = UniqueKernelHandle;
+using UniqueMapping = UniqueKernelHandle;
+using UniqueMappedView = UniqueHandle<handle_traits::MappedView>;
+using UniqueRemoteMemory = UniqueHandle<handle_traits::RemoteMemory>;
+using UniqueInternetHandle = UniqueHandle<handle_traits::Internet>;
+using UniqueCoTaskString = UniqueHandle<handle_traits::CoTaskString>;
 using UniqueFileHandle = UniqueHandle<handle_traits::KernelFile>;
 using UniqueFindHandle = UniqueHandle<handle_traits::FindFile>;
 using UniqueMenu = UniqueHandle<handle_traits::Menu>;
+using UniqueIcon = UniqueHandle<handle_traits::Icon>;
 using UniqueWindow = UniqueHandle<handle_traits::Window>;
 using UniqueModule = UniqueHandle<handle_traits::Module>;
+
+// The process and the thread CreateProcess gives back, both owned.
+struct OwnedProcessInfo {
+  UniqueProcess process;
+  UniqueThread thread;
+  DWORD processId = 0;
+  OwnedProcessInfo() = default;
+  explicit OwnedProcessInfo(const PROCESS_INFORMATION& pi)
+      : process(pi.hProcess), thread(pi.hThread), processId(pi.dwProcessId) {}
+};
 
 // A memory device context compatible with `dc` (null: with the screen).
 inline UniqueDC CreateMemoryDC(HDC dc = nullptr) { return UniqueDC(CreateCompatibleDC(dc)); }

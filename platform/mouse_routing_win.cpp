@@ -76,6 +76,90 @@ void Container::PaintWindowless(HDC dc, const RECT& clip) {
   }
 }
 
+bool Container::SetCursorFor(HWND w, WPARAM wp, LPARAM lp, LRESULT* result) {
+  if (LOWORD(lp) != HTCLIENT) return false;
+  HWND over = reinterpret_cast<HWND>(wp);
+  HCURSOR cur = nullptr;
+  if (over == w) {
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(w, &p);
+    Control* hit = WindowlessAt(p);
+    cur = hit && hit->cursor_ ? hit->cursor_ : SelfCursor();
+  } else {
+    // A standard control asks its parent first; our own child containers
+    // decide for themselves (their windowless children may differ).
+    auto* c = static_cast<Control*>(GetPropW(over, kControlProp));
+    if (c && c->kind_ != Control::Kind::kPictureBox && c->kind_ != Control::Kind::kFrame) cur = c->cursor_;
+  }
+  if (!cur) return false;
+  ::SetCursor(cur);
+  *result = TRUE;
+  return true;
+}
+
+void Container::ButtonDown(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  const int button = msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4;
+  POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  Control* hit = WindowlessAt(p);
+  captureTarget_ = hit;
+  captureSelf_ = hit == nullptr;
+  SetCapture(w);
+  if (hit) {
+    Fire(hit->onMouseDown, MakeEvent(button, wp, FromPxX(p.x - hit->left_), FromPxY(p.y - hit->top_)));
+  } else {
+    Fire(SelfHandlers().onMouseDown, MakeEvent(button, wp, FromPxX(p.x), FromPxY(p.y)));
+  }
+}
+
+void Container::ButtonUp(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  const int button = msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4;
+  POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  // A click is a press and a release on the same control: a release whose
+  // press was elsewhere (another window, another control) clicks nothing
+  // here, though the control under it still sees the release.
+  Control* const pressed = captureTarget_;
+  const bool pressedSelf = captureSelf_;
+  Control* target = captureTarget_;
+  const bool self = captureSelf_ || (!target && !WindowlessAt(p));
+  if (!target && !captureSelf_) target = WindowlessAt(p);
+  if ((wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) {
+    captureTarget_ = nullptr;
+    captureSelf_ = false;
+    if (GetCapture() == w) ReleaseCapture();
+  }
+  if (target) {
+    RECT r = target->RectPx();
+    const bool inside = PtInRect(&r, p) != FALSE;
+    Fire(target->onMouseUp, MakeEvent(button, wp, FromPxX(p.x - target->left_), FromPxY(p.y - target->top_)));
+    if (button == 1 && inside && target == pressed) Fire(target->onClick);
+  } else if (self) {
+    Fire(SelfHandlers().onMouseUp, MakeEvent(button, wp, FromPxX(p.x), FromPxY(p.y)));
+    RECT cr;
+    GetClientRect(w, &cr);
+    if (button == 1 && pressedSelf && PtInRect(&cr, p)) Fire(SelfHandlers().onClick);
+  }
+}
+
+void Container::MouseMove(HWND w, WPARAM wp, LPARAM lp) {
+  POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  Control* target = nullptr;
+  bool self = false;
+  if (GetCapture() == w && (captureTarget_ || captureSelf_)) {
+    target = captureTarget_;
+    self = captureSelf_;
+  } else {
+    target = WindowlessAt(p);
+    self = target == nullptr;
+  }
+  const int buttons = ButtonsDown(wp);
+  if (target) {
+    Fire(target->onMouseMove, MakeEvent(buttons, wp, FromPxX(p.x - target->left_), FromPxY(p.y - target->top_)));
+  } else if (self) {
+    Fire(SelfHandlers().onMouseMove, MakeEvent(buttons, wp, FromPxX(p.x), FromPxY(p.y)));
+  }
+}
+
 bool Container::HandleMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
   switch (msg) {
     case WM_COMMAND: {
@@ -103,97 +187,23 @@ bool Container::HandleMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT* r
       *result = reinterpret_cast<LRESULT>(c->BackBrush());
       return true;
     }
-    case WM_SETCURSOR: {
-      if (LOWORD(lp) != HTCLIENT) return false;
-      HWND over = reinterpret_cast<HWND>(wp);
-      HCURSOR cur = nullptr;
-      if (over == w) {
-        POINT p;
-        GetCursorPos(&p);
-        ScreenToClient(w, &p);
-        Control* hit = WindowlessAt(p);
-        cur = hit && hit->cursor_ ? hit->cursor_ : SelfCursor();
-      } else {
-        // A standard control asks its parent first; our own child containers
-        // decide for themselves (their windowless children may differ).
-        auto* c = static_cast<Control*>(GetPropW(over, kControlProp));
-        if (c && c->kind_ != Control::Kind::kPictureBox && c->kind_ != Control::Kind::kFrame)
-          cur = c->cursor_;
-      }
-      if (!cur) return false;
-      ::SetCursor(cur);
-      *result = TRUE;
-      return true;
-    }
+    case WM_SETCURSOR: return SetCursorFor(w, wp, lp, result);
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: {
-      const int button = msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 4;
-      POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      Control* hit = WindowlessAt(p);
-      captureTarget_ = hit;
-      captureSelf_ = hit == nullptr;
-      SetCapture(w);
-      if (hit) {
-        Fire(hit->onMouseDown, MakeEvent(button, wp, FromPxX(p.x - hit->left_), FromPxY(p.y - hit->top_)));
-      } else {
-        Fire(SelfHandlers().onMouseDown, MakeEvent(button, wp, FromPxX(p.x), FromPxY(p.y)));
-      }
+    case WM_MBUTTONDOWN:
+      ButtonDown(w, msg, wp, lp);
       *result = 0;
       return true;
-    }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-    case WM_MBUTTONUP: {
-      const int button = msg == WM_LBUTTONUP ? 1 : msg == WM_RBUTTONUP ? 2 : 4;
-      POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      // A click is a press and a release on the same control: a release
-      // whose press was elsewhere (another window, another control) clicks
-      // nothing here, though the control under it still sees the release.
-      Control* const pressed = captureTarget_;
-      const bool pressedSelf = captureSelf_;
-      Control* target = captureTarget_;
-      const bool self = captureSelf_ || (!target && !WindowlessAt(p));
-      if (!target && !captureSelf_) target = WindowlessAt(p);
-      if ((wp & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) {
-        captureTarget_ = nullptr;
-        captureSelf_ = false;
-        if (GetCapture() == w) ReleaseCapture();
-      }
-      if (target) {
-        RECT r = target->RectPx();
-        const bool inside = PtInRect(&r, p) != FALSE;
-        Fire(target->onMouseUp, MakeEvent(button, wp, FromPxX(p.x - target->left_), FromPxY(p.y - target->top_)));
-        if (button == 1 && inside && target == pressed) Fire(target->onClick);
-      } else if (self) {
-        Fire(SelfHandlers().onMouseUp, MakeEvent(button, wp, FromPxX(p.x), FromPxY(p.y)));
-        RECT cr;
-        GetClientRect(w, &cr);
-        if (button == 1 && pressedSelf && PtInRect(&cr, p)) Fire(SelfHandlers().onClick);
-      }
+    case WM_MBUTTONUP:
+      ButtonUp(w, msg, wp, lp);
       *result = 0;
       return true;
-    }
-    case WM_MOUSEMOVE: {
-      POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      Control* target = nullptr;
-      bool self = false;
-      if (GetCapture() == w && (captureTarget_ || captureSelf_)) {
-        target = captureTarget_;
-        self = captureSelf_;
-      } else {
-        target = WindowlessAt(p);
-        self = target == nullptr;
-      }
-      const int buttons = ButtonsDown(wp);
-      if (target) {
-        Fire(target->onMouseMove, MakeEvent(buttons, wp, FromPxX(p.x - target->left_), FromPxY(p.y - target->top_)));
-      } else if (self) {
-        Fire(SelfHandlers().onMouseMove, MakeEvent(buttons, wp, FromPxX(p.x), FromPxY(p.y)));
-      }
+    case WM_MOUSEMOVE:
+      MouseMove(w, wp, lp);
       *result = 0;
       return true;
-    }
     case WM_CAPTURECHANGED:
       captureTarget_ = nullptr;
       captureSelf_ = false;

@@ -37,7 +37,7 @@ ts_add_gtest(NAME scorer_all_seven_tests SOURCES tests/scorer_all_seven_test.cpp
 # The main program's binding: through Corvlib.dll on Windows, linked natively.
 if(WIN32)
   add_library(ts_scorer_loader STATIC scorer_loader_win.cpp)
-  target_link_libraries(ts_scorer_loader PUBLIC user32)
+  target_link_libraries(ts_scorer_loader PUBLIC ts_platform_win user32)
   # Programs linked with the loader need the DLL beside them.
   add_dependencies(ts_scorer_loader Corvlib)
 else()

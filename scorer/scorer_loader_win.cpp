@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/app_win.h"
+#include "platform/text1252_win.h"
 #include "scorer/corvlib.h"
 #include "scorer/scorer_loader.h"
 
@@ -26,14 +28,6 @@ ScorerFailureNotice& Notice() {
   return notice;
 }
 
-std::wstring Widen1252(const std::string& text) {
-  std::wstring out(text.size(), L'\0');
-  const int n = MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                                    static_cast<int>(out.size()));
-  out.resize(n > 0 ? static_cast<size_t>(n) : 0);
-  return out;
-}
-
 [[noreturn]] void Fail(const std::string& text) {
   ScorerFailureNotice notice;
   {
@@ -48,24 +42,16 @@ std::wstring Widen1252(const std::string& text) {
   ExitProcess(1);
 }
 
-// The folder of the running program, with its trailing backslash.
-std::wstring ProgramFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n == 0) return {};
-    if (n < path.size()) {
-      path.resize(n);
-      break;
-    }
-    path.resize(path.size() * 2);  // truncated: try a larger buffer
-  }
-  const size_t slash = path.find_last_of(L"\\/");
-  return slash == std::wstring::npos ? std::wstring{} : path.substr(0, slash + 1);
+// The folder of the running program, with its trailing backslash; "" when
+// unknown.
+std::wstring ProgramFolderWithBackslash() {
+  std::wstring folder = ProgramFolder();
+  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  return folder;
 }
 
 ScoreFunction Bind() {
-  const std::wstring folder = ProgramFolder();
+  const std::wstring folder = ProgramFolderWithBackslash();
   // Without the folder there is no full path to load from; a bare name would
   // search the path, which is exactly what must not happen.
   HMODULE library = folder.empty() ? nullptr

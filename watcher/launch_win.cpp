@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts {
@@ -17,8 +18,8 @@ bool LaunchMainProgram(const std::wstring& exePath, const std::wstring& command,
   PROCESS_INFORMATION pi{};
   if (!CreateProcessW(exePath.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
     return false;
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
+  // Nothing waits for the program: its handles go at once.
+  OwnedProcessInfo started(pi);
   return true;
 }
 

@@ -7,11 +7,11 @@
 #include "reading/identify/table_name.h"
 #include "reading/windows/window_helpers_win.h"
 #include "reading/windows/client_finders_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
 
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ std::vector<FoundTable> ScanTopLevelWindows(TableScan& scan) {
 
 BOOL CALLBACK EnumTableWindowsProc(HWND hwnd, LPARAM lParam) {
   auto& scan = *reinterpret_cast<TableScan*>(lParam);
-  WindowHandle h = W(hwnd);
+  WindowHandle h = ToWindowHandle(hwnd);
   if (GetWindowShowState(h) == 1) return TRUE;  // minimised
   WindowInfo info = GetWindowInfo(h);
   if (info.ExePath.empty()) return TRUE;

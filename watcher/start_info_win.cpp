@@ -27,7 +27,7 @@ LabelArgs Text(double left, double top, double width, double height, const std::
 
 StartInfoForm::~StartInfoForm() {
   onClosed_ = nullptr;  // the owner is going: nothing to tell
-  Timer1.SetEnabled(false);
+  QuitTimer.SetEnabled(false);
   if (form.Created()) form.Unload();
 }
 
@@ -77,8 +77,8 @@ void StartInfoForm::Open(HICON icon, const std::string& settingsApp, const std::
   CommandButtonArgs close;
   close.left = 1530, close.top = 4530, close.width = 1485, close.height = 555;
   close.caption = "Close";
-  Command1.Create(form, close);
-  Command1.onClick = [this] { Command1_Click(); };
+  CloseButton.Create(form, close);
+  CloseButton.onClick = [this] { CloseButton_Click(); };
 
   CheckBoxArgs dont;
   dont.left = 90, dont.top = 5160, dont.width = 2355, dont.height = 315;
@@ -91,21 +91,21 @@ void StartInfoForm::Open(HICON icon, const std::string& settingsApp, const std::
   };
 
   form.onUnload = [this] {
-    Timer1.SetEnabled(false);
+    QuitTimer.SetEnabled(false);
     if (onClosed_) {
       auto closed = onClosed_;
       closed();
     }
   };
-  Timer1.SetInterval(500);
-  Timer1.onTimer = [this] {
-    if (FileExists(appFolder_ + L"die.now")) Command1_Click();
+  QuitTimer.SetInterval(500);
+  QuitTimer.onTimer = [this] {
+    if (FileExists(appFolder_ + L"die.now")) CloseButton_Click();
   };
-  Timer1.SetEnabled(true);
+  QuitTimer.SetEnabled(true);
   form.Show();
 }
 
-void StartInfoForm::Command1_Click() {
+void StartInfoForm::CloseButton_Click() {
   if (form.Created()) form.Unload();
 }
 

@@ -24,16 +24,16 @@ class StartInfoForm {
             std::function<void()> onClosed);
   bool IsOpen() const { return form.Created(); }
   // "Close": unloads the window.
-  void Command1_Click();
+  void CloseButton_Click();
 
   Form form;
   Image Image2;
   Label Label2, Label3, Label4;
   Image Image1;
   Label Label1;
-  CommandButton Command1;
+  CommandButton CloseButton;
   CheckBox chkDontShow;
-  Timer Timer1;
+  Timer QuitTimer;
 
  private:
   std::string settingsApp_;

@@ -26,7 +26,6 @@ class TrayIcon {
   void Add(HWND window, HICON icon, const std::string& tip);
   // Removes it (NIM_DELETE), once.
   void Remove();
-  bool Added() const { return window_ != nullptr; }
   // A restarted shell has forgotten every icon and says so to all top-level
   // windows with the registered message "TaskbarCreated": on it an added
   // icon is added again with its current tip. True when msg was that

@@ -49,6 +49,7 @@ if(WIN32 AND TS_TESTS)
   add_executable(ts_test_tablesage_nov WIN32 tests/standin_main_win.cpp)
   foreach(t ts_test_tablesage_v ts_test_tablesage_nov)
     target_link_options(${t} PRIVATE -municode)
+    target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR})
   endforeach()
 
   # In process, beside the web fixtures (version file server, browser

@@ -18,12 +18,12 @@ WatcherApp::WatcherApp(WatcherSetup setup) : setup_(std::move(setup)) {
 }
 
 WatcherApp::~WatcherApp() {
-  timer1_.SetEnabled(false);
+  scanTimer_.SetEnabled(false);
   startInfo_.reset();
   tray_.Remove();
-  if (form1_.Created()) {
-    form1_.onUnload = nullptr;
-    form1_.Unload();
+  if (trayWindow_.Created()) {
+    trayWindow_.onUnload = nullptr;
+    trayWindow_.Unload();
   }
 }
 
@@ -38,9 +38,9 @@ WatcherStart WatcherApp::Main() {
     return WatcherStart::MainProgramMissing;
   }
   // The first copy holds the mutex for its life; a later copy finds it.
-  HANDLE m = CreateMutexW(nullptr, FALSE, setup_.firstCopyMutex.c_str());
-  const bool another = m != nullptr && GetLastError() == ERROR_ALREADY_EXISTS;
-  firstCopy_.Reset(m);
+  UniqueMutex mutex(CreateMutexW(nullptr, FALSE, setup_.firstCopyMutex.c_str()));
+  const bool another = mutex && GetLastError() == ERROR_ALREADY_EXISTS;
+  firstCopy_ = std::move(mutex);
   if (another) {
     // No version is read and no check runs: the main program shows its
     // attach window.
@@ -49,23 +49,23 @@ WatcherStart WatcherApp::Main() {
     return WatcherStart::SecondCopy;
   }
   module_.MainExeVersion = GetFileVersionKey(module_.MainExePath);
-  LoadForm1();
+  LoadTrayWindow();
   return WatcherStart::Running;
 }
 
-void WatcherApp::LoadForm1() {
+void WatcherApp::LoadTrayWindow() {
   icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kWatcherIconId));
   FormArgs fa;
   fa.title = "TS Watcher";
   fa.showInTaskbar = false;
   fa.scale = ScaleMode::kPixels;
-  form1_.Create(fa);
+  trayWindow_.Create(fa);
   if (icon_) {
-    SendMessageW(form1_.Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    SendMessageW(form1_.Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(trayWindow_.Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    SendMessageW(trayWindow_.Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
   }
   // The tray icon's events come to the form as its callback message.
-  form1_.onMessage = [this](UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
+  trayWindow_.onMessage = [this](UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
     if (tray_.OnShellMessage(msg)) {
       result = 0;
       return true;
@@ -75,15 +75,15 @@ void WatcherApp::LoadForm1() {
     result = 0;
     return true;
   };
-  timer1_.SetInterval(2000);
-  timer1_.onTimer = [this] { core_.Tick(); };
-  form1_.onLoad = [this] { core_.FormLoad(); };
+  scanTimer_.SetInterval(2000);
+  scanTimer_.onTimer = [this] { core_.Tick(); };
+  trayWindow_.onLoad = [this] { core_.FormLoad(); };
   // Loaded for the program's life and never shown: closing the welcome
   // window leaves it loaded, so the message loop goes on.
-  form1_.Load();
+  trayWindow_.Load();
 }
 
-void WatcherApp::AddTrayIcon() { tray_.Add(form1_.Hwnd(), icon_, "Tablesage"); }
+void WatcherApp::AddTrayIcon() { tray_.Add(trayWindow_.Hwnd(), icon_, "Tablesage"); }
 
 void WatcherApp::RemoveTrayIcon() { tray_.Remove(); }
 
@@ -92,7 +92,7 @@ void WatcherApp::ShowStartInfo() {
   startInfo_->Open(icon_, module_.SettingsApp, module_.AppFolder, [this] { core_.StartInfoClosed(); });
 }
 
-void WatcherApp::SetScanTimer(bool on) { timer1_.SetEnabled(on); }
+void WatcherApp::SetScanTimer(bool on) { scanTimer_.SetEnabled(on); }
 
 bool WatcherApp::QuitFileExists() { return FileExists(module_.AppFolder + L"die.now"); }
 
@@ -132,7 +132,7 @@ int WatcherApp::ShowMenu(const std::vector<TrayMenuItem>& items) {
     it.onClick = [&chosen, i] { chosen = static_cast<int>(i); };
     menu.items.push_back(std::move(it));
   }
-  menu.Show(form1_.Hwnd());
+  menu.Show(trayWindow_.Hwnd());
   return chosen;
 }
 
@@ -145,10 +145,10 @@ int WatcherApp::AskExit() {
 void WatcherApp::OpenPage(const std::string& url) { OpenWebPage(url, nullptr); }
 
 void WatcherApp::EndWatcher() {
-  timer1_.SetEnabled(false);
+  scanTimer_.SetEnabled(false);
   ended_ = true;
   startInfo_.reset();
-  if (form1_.Created()) form1_.Unload();
+  if (trayWindow_.Created()) trayWindow_.Unload();
   if (setup_.onEnd)
     setup_.onEnd();
   else

@@ -1,5 +1,5 @@
 #pragma once
-// TS_Watcher as a program: Main's start-up, the hidden tray form Form1 with
+// TS_Watcher as a program: Main's start-up, the hidden tray window with
 // its icon, menu and scan timer, the welcome window, and the Win32 side of
 // every port of the watcher's behaviour (watcher_core.h).
 #include <windows.h>
@@ -10,6 +10,7 @@
 
 #include "features/web_addresses.h"
 #include "platform/forms_win.h"
+#include "platform/handles_win.h"
 #include "services/language.h"
 #include "watcher/scan_win.h"
 #include "watcher/start_info_win.h"
@@ -34,25 +35,7 @@ struct WatcherSetup {
 enum class WatcherStart {
   MainProgramMissing,  // "Tablesage Not Found" was shown
   SecondCopy,          // the main program was started without a table
-  Running,             // Form1 is loaded; the program lives in its events
-};
-
-// An owned kernel handle (the first copy's mutex).
-class KernelHandle {
- public:
-  KernelHandle() = default;
-  explicit KernelHandle(HANDLE h) : h_(h) {}
-  ~KernelHandle() { Reset(); }
-  KernelHandle(const KernelHandle&) = delete;
-  KernelHandle& operator=(const KernelHandle&) = delete;
-  void Reset(HANDLE h = nullptr) {
-    if (h_) CloseHandle(h_);
-    h_ = h;
-  }
-  HANDLE Get() const { return h_; }
-
- private:
-  HANDLE h_ = nullptr;
+  Running,             // the tray window is loaded; the program lives in its events
 };
 
 class WatcherApp : public WatcherPorts {
@@ -68,8 +51,8 @@ class WatcherApp : public WatcherPorts {
 
   WatcherModule& Module() { return module_; }
   Watcher& Core() { return core_; }
-  Form& Form1() { return form1_; }
-  Timer& Timer1() { return timer1_; }
+  Form& TrayWindow() { return trayWindow_; }
+  Timer& ScanTimer() { return scanTimer_; }
   StartInfoForm* StartInfo() { return startInfo_.get(); }
   bool Ended() const { return ended_; }
 
@@ -92,16 +75,16 @@ class WatcherApp : public WatcherPorts {
   void EndWatcher() override;
 
  private:
-  void LoadForm1();
+  void LoadTrayWindow();
 
   WatcherSetup setup_;
   WatcherModule module_;
   LanguageTable texts_;
   Watcher core_{module_, *this};
-  KernelHandle firstCopy_;
+  UniqueMutex firstCopy_;
   HICON icon_ = nullptr;  // shared resource icon: never destroyed
-  Form form1_;
-  Timer timer1_;
+  Form trayWindow_;
+  Timer scanTimer_;
   TrayIcon tray_;
   TableScan scan_;
   std::unique_ptr<StartInfoForm> startInfo_;

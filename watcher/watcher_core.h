@@ -101,7 +101,6 @@ class Watcher {
   bool AutoAttachChecked() const { return toggleChecked_; }
   bool ExitEnabled() const { return exitEnabled_; }
   bool Starting() const { return starting_; }
-  bool MenuOpen() const { return menuOpen_; }
 
  private:
   void ToggleAutoAttach();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms_win.h"
+#include "platform/handles_win.h"
 #include <winspool.h>
 
 #include "features/formhelpers_win.h"
@@ -13,11 +14,9 @@ namespace ts {
 namespace {
 
 bool InRegion(HWND w, int x, int y) {
-  HRGN r = CreateRectRgn(0, 0, 0, 0);
-  const int kind = GetWindowRgn(w, r);
-  const bool in = kind != ERROR && PtInRegion(r, x, y);
-  DeleteObject(r);
-  return in;
+  UniqueRegion r(CreateRectRgn(0, 0, 0, 0));
+  const int kind = GetWindowRgn(w, r.Get());
+  return kind != ERROR && PtInRegion(r.Get(), x, y);
 }
 
 TEST(ApplyFormTransparency, BorderlessFormKeepsExactlyItsControls) {

@@ -11,6 +11,7 @@
 #include "features/web_addresses.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 #include "services/files_win.h"
@@ -121,12 +122,13 @@ TEST_F(UpdateCheckWin, PendingUpdateStartsTheUpdaterWithoutAsking) {
 
 TEST_F(UpdateCheckWin, PendingUpdateWhoseUpdaterCannotStartIsOfferedAgain) {
   // A "tsk.exe" that is no program at all.
-  HANDLE f = CreateFileA((folder_ + "tsk.exe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                         0, nullptr);
-  ASSERT_NE(f, INVALID_HANDLE_VALUE);
-  DWORD written;
-  WriteFile(f, "not a program", 13, &written, nullptr);
-  CloseHandle(f);
+  {
+    UniqueFileHandle f(
+        CreateFileA((folder_ + "tsk.exe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(f);
+    DWORD written;
+    WriteFile(f.Get(), "not a program", 13, &written, nullptr);
+  }
   SaveSetting(kApp, "Other", "UpdProg", "1");
   EXPECT_FALSE(StartCompanionUpdater(Widen1252(folder_)));
   EXPECT_EQ(Run(Setup("010300"), kCancel), UpdateCheckOutcome::Declined);
@@ -243,12 +245,13 @@ TEST(ProgramFolderOutside1252, ACopyInACyrillicFolderFindsItsFiles) {
   ASSERT_GT(n, 0u);
   const std::wstring copy = dir + L"\\copy.exe";
   ASSERT_TRUE(CopyFileW(self, copy.c_str(), FALSE));
-  HANDLE f = CreateFileW((dir + L"\\affil.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                         nullptr);
-  ASSERT_NE(f, INVALID_HANDLE_VALUE);
-  DWORD written = 0;
-  WriteFile(f, "abc123\r\n", 8, &written, nullptr);
-  CloseHandle(f);
+  {
+    UniqueFileHandle f(CreateFileW((dir + L"\\affil.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+                                   nullptr));
+    ASSERT_TRUE(f);
+    DWORD written = 0;
+    WriteFile(f.Get(), "abc123\r\n", 8, &written, nullptr);
+  }
   ASSERT_TRUE(PlaceUpdaterStub(TestDir() + "\\tsk.exe"));
   ASSERT_TRUE(MoveFileExW((Widen1252(TestDir()) + L"\\tsk.exe").c_str(), (dir + L"\\tsk.exe").c_str(),
                           MOVEFILE_REPLACE_EXISTING));
@@ -262,11 +265,10 @@ TEST(ProgramFolderOutside1252, ACopyInACyrillicFolderFindsItsFiles) {
                                       nullptr, &si, &pi);
   SetEnvironmentVariableW(kInFolderMarker, nullptr);
   ASSERT_TRUE(started);
+  const OwnedProcessInfo child(pi);
   ASSERT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
   DWORD code = 1;
   GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
   EXPECT_EQ(code, 0u) << "the checks in the folder failed (see its output above)";
   // The update program was started from there.
   bool ran = false;

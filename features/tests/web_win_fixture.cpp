@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "features/url_fetch.h"
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts::webtest {
@@ -30,15 +31,14 @@ std::string TestDir() { return Env("TS_TEST_DIR"); }
 std::vector<std::string> ServerLog() { return Lines(GetUrlText(Site() + "/__log")); }
 
 std::string ReadWholeFile(const std::string& path) {
-  HANDLE f = CreateFileW(Widen1252(path).c_str(), GENERIC_READ,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return "";
+  UniqueFileHandle f(CreateFileW(Widen1252(path).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr));
+  if (!f) return "";
   std::string text;
   char buf[4096];
   DWORD got = 0;
-  while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got > 0) text.append(buf, got);
-  CloseHandle(f);
+  while (ReadFile(f.Get(), buf, sizeof buf, &got, nullptr) && got > 0) text.append(buf, got);
   return text;
 }
 
@@ -66,10 +66,11 @@ bool PlaceUpdaterStub(const std::string& path) {
 }
 
 BrowserRecorder::BrowserRecorder() {
-  HKEY key = nullptr;
-  RegCreateKeyExW(HKEY_CURRENT_USER, kBrowserKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+  UniqueKey owned;
+  RegCreateKeyExW(HKEY_CURRENT_USER, kBrowserKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, owned.Put(),
                   nullptr);
-  if (!key) return;
+  if (!owned) return;
+  const HKEY key = owned.Get();
   wchar_t old[1024];
   DWORD size = sizeof old, type = 0;
   if (RegQueryValueExW(key, L"Browsers", nullptr, &type, reinterpret_cast<BYTE*>(old), &size) ==
@@ -82,19 +83,17 @@ BrowserRecorder::BrowserRecorder() {
   const std::wstring recorder = Widen1252(Env("TS_TEST_BROWSER"));
   RegSetValueExW(key, L"Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(recorder.c_str()),
                  static_cast<DWORD>((recorder.size() + 1) * sizeof(wchar_t)));
-  RegCloseKey(key);
 }
 
 BrowserRecorder::~BrowserRecorder() {
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, kBrowserKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+  UniqueKey key;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kBrowserKey, 0, KEY_ALL_ACCESS, key.Put()) != ERROR_SUCCESS)
     return;
   if (hadPrevious_)
-    RegSetValueExW(key, L"Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(previous_.c_str()),
+    RegSetValueExW(key.Get(), L"Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(previous_.c_str()),
                    static_cast<DWORD>((previous_.size() + 1) * sizeof(wchar_t)));
   else
-    RegDeleteValueW(key, L"Browsers");
-  RegCloseKey(key);
+    RegDeleteValueW(key.Get(), L"Browsers");
 }
 
 std::vector<std::string> BrowserRecorder::Addresses(size_t atLeast, DWORD ms) const {

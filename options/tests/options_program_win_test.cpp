@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "options_test_support_win.h"
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts::options {
@@ -36,7 +37,8 @@ class Copy {
     const std::string folder = exe.substr(0, exe.find_last_of('\\'));
     if (CreateProcessW(Widen1252(exe).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        Widen1252(folder).c_str(), &si, &pi_)) {
-      CloseHandle(pi_.hThread);
+      owned_ = OwnedProcessInfo(pi_);
+      owned_.thread.Reset();
       started_ = true;
     }
   }
@@ -46,7 +48,6 @@ class Copy {
       TerminateProcess(pi_.hProcess, 1);
       WaitForSingleObject(pi_.hProcess, 5000);
     }
-    CloseHandle(pi_.hProcess);
   }
   Copy(const Copy&) = delete;
   Copy& operator=(const Copy&) = delete;
@@ -89,6 +90,7 @@ class Copy {
 
  private:
   PROCESS_INFORMATION pi_{};
+  OwnedProcessInfo owned_;  // closes pi_'s process handle when the copy goes
   bool started_ = false;
 };
 
@@ -195,14 +197,14 @@ TEST_F(OptionsProgramWin, ExitEndsIt) {
 
 // The window's icon is the program's resource 1 (the form class loads it).
 TEST_F(OptionsProgramWin, CarriesItsIconAndVersion) {
-  HMODULE file = LoadLibraryExW(Widen1252(Exe()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  ASSERT_NE(file, nullptr);
-  HRSRC icon = FindResourceW(file, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+  UniqueModule file(LoadLibraryExW(Widen1252(Exe()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  ASSERT_TRUE(file);
+  HRSRC icon = FindResourceW(file.Get(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
   EXPECT_NE(icon, nullptr);
-  HANDLE loaded = LoadImageW(file, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0);
-  EXPECT_NE(loaded, nullptr);
-  if (loaded) DestroyIcon(static_cast<HICON>(loaded));
-  FreeLibrary(file);
+  UniqueIcon loaded(
+      static_cast<HICON>(LoadImageW(file.Get(), MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0)));
+  EXPECT_TRUE(loaded);
+  file.Reset();
 
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(Widen1252(Exe()).c_str(), &ignored);

@@ -9,6 +9,7 @@
 
 #include "options/com_ref_win.h"
 #include "platform/app_win.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 
@@ -27,12 +28,11 @@ TestFolder::TestFolder(const std::string& name) {
 TestFolder::~TestFolder() { RemovePath(path_.substr(0, path_.size() - 1)); }
 
 bool WriteFileAt(const std::string& path, const std::string& contents, DWORD attributes) {
-  HANDLE f = CreateFileW(Widen1252(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                         attributes, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return false;
+  UniqueFileHandle f(CreateFileW(Widen1252(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 attributes, nullptr));
+  if (!f) return false;
   DWORD written = 0;
-  const BOOL ok = WriteFile(f, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
-  CloseHandle(f);
+  const BOOL ok = WriteFile(f.Get(), contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
   return ok && written == contents.size();
 }
 
@@ -53,23 +53,20 @@ bool RemovePath(const std::string& path) {
                                                                 FILE_ATTRIBUTE_SYSTEM));
   if (!(attrs & FILE_ATTRIBUTE_DIRECTORY)) return DeleteFileW(wide.c_str()) != 0;
   WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW((wide + L"\\*").c_str(), &fd);
-  if (h != INVALID_HANDLE_VALUE) {
+  if (UniqueFindHandle h{FindFirstFileW((wide + L"\\*").c_str(), &fd)}) {
     do {
       const std::wstring name = fd.cFileName;
       if (name != L"." && name != L"..") RemovePath(path + "\\" + Narrow1252(name));
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
+    } while (FindNextFileW(h.Get(), &fd));
   }
   return RemoveDirectoryW(wide.c_str()) != 0;
 }
 
 std::string StartupFolderPath() {
-  PWSTR p = nullptr;
+  UniqueCoTaskString p;
   std::string path;
-  if (SHGetKnownFolderPath(FOLDERID_Startup, KF_FLAG_CREATE, nullptr, &p) == S_OK && p)
-    path = Narrow1252(p) + "\\";
-  CoTaskMemFree(p);
+  if (SHGetKnownFolderPath(FOLDERID_Startup, KF_FLAG_CREATE, nullptr, p.Put()) == S_OK && p)
+    path = Narrow1252(p.Get()) + "\\";
   return path;
 }
 

@@ -6,7 +6,7 @@
 
 #include "features/update_win.h"
 #include "features/web_addresses.h"
-#include "options/module1_win.h"
+#include "options/options_start_win.h"
 #include "options_test_support_win.h"
 #include "platform/text1252_win.h"
 #include "platform/dialogs.h"

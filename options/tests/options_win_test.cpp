@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "options/module1_win.h"
+#include "options/options_start_win.h"
 #include "options/shortcuts_win.h"
 #include "options_test_support_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 
@@ -53,7 +54,7 @@ class OptionsWin : public ::testing::Test {
     });
     return Main({kApp, Widen1252(folder.empty() ? folder_.Path() : folder)}, *program_);
   }
-  Form1& Window() { return program_->form; }
+  OptionsWindow& Window() { return program_->form; }
   void Stop() { program_.reset(); }
 
   // A click on the real control, as the user's mouse gives it.
@@ -73,7 +74,7 @@ class OptionsWin : public ::testing::Test {
 TEST_F(OptionsWin, StartsWithTheWatcherBesideIt) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(asked_.empty());
-  const Module1& m = program_->state;
+  const OptionsState& m = program_->state;
   EXPECT_EQ(m.ProgramFolder, Widen1252(folder_.Path()));
   EXPECT_EQ(m.WatcherExePath, Widen1252(Watcher()));
   EXPECT_EQ(m.StartupFolder, Widen1252(StartupFolderPath()));
@@ -149,7 +150,7 @@ TEST_F(OptionsWin, WithoutTheWatcherItSaysNotFound) {
 
 TEST_F(OptionsWin, WindowShowsTheBoxesAtTheirPlaces) {
   ASSERT_TRUE(Start());
-  Form1& w = Window();
+  OptionsWindow& w = Window();
   struct Box {
     CheckBox& box;
     const char* caption;
@@ -181,12 +182,13 @@ TEST_F(OptionsWin, WindowShowsTheBoxesAtTheirPlaces) {
   EXPECT_LE(exit.bottom, w.form.ClientHeightPx());
   EXPECT_LE(w.chkCheckVer.RectPx().right, w.form.ClientWidthPx());
   // White, as painted.
-  HDC dc = GetDC(w.form.Hwnd());
-  UpdateWindow(w.form.Hwnd());
-  EXPECT_EQ(GetPixel(dc, w.form.ClientWidthPx() - 2, 2), RGB(255, 255, 255));
-  ReleaseDC(w.form.Hwnd(), dc);
-  EXPECT_EQ(w.Timer1.Interval(), 1000u);
-  EXPECT_TRUE(w.Timer1.Enabled());
+  {
+    WindowDC dc(w.form.Hwnd());
+    UpdateWindow(w.form.Hwnd());
+    EXPECT_EQ(GetPixel(dc.Get(), w.form.ClientWidthPx() - 2, 2), RGB(255, 255, 255));
+  }
+  EXPECT_EQ(w.QuitTimer.Interval(), 1000u);
+  EXPECT_TRUE(w.QuitTimer.Enabled());
 }
 
 // Loading sets the boxes with their handlers attached, so it also writes.
@@ -319,12 +321,12 @@ TEST_F(OptionsWin, AShortcutThatCannotBeDeletedLeavesTheBoxTicked) {
   Click(Window().chkWinStart);
   ASSERT_TRUE(PathExists(link_.Path()));
   // Held open without sharing deletion, the file cannot go.
-  HANDLE held = CreateFileW(Widen1252(link_.Path()).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  UniqueFileHandle held(CreateFileW(Widen1252(link_.Path()).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
   Click(Window().chkWinStart);
   const bool stillThere = PathExists(link_.Path());
-  CloseHandle(held);
+  held.Reset();
   EXPECT_TRUE(stillThere);
   EXPECT_EQ(Window().chkWinStart.Value(), 1);
 }
@@ -341,7 +343,7 @@ TEST_F(OptionsWin, UnknownStartupFolderCreatesAndDeletesNothing) {
   EXPECT_EQ(GetSpecialFolder(kFolderStartUp), L"");
   ASSERT_TRUE(Start());
   EXPECT_EQ(program_->state.StartupFolder, L"");
-  Form1& w = Window();
+  OptionsWindow& w = Window();
   EXPECT_FALSE(w.chkWinStart.Enabled());
   EXPECT_FALSE(IsWindowEnabled(w.chkWinStart.Hwnd()));
   EXPECT_EQ(w.chkWinStart.Value(), 0);

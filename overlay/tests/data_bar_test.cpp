@@ -246,12 +246,12 @@ TEST(SeatedDisplay, BeforeTheFlopTheHandLineShowsTheRank) {
 }
 
 TEST(PromptPages, PageByStateAndPause) {
-  EXPECT_EQ(PromptPageFor(false, 1), PromptPage::kStart);
-  EXPECT_EQ(PromptPageFor(false, 5), PromptPage::kSeat);
-  EXPECT_EQ(PromptPageFor(false, 6), PromptPage::kSeated);
-  EXPECT_EQ(PromptPageFor(false, 0), PromptPage::kNothing);
-  EXPECT_EQ(PromptPageFor(true, 6), PromptPage::kError);  // a pause replaces the seated display
-  EXPECT_EQ(PromptPageFor(true, 0), PromptPage::kError);
+  EXPECT_EQ(PromptPageFor(false, OverlayPhase::WaitingForUser), PromptPage::kStart);
+  EXPECT_EQ(PromptPageFor(false, OverlayPhase::SeatSelection), PromptPage::kSeat);
+  EXPECT_EQ(PromptPageFor(false, OverlayPhase::Reading), PromptPage::kSeated);
+  EXPECT_EQ(PromptPageFor(false, OverlayPhase::None), PromptPage::kNothing);
+  EXPECT_EQ(PromptPageFor(true, OverlayPhase::Reading), PromptPage::kError);  // a pause replaces the seated display
+  EXPECT_EQ(PromptPageFor(true, OverlayPhase::None), PromptPage::kError);
 }
 
 TEST(PromptPages, LinesFontsAndBackgrounds) {

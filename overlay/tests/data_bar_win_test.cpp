@@ -35,15 +35,15 @@ class DataBarWin : public ::testing::Test {
     app_ = std::make_unique<OverlayProgram>();
     StartupInputs in = ScreenStartupInputs();
     app_->Startup = MakeStartupValues(in);
-    app_->Skin.Load();
+    app_->OverlayWin.Load();
   }
   void TearDown() override {
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
+    app_->OverlayWin.SyncTimer().SetEnabled(false);
+    app_->OverlayWin.WatchTimer().SetEnabled(false);
     SetEndProgramHook(nullptr);
   }
-  SkinForm& Skin() { return app_->Skin; }
-  PictureBox& Bar() { return app_->Skin.DataBar(); }
+  OverlayWindow& Skin() { return app_->OverlayWin; }
+  PictureBox& Bar() { return app_->OverlayWin.DataBar(); }
   // The bar shows `kind` of `scheme` at points where nothing is printed or drawn.
   void ExpectBackground(SchemePicture kind, int scheme) {
     const Picture& pic = Skin().Art.Get(kind, scheme);
@@ -93,7 +93,7 @@ TEST_F(DataBarWin, SuitStripMatchesTheSuitColours) {
 }
 
 TEST_F(DataBarWin, SchemeSwitchShowsTheNeedleInItsColourAtItsBand) {
-  Skin().State().State = 6;
+  Skin().State().State = OverlayPhase::Reading;
   struct Case {
     double gauge;
     std::vector<std::pair<int, int>> pixels;  // on the needle
@@ -136,7 +136,7 @@ TEST_F(DataBarWin, SchemeSwitchTellsTheSatellites) {
 }
 
 TEST_F(DataBarWin, HoleCardsCopyTheirSuitsFromTheStrip) {
-  Skin().State().State = 6;
+  Skin().State().State = OverlayPhase::Reading;
   ApplyColorScheme(Skin(), 0);
   DataBarContent bar;
   bar.Card1Text = "KH";
@@ -161,18 +161,18 @@ TEST_F(DataBarWin, HoleCardsCopyTheirSuitsFromTheStrip) {
 
 TEST_F(DataBarWin, PromptPagesByState) {
   ApplyColorScheme(Skin(), 1);
-  Skin().State().State = 1;
+  Skin().State().State = OverlayPhase::WaitingForUser;
   Skin().DrawDataBarPrompt();
   ExpectBackground(SchemePicture::kSplash, 1);
   EXPECT_NE(Bar().Cursor(), nullptr);  // the start page takes the click
   EXPECT_TRUE(Bar().Visible());
 
-  Skin().State().State = 5;
+  Skin().State().State = OverlayPhase::SeatSelection;
   Skin().DrawDataBarPrompt();
   ExpectBackground(SchemePicture::kSplash, 1);
   EXPECT_EQ(Bar().Cursor(), nullptr);
 
-  Skin().State().State = 6;
+  Skin().State().State = OverlayPhase::Reading;
   Skin().DrawDataBarPrompt();
   ExpectBackground(SchemePicture::kDataBar, 1);
 
@@ -195,15 +195,16 @@ TEST_F(DataBarWin, AttachingShowsTheStartPage) {
   app_->PendingTable = sim->Window("table");
   Skin().State().OverlayReady = 0;
   Skin().Window().Show();
-  ASSERT_EQ(Skin().Table().TableWindow, sim->Window("table")) << "refusal " << Skin().LastRefusal();
-  EXPECT_EQ(Skin().State().State, 1);
+  ASSERT_EQ(Skin().Table().TableWindow, sim->Window("table"))
+      << "refusal " << static_cast<int>(Skin().LastRefusal());
+  EXPECT_EQ(Skin().State().State, OverlayPhase::WaitingForUser);
   ExpectBackground(SchemePicture::kSplash, 2);
   EXPECT_NE(Bar().Cursor(), nullptr);
   try {
     Skin().lblDetach_Click();
   } catch (const ProgramEnded&) {
   }
-  app_->Drop.Window().Hide();
+  app_->AttachWin.Window().Hide();
 }
 
 }  // namespace

@@ -22,10 +22,11 @@
 #include "engine/system_seams.h"
 #include "engine/tests/recording_view.h"
 #include "overlay/amounts_step.h"
-#include "overlay/auto_watcher.h"
+#include "overlay/reading_loop.h"
 #include "overlay/showdown.h"
 #include "platform/handles_win.h"
 #include "platform/unique_handle.h"
+#include "platform/window_handle_win.h"
 #include "platform/window_win.h"
 #include "reading/cards/card_reading.h"
 #include "reading/cards/table_layout.h"
@@ -323,7 +324,7 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
   ASSERT_TRUE(LoadTableLayoutFile(kTableLayoutFileName, layouts, error)) << error;
   CardReadState cards;
   int16_t skin = 0;
-  ASSERT_TRUE(InstallTableLayout(layouts, 7, 10, 1, ts::GetWindowInfo(reinterpret_cast<WindowHandle>(table_)), false,
+  ASSERT_TRUE(InstallTableLayout(layouts, 7, 10, 1, ts::GetWindowInfo(ToWindowHandle(table_)), false,
                                  cards, skin));
   POINT client{0, 0};
   ClientToScreen(table_, &client);

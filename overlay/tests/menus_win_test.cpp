@@ -42,14 +42,14 @@ class OverlayMenus : public ::testing::Test {
     in.SiteAddress = "http://127.0.0.1:9";
     app_->Startup = MakeStartupValues(in);
     app_->SettingsApp = kApp;
-    app_->Skin.Load();
+    app_->OverlayWin.Load();
   }
   void TearDown() override {
     if (!app_) return;
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
+    app_->OverlayWin.SyncTimer().SetEnabled(false);
+    app_->OverlayWin.WatchTimer().SetEnabled(false);
     for (Form* f : app_->Sats.All()) f->Hide();
-    app_->Skin.Window().Hide();
+    app_->OverlayWin.Window().Hide();
     app_.reset();
   }
   std::string Stored(const std::string& key) { return GetSetting(kApp, kOptionsSection, key, kAbsent); }
@@ -94,9 +94,9 @@ TEST_F(OverlayMenus, EmptyStoreLoadsThroughTheControlsAndWritesItsKeys) {
   }
   EXPECT_FALSE(M().ResetDefaults().Enabled());
   EXPECT_TRUE(M().Menus().AdviceChanged);
-  EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), kPanelParked);
-  EXPECT_EQ(PanelLeft(OptionPanel::Options), kPanelParked);
-  EXPECT_EQ(app_->Skin.Window().Title(), "Tablesage []");
+  EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), kParkedLeft);
+  EXPECT_EQ(PanelLeft(OptionPanel::Options), kParkedLeft);
+  EXPECT_EQ(app_->OverlayWin.Window().Title(), "Tablesage []");
 }
 
 TEST_F(OverlayMenus, BadStoredValuesNeitherStopTheLoadNorLeaveARange) {
@@ -114,9 +114,9 @@ TEST_F(OverlayMenus, BadStoredValuesNeitherStopTheLoadNorLeaveARange) {
 
 TEST_F(OverlayMenus, OptionsOpeningRequestsRefreshUntilPlayingStyleOpens) {
   Load();
-  const int32_t width = app_->Skin.Window().Width();
-  Label& style = app_->Skin.AdviceLevelsLink();
-  Label& options = app_->Skin.OptionsLink();
+  const int32_t width = app_->OverlayWin.Window().Width();
+  Label& style = app_->OverlayWin.AdviceLevelsLink();
+  Label& options = app_->OverlayWin.OptionsLink();
   // Playing Style opens flush right and clears the load's change.
   EXPECT_FALSE(Requests([&] { MouseUp(style); }));
   EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), width - 315);
@@ -128,10 +128,10 @@ TEST_F(OverlayMenus, OptionsOpeningRequestsRefreshUntilPlayingStyleOpens) {
   EXPECT_EQ(app_->Opt.AdviceLevelPost, 4);
   EXPECT_TRUE(Requests([&] { MouseUp(options); }));
   EXPECT_EQ(PanelLeft(OptionPanel::Options), width - 127);
-  EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), kPanelParked);
+  EXPECT_EQ(PanelLeft(OptionPanel::PlayingStyle), kParkedLeft);
   // Closing Options asks nothing; every opening asks again.
   EXPECT_FALSE(Requests([&] { MouseUp(options); }));
-  EXPECT_EQ(PanelLeft(OptionPanel::Options), kPanelParked);
+  EXPECT_EQ(PanelLeft(OptionPanel::Options), kParkedLeft);
   EXPECT_TRUE(Requests([&] { MouseUp(options); }));
   // Its close glyph closes it as the link does.
   EXPECT_FALSE(Requests([&] { app_->Menus.Menus().lblOptions_MouseUp(); }));
@@ -142,27 +142,27 @@ TEST_F(OverlayMenus, OptionsOpeningRequestsRefreshUntilPlayingStyleOpens) {
   EXPECT_FALSE(Requests([&] { MouseUp(options); }));
   EXPECT_FALSE(Requests([&] { MouseUp(options); }));
   // Detaching parks both panels.
-  EXPECT_NE(PanelLeft(OptionPanel::Options), kPanelParked);
-  app_->Skin.ParkSourceImages();
-  EXPECT_EQ(PanelLeft(OptionPanel::Options), kPanelParked);
+  EXPECT_NE(PanelLeft(OptionPanel::Options), kParkedLeft);
+  app_->OverlayWin.ParkSourceImages();
+  EXPECT_EQ(PanelLeft(OptionPanel::Options), kParkedLeft);
 }
 
 TEST_F(OverlayMenus, SatelliteBoxesWriteFromTheFirstActivationAndShowOnlyWhileReading) {
   Load();
-  OverlayState& st = app_->Skin.State();
+  OverlayState& st = app_->OverlayWin.State();
   // Before the first activation only the tick changes.
   Click(M().Box(OptionBox::ShowTopHands));
   EXPECT_EQ(M().Box(OptionBox::ShowTopHands).Value(), 1);
   EXPECT_EQ(Stored("ShowTopHands"), kAbsent);
   // Seat selection: written, nothing shown until the seat is chosen.
   st.OverlayReady = 1;
-  st.State = 5;
+  st.State = OverlayPhase::SeatSelection;
   Click(M().Box(OptionBox::ShowChart));
   EXPECT_EQ(Stored("ShowChart"), "Yes");
   EXPECT_TRUE(app_->Opt.chkShowChart);
   EXPECT_FALSE(app_->Sats.Chart.Visible());
   // Reading: the box shows its window, clearing it hides it.
-  st.State = 6;
+  st.State = OverlayPhase::Reading;
   Click(M().Box(OptionBox::ShowOuts));
   EXPECT_EQ(Stored("ShowOuts"), "Yes");
   EXPECT_TRUE(app_->Sats.Outs.Visible());
@@ -183,7 +183,7 @@ TEST_F(OverlayMenus, SatelliteBoxesWriteFromTheFirstActivationAndShowOnlyWhileRe
 TEST_F(OverlayMenus, StoredBoxesReachTheirSatellitesAndTheDrawsWindow) {
   Load({{"ShowOuts", "Yes"}, {"IgnorePairs", "Yes"}});
   // The seat click shows what the boxes ask for, nothing else.
-  EXPECT_EQ(app_->Skin.State().ShowSatellite, (std::array<bool, 4>{false, true, false, false}));
+  EXPECT_EQ(app_->OverlayWin.State().ShowSatellite, (std::array<bool, 4>{false, true, false, false}));
   EXPECT_EQ(app_->Sats.Outs.chkIgnorePairs.Value(), 1);
   EXPECT_TRUE(app_->Opt.chkIgnorePairs);
   EXPECT_EQ(Stored("IgnorePairs"), "Yes");
@@ -191,7 +191,7 @@ TEST_F(OverlayMenus, StoredBoxesReachTheirSatellitesAndTheDrawsWindow) {
 
 TEST_F(OverlayMenus, ImmediateOptionsAndSchemeSwitchThroughTheirControls) {
   Load();
-  MouseUp(app_->Skin.OptionsLink());
+  MouseUp(app_->OverlayWin.OptionsLink());
   Click(M().Box(OptionBox::FoldLevels));
   EXPECT_TRUE(app_->Opt.WatchFoldDepth);
   EXPECT_EQ(Stored("FoldLevels"), "Yes");
@@ -208,9 +208,9 @@ TEST_F(OverlayMenus, ImmediateOptionsAndSchemeSwitchThroughTheirControls) {
   const SchemeColorSet& gray = app_->Startup.Schemes[2];
   EXPECT_EQ(app_->Opt.ColorSchemeIndex, 2);
   EXPECT_EQ(Stored("ColorScheme"), "2");
-  SchemeArt& art = app_->Skin.Art;
+  SchemeArt& art = app_->OverlayWin.Art;
   EXPECT_EQ(art.Scheme, 2);
-  EXPECT_EQ(app_->Skin.SeatButtons()[0].GetPicture(), art.Get(SchemePicture::kHere, 2));
+  EXPECT_EQ(app_->OverlayWin.SeatButtons()[0].GetPicture(), art.Get(SchemePicture::kHere, 2));
   EXPECT_EQ(app_->Sats.Outs.imgBackground.GetPicture(), art.Get(SchemePicture::kOuts, 2));
   EXPECT_EQ(app_->Sats.Chart.imgBackground.GetPicture(), art.Get(SchemePicture::kOdds, 2));
   EXPECT_EQ(app_->Sats.PotOdds.imgBackground.GetPicture(), art.Get(SchemePicture::kPotOdds, 2));
@@ -221,9 +221,9 @@ TEST_F(OverlayMenus, ImmediateOptionsAndSchemeSwitchThroughTheirControls) {
   EXPECT_EQ(app_->Sats.Chart.lblClose.ForeColor(), gray.LinkText);
   EXPECT_EQ(M().Caption(2).BackColor(), gray.CaptionBack);
   EXPECT_EQ(M().Caption(5).ForeColor(), gray.CaptionText);
-  EXPECT_EQ(app_->Skin.StatusLabel().ForeColor(), gray.StatusText);
-  for (Label* l : app_->Skin.TopBarLinks()) EXPECT_EQ(l->ForeColor(), gray.LinkText);
-  EXPECT_EQ(app_->Skin.OptionsLink().BackColor(), LinkHighlightColor(gray.LinkText));
+  EXPECT_EQ(app_->OverlayWin.StatusLabel().ForeColor(), gray.StatusText);
+  for (Label* l : app_->OverlayWin.TopBarLinks()) EXPECT_EQ(l->ForeColor(), gray.LinkText);
+  EXPECT_EQ(app_->OverlayWin.OptionsLink().BackColor(), LinkHighlightColor(gray.LinkText));
   // "Black" shows the info window's mid bars, the first with the backdrop
   // of "Pot odds vs: drawing out" until the engine picks one.
   Click(M().Choice(OptionChoice::ColorScheme)[1]);

@@ -24,11 +24,11 @@ class FakeForm : public OptionForm {
   std::array<int, 7> sliders{};
   std::array<std::string, 5> forceText;
   bool forceEnabled = true;
-  uint8_t state = 0;
+  OverlayPhase state = OverlayPhase::None;
   int16_t ready = 0;
   int refreshes = 0, outsCounted = 0, repaints = 0, satelliteUpdates = 0;
   std::vector<int16_t> schemesApplied;
-  std::array<int32_t, 2> panelLeft{kPanelParked, kPanelParked};
+  std::array<int32_t, 2> panelLeft{kParkedLeft, kParkedLeft};
   std::array<bool, 2> linkOpen{};
   int afterPanel = 0;
 
@@ -53,7 +53,7 @@ class FakeForm : public OptionForm {
   }
   void SetForceText(int i, const std::string& t) override { forceText[static_cast<size_t>(i)] = t; }
   void EnableForceSliders(bool on) override { forceEnabled = on; }
-  uint8_t OverlayState() const override { return state; }
+  OverlayPhase OverlayState() const override { return state; }
   int16_t OverlayReady() const override { return ready; }
   void ApplySchemeLooks(int16_t s) override { schemesApplied.push_back(s); }
   void RepaintDataBar() override { ++repaints; }
@@ -260,7 +260,7 @@ TEST(OverlayOptionHandlers, SatelliteBoxesActFromTheFirstActivation) {
   EXPECT_TRUE(l.opt.chkShowChart);
 
   l.form.ready = 1;
-  l.form.state = 5;
+  l.form.state = OverlayPhase::SeatSelection;
   l.form.SetBoxValue(OptionBox::ShowPotOdds, 1);
   EXPECT_EQ(l.Stored("ShowPotOdds"), "Yes");
   EXPECT_EQ(l.form.satelliteUpdates, 1);
@@ -290,7 +290,7 @@ TEST(OverlayOptionHandlers, ImmediateOptionsWriteAndAct) {
   }
   // The 4-colour deck counts the outs again only while reading.
   const int repaints = l.form.repaints;
-  l.form.state = 6;
+  l.form.state = OverlayPhase::Reading;
   l.form.SetBoxValue(OptionBox::FourColor, 1);
   EXPECT_EQ(l.form.repaints, repaints + 1);
   EXPECT_EQ(l.form.outsCounted, 1);
@@ -374,7 +374,7 @@ TEST(OverlayPanels, OpenFlushRightOneAtATimeAndServeAdviceChanges) {
   // Opening Playing Style parks Options and clears the flag.
   l.menus.lblAdviceLevels_MouseUp();
   EXPECT_EQ(f.panelLeft[ps], 800 - 315);
-  EXPECT_EQ(f.panelLeft[op], kPanelParked);
+  EXPECT_EQ(f.panelLeft[op], kParkedLeft);
   EXPECT_TRUE(f.linkOpen[ps]);
   EXPECT_FALSE(f.linkOpen[op]);
   EXPECT_FALSE(l.menus.AdviceChanged);
@@ -384,9 +384,9 @@ TEST(OverlayPanels, OpenFlushRightOneAtATimeAndServeAdviceChanges) {
   f.SetSliderValue(OptionSlider::AdvicePost, 5);
   l.menus.lblOptions_MouseUp();
   EXPECT_EQ(f.refreshes, 2);
-  EXPECT_EQ(f.panelLeft[ps], kPanelParked);
+  EXPECT_EQ(f.panelLeft[ps], kParkedLeft);
   l.menus.lblOptions_MouseUp();  // closes: no request
-  EXPECT_EQ(f.panelLeft[op], kPanelParked);
+  EXPECT_EQ(f.panelLeft[op], kParkedLeft);
   EXPECT_EQ(f.refreshes, 2);
   l.menus.lblOptions_MouseUp();
   EXPECT_EQ(f.refreshes, 3);
@@ -397,7 +397,7 @@ TEST(OverlayPanels, OpenFlushRightOneAtATimeAndServeAdviceChanges) {
   l.menus.lblAdviceLevels_MouseUp();
   f.SetSliderValue(OptionSlider::AdvicePre, -2);
   l.menus.lblAdviceLevels_MouseUp();
-  EXPECT_EQ(f.panelLeft[ps], kPanelParked);
+  EXPECT_EQ(f.panelLeft[ps], kParkedLeft);
   EXPECT_FALSE(f.linkOpen[ps]);
   EXPECT_EQ(f.refreshes, 4);
   EXPECT_TRUE(l.menus.AdviceChanged);

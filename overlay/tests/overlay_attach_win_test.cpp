@@ -18,6 +18,7 @@
 #include "reading/core/rooms.h"
 #include "reading/core/table_pixels.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -33,8 +34,8 @@ RECT RectOf(HWND w) {
 
 class OverlayAttach : public OverlayFixture {
  protected:
-  HWND Held() { return app_->Skin.Table().TableWindow; }
-  Form& Overlay() { return app_->Skin.Window(); }
+  HWND Held() { return app_->OverlayWin.Table().TableWindow; }
+  Form& Overlay() { return app_->OverlayWin.Window(); }
 };
 
 TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
@@ -47,49 +48,49 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
     return DialogReply{kOk, ""};
   });
   Attach(table);
-  ASSERT_EQ(Held(), table) << "refusal " << app_->Skin.LastRefusal();
+  ASSERT_EQ(Held(), table) << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(app_->Reading.Room.RoomId, 8);
-  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
-  EXPECT_NE(app_->Skin.Table().TableDC.Get(), nullptr);
-  EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->Skin.Table().Surface);
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(ToWindowHandle(table)));
+  EXPECT_NE(app_->OverlayWin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->OverlayWin.Table().Surface);
   // Room 8 chooses the seat itself as soon as it is attached.
-  EXPECT_EQ(app_->Skin.State().State, 6);
+  EXPECT_EQ(app_->OverlayWin.State().State, OverlayPhase::Reading);
   EXPECT_EQ(app_->Model.MySeat,
             AutoSeatFor(8, app_->Reading.Room.LayoutMode, app_->Reading.Room.SeatCount));
   EXPECT_GT(app_->Model.MySeat, 0);
-  EXPECT_TRUE(app_->Skin.SyncTimer().Enabled());
+  EXPECT_TRUE(app_->OverlayWin.SyncTimer().Enabled());
   // The overlay stands on the table, its top bar just above it.
   const RECT t = RectOf(table);
   EXPECT_TRUE(Overlay().Visible());
   EXPECT_EQ(Overlay().Left(), t.left);
-  EXPECT_EQ(Overlay().Top(), t.top - app_->Skin.TopBarHeight());
+  EXPECT_EQ(Overlay().Top(), t.top - app_->OverlayWin.TopBarHeight());
   EXPECT_EQ(Overlay().Width(), t.right - t.left + 1);
   // The data bar of room 8's normal layout.
   POINT origin{0, 0};
   ClientToScreen(table, &origin);
-  const OverlayState& st = app_->Skin.State();
+  const OverlayState& st = app_->OverlayWin.State();
   EXPECT_EQ(st.TableOriginX, origin.x - t.left);
-  EXPECT_EQ(st.TableOriginY, origin.y - t.top + app_->Skin.TopBarHeight());
-  EXPECT_EQ(app_->Skin.DataBar().Left(), st.TableOriginX + 275);
-  EXPECT_EQ(app_->Skin.DataBar().Top(), st.TableOriginY + 182);
+  EXPECT_EQ(st.TableOriginY, origin.y - t.top + app_->OverlayWin.TopBarHeight());
+  EXPECT_EQ(app_->OverlayWin.DataBar().Left(), st.TableOriginX + 275);
+  EXPECT_EQ(app_->OverlayWin.DataBar().Top(), st.TableOriginY + 182);
   EXPECT_EQ(st.DataBarHomeLeft, st.TableOriginX + 275);
 
   // Detach: the table and its context are let go, the attach window comes back.
-  app_->Skin.lblDetach_Click();
+  app_->OverlayWin.lblDetach_Click();
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
   EXPECT_EQ(app_->Reading.Reader.TableDC, nullptr);
   EXPECT_TRUE(app_->Refresh.ShuttingDown);
   EXPECT_EQ(Overlay().Title(), "Tablesage []");
   EXPECT_FALSE(Overlay().Visible());
-  EXPECT_TRUE(app_->Drop.Window().Visible());
+  EXPECT_TRUE(app_->AttachWin.Window().Visible());
   // A second attach works and clears the shutdown mark.
-  app_->Drop.Window().Hide();
+  app_->AttachWin.Window().Hide();
   Attach(table);
   ASSERT_EQ(Held(), table);
   EXPECT_FALSE(app_->Refresh.ShuttingDown);
-  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(ToWindowHandle(table)));
 }
 
 TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
@@ -110,13 +111,13 @@ TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
   }
   DestroyWindow(other);
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->Skin.LastRefusal(), 0);
+  EXPECT_EQ(app_->OverlayWin.LastRefusal(), TableRefusal::NotIdentified);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].prompt, "Unable to Identify Table");
   EXPECT_EQ(boxes[0].title, "Error");
-  EXPECT_FALSE(app_->Skin.SyncTimer().Enabled());
-  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
-  EXPECT_TRUE(app_->Drop.Window().Visible());
+  EXPECT_FALSE(app_->OverlayWin.SyncTimer().Enabled());
+  EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
+  EXPECT_TRUE(app_->AttachWin.Window().Visible());
 }
 
 TEST_F(OverlayAttach, InHandleModeARefusalEndsWithoutAMessage) {
@@ -126,7 +127,7 @@ TEST_F(OverlayAttach, InHandleModeARefusalEndsWithoutAMessage) {
     boxes.push_back(r);
     return DialogReply{kOk, ""};
   });
-  EXPECT_THROW(Attach(reinterpret_cast<HWND>(static_cast<uintptr_t>(12345))), ProgramEnded);
+  EXPECT_THROW(Attach(ToHwnd(12345)), ProgramEnded);
   EXPECT_EQ(ended_, 1);
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(Held(), nullptr);
@@ -142,7 +143,7 @@ TEST_F(OverlayAttach, ATableTooHighGoesDownKeepingItsSize) {
   Attach(table);
   ASSERT_EQ(Held(), table);
   const RECT after = RectOf(table);
-  EXPECT_EQ(after.top, app_->Skin.TopBarHeight());
+  EXPECT_EQ(after.top, app_->OverlayWin.TopBarHeight());
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.right - after.left, before.right - before.left);
   EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
@@ -163,7 +164,7 @@ TEST_F(OverlayAttach, FollowsMovesMinimisingAndDetachesOnWidthOrClose) {
   const RECT t = RectOf(table);
   sim->Send("move table " + std::to_string(t.left + 15) + " " + std::to_string(t.top - 8));
   EXPECT_TRUE(WaitFor([&] { return Overlay().Left() == t.left + 15; }, 3000));
-  EXPECT_EQ(Overlay().Top(), t.top - 8 - app_->Skin.TopBarHeight());
+  EXPECT_EQ(Overlay().Top(), t.top - 8 - app_->OverlayWin.TopBarHeight());
   i = 0;
   for (Form* f : app_->Sats.All()) {
     EXPECT_EQ(f->Left(), 900 + 10 * i + 15) << i;
@@ -188,12 +189,12 @@ TEST_F(OverlayAttach, FollowsMovesMinimisingAndDetachesOnWidthOrClose) {
   EXPECT_TRUE(WaitFor([&] { return Held() == nullptr; }, 3000));
   EXPECT_EQ(Overlay().Title(), "Tablesage []");
   // Attached again, the table closing detaches.
-  app_->Drop.Window().Hide();
+  app_->AttachWin.Window().Hide();
   Attach(table);
   ASSERT_EQ(Held(), table);
   sim->Send("destroy table");
   EXPECT_TRUE(WaitFor([&] { return Held() == nullptr; }, 3000));
-  EXPECT_TRUE(app_->Drop.Window().Visible());
+  EXPECT_TRUE(app_->AttachWin.Window().Visible());
 }
 
 }  // namespace
@@ -206,16 +207,16 @@ class AttachWindow : public OverlayAttach {
  protected:
   void SetUp() override {
     OverlayAttach::SetUp();
-    app_->Drop.Load();
-    app_->Drop.CheckTimer().SetEnabled(false);  // the tests tick it themselves
-    ShowWindow(app_->Drop.Window().Hwnd(), SW_SHOWNOACTIVATE);
+    app_->AttachWin.Load();
+    app_->AttachWin.CheckTimer().SetEnabled(false);  // the tests tick it themselves
+    ShowWindow(app_->AttachWin.Window().Hwnd(), SW_SHOWNOACTIVATE);
   }
   // Puts the attach window's top-left corner at (x, y) and runs one tick.
   void ProbeAt(int x, int y) {
-    app_->Drop.Window().Move(x, y);
-    app_->Drop.CheckUnder();
+    app_->AttachWin.Window().Move(x, y);
+    app_->AttachWin.CheckUnder();
   }
-  DropForm& Drop() { return app_->Drop; }
+  ts::AttachWindow& AttachWin() { return app_->AttachWin; }
 };
 
 TEST_F(AttachWindow, InsideATableTheFirstProbeFindsIt) {
@@ -225,18 +226,18 @@ TEST_F(AttachWindow, InsideATableTheFirstProbeFindsIt) {
   sim->Send("title table \"R&D - Hold'em $1/$2\"");
   const RECT t = RectOf(table);
   ProbeAt(t.left + 200, t.top + 100);
-  EXPECT_EQ(Drop().FoundWindow(), table);
-  EXPECT_TRUE(Drop().AttachButton().Visible());
-  EXPECT_TRUE(Drop().AttachButton().GetPicture() == Drop().AttachPicture(0));
-  EXPECT_EQ(Drop().Prompt().Caption(), TableDescription("R&D", RoomName(8)));
-  EXPECT_NE(Drop().Prompt().Caption().find("\"R&&D\"\r\nCarrier: "), std::string::npos);
+  EXPECT_EQ(AttachWin().FoundWindow(), table);
+  EXPECT_TRUE(AttachWin().AttachButton().Visible());
+  EXPECT_TRUE(AttachWin().AttachButton().GetPicture() == AttachWin().AttachPicture(0));
+  EXPECT_EQ(AttachWin().Prompt().Caption(), TableDescription("R&D", RoomName(8)));
+  EXPECT_NE(AttachWin().Prompt().Caption().find("\"R&&D\"\r\nCarrier: "), std::string::npos);
   // The probe only looked: nothing is held.
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
   // Off the table the prompt comes back and the button hides.
   ProbeAt(t.right + 300, t.bottom + 100);
-  EXPECT_FALSE(Drop().AttachButton().Visible());
-  EXPECT_EQ(Drop().Prompt().Caption(), "Drag me over game window and click \"Attach\"");
+  EXPECT_FALSE(AttachWin().AttachButton().Visible());
+  EXPECT_EQ(AttachWin().Prompt().Caption(), "Drag me over game window and click \"Attach\"");
 }
 
 TEST_F(AttachWindow, Room8IsOfferedFrom501PixelsHigh) {
@@ -247,9 +248,9 @@ TEST_F(AttachWindow, Room8IsOfferedFrom501PixelsHigh) {
     // The snapshot's Height counts both edges.
     sim->Send("move table 30 30 800 " + std::to_string(height - 1));
     ASSERT_TRUE(WaitFor([&] { return RectOf(table).bottom - RectOf(table).top == height - 1; }));
-    Drop().AttachButton().SetVisible(false);
+    AttachWin().AttachButton().SetVisible(false);
     ProbeAt(100, 100);
-    EXPECT_EQ(Drop().AttachButton().Visible(), height == 501) << height;
+    EXPECT_EQ(AttachWin().AttachButton().Visible(), height == 501) << height;
   }
 }
 
@@ -266,8 +267,8 @@ TEST_F(AttachWindow, AServedTableIsPassedForAnUnservedOne) {
   // Bottom left over the served table, bottom right over the free one.
   ProbeAt(300, 200);
   DestroyWindow(other);
-  EXPECT_EQ(Drop().FoundWindow(), b);
-  EXPECT_TRUE(Drop().AttachButton().Visible());
+  EXPECT_EQ(AttachWin().FoundWindow(), b);
+  EXPECT_TRUE(AttachWin().AttachButton().Visible());
 }
 
 TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
@@ -276,23 +277,23 @@ TEST_F(AttachWindow, TheAttachButtonHandsTheTableToTheOverlay) {
   HWND table = sim->Window("table");
   const RECT t = RectOf(table);
   ProbeAt(t.left + 200, t.top + 100);
-  ASSERT_EQ(Drop().FoundWindow(), table);
+  ASSERT_EQ(AttachWin().FoundWindow(), table);
   app_->Model.MySeat = 9;  // a seat room 8 never picks
   app_->Model.BoardCards[1] = 7;
-  Drop().imgAttach_Click();
-  EXPECT_FALSE(Drop().Window().Visible());
-  EXPECT_FALSE(Drop().AttachButton().Visible());
+  AttachWin().imgAttach_Click();
+  EXPECT_FALSE(AttachWin().Window().Visible());
+  EXPECT_FALSE(AttachWin().AttachButton().Visible());
   EXPECT_EQ(Held(), table);
   // The old seat is gone; room 8 picks its own at once.
   EXPECT_EQ(app_->Model.MySeat, AutoSeatFor(8, app_->Reading.Room.LayoutMode, app_->Reading.Room.SeatCount));
   EXPECT_EQ(app_->Model.BoardCards[1], 0);
-  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(reinterpret_cast<WindowHandle>(table)));
+  EXPECT_EQ(Overlay().Title(), OverlayTitleFor(ToWindowHandle(table)));
 }
 
 TEST_F(AttachWindow, ClosingWithoutTheOfferKeyEndsAtOnce) {
-  EXPECT_THROW(Drop().lblExit_Click(), ProgramEnded);
+  EXPECT_THROW(AttachWin().lblExit_Click(), ProgramEnded);
   EXPECT_EQ(ended_, 1);
-  EXPECT_FALSE(Drop().Window().Visible());
+  EXPECT_FALSE(AttachWin().Window().Visible());
 }
 
 }  // namespace
@@ -309,16 +310,16 @@ TEST_F(OverlayAttach, TheActiveWindowStepWaitsForTheAttachToFinish) {
   // As inside an attach after a room-70 table: the new table is set, the
   // room is still the old one's, and following has not started.
   app_->Reading.Room.RoomId = 70;
-  app_->Skin.Table().TableWindow = table;
-  ASSERT_FALSE(app_->Skin.SyncTimer().Enabled());
-  app_->Skin.WatchActiveWindow();
+  app_->OverlayWin.Table().TableWindow = table;
+  ASSERT_FALSE(app_->OverlayWin.SyncTimer().Enabled());
+  app_->OverlayWin.WatchActiveWindow();
   sim::WaitFor([] { return false; }, 300);
   const RECT after = RectOf(table);
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.top, before.top);
   EXPECT_EQ(after.right, before.right);
   EXPECT_EQ(after.bottom, before.bottom);
-  app_->Skin.Table().TableWindow = nullptr;
+  app_->OverlayWin.Table().TableWindow = nullptr;
 }
 
 TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
@@ -328,13 +329,13 @@ TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
   Attach(table);
   ASSERT_EQ(Held(), table);
   // The test runs the active-window step itself; following goes on.
-  app_->Skin.WatchTimer().SetEnabled(false);
-  ASSERT_TRUE(app_->Skin.State().PlacedOnce);
+  app_->OverlayWin.WatchTimer().SetEnabled(false);
+  ASSERT_TRUE(app_->OverlayWin.State().PlacedOnce);
   SetForegroundWindow(table);
   WaitFor([&] { return GetForegroundWindow() == table; }, 2000);
-  app_->Skin.WatchActiveWindow();
-  EXPECT_TRUE(app_->Skin.State().TopmostApplied);
-  EXPECT_FALSE(app_->Skin.State().TopmostDropped);
+  app_->OverlayWin.WatchActiveWindow();
+  EXPECT_TRUE(app_->OverlayWin.State().TopmostApplied);
+  EXPECT_FALSE(app_->OverlayWin.State().TopmostDropped);
 
   // Another program's window over the table.
   const RECT t = RectOf(table);
@@ -343,13 +344,13 @@ TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
                              t.right - t.left + 20, t.bottom - t.top + 50, nullptr, nullptr, nullptr, nullptr);
   SetForegroundWindow(other);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }, 2000));
-  app_->Skin.WatchActiveWindow();
-  EXPECT_TRUE(app_->Skin.State().TopmostDropped);
-  EXPECT_FALSE(app_->Skin.State().TopmostApplied);
+  app_->OverlayWin.WatchActiveWindow();
+  EXPECT_TRUE(app_->OverlayWin.State().TopmostDropped);
+  EXPECT_FALSE(app_->OverlayWin.State().TopmostApplied);
   EXPECT_FALSE(GetWindowLongW(Overlay().Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   // Once: the next step changes nothing.
-  app_->Skin.WatchActiveWindow();
-  EXPECT_TRUE(app_->Skin.State().TopmostDropped);
+  app_->OverlayWin.WatchActiveWindow();
+  EXPECT_TRUE(app_->OverlayWin.State().TopmostDropped);
   // While it is dropped the follow step leaves the overlay where it is.
   const int left = Overlay().Left();
   sim->Send("move table " + std::to_string(RectOf(table).left + 30) + " " + std::to_string(RectOf(table).top));
@@ -369,18 +370,18 @@ TEST_F(AttachWindow, ACarbonClientUnderACornerAfterADetachIsNotTaken) {
   ASSERT_TRUE(ub) << SimClient::LastError();
   Attach(ub->Window("table"));
   ASSERT_NE(Held(), nullptr);
-  app_->Skin.lblDetach_Click();
+  app_->OverlayWin.lblDetach_Click();
   ASSERT_EQ(Held(), nullptr);
   ub->Send("move table 900 500");
   auto carbon = SimClient::Start("carbon");
   ASSERT_TRUE(carbon) << SimClient::LastError();
   // The synchronisation timer stays on after a detach; it must find nothing.
   const RECT t = RectOf(carbon->Window("table"));
-  ShowWindow(app_->Drop.Window().Hwnd(), SW_SHOWNOACTIVATE);
+  ShowWindow(app_->AttachWin.Window().Hwnd(), SW_SHOWNOACTIVATE);
   ProbeAt(t.left + 200, t.top + 150);
   ProbeAt(t.left + 220, t.top + 150);
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->Skin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
   EXPECT_EQ(app_->Reading.Reader.TableDC, nullptr);
   sim::WaitFor([] { return false; }, 300);
   EXPECT_FALSE(Overlay().Visible());

@@ -47,22 +47,22 @@ class OverlayFixture : public ::testing::Test {
     app_->AttachSettleYields = 20;
     BeforeLoad();
     if (HasFatalFailure()) return;
-    app_->Skin.Load();
+    app_->OverlayWin.Load();
   }
   // A test's own settings for the program, before the overlay loads.
   virtual void BeforeLoad() {}
 
   void TearDown() override {
     if (!app_) return;
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
+    app_->OverlayWin.SyncTimer().SetEnabled(false);
+    app_->OverlayWin.WatchTimer().SetEnabled(false);
     try {
-      if (app_->Skin.Table().TableWindow) app_->Skin.lblDetach_Click();
+      if (app_->OverlayWin.Table().TableWindow) app_->OverlayWin.lblDetach_Click();
     } catch (const ProgramEnded&) {
     }
     for (Form* f : app_->Sats.All()) f->Hide();
-    app_->Skin.Window().Hide();
-    app_->Drop.Window().Hide();
+    app_->OverlayWin.Window().Hide();
+    app_->AttachWin.Window().Hide();
     app_.reset();
     SetEndProgramHook({});
   }
@@ -71,8 +71,8 @@ class OverlayFixture : public ::testing::Test {
   // activation attaches.
   void Attach(HWND table) {
     app_->PendingTable = table;
-    app_->Skin.State().OverlayReady = 0;
-    app_->Skin.Window().Show();
+    app_->OverlayWin.State().OverlayReady = 0;
+    app_->OverlayWin.Window().Show();
   }
 
   std::unique_ptr<OverlayProgram> app_;

@@ -76,18 +76,18 @@ TEST(DecideChangeSeat, PauseDetachesFixedSeatsAndOtherStatesOnlyRefocus) {
   struct Case {
     const char* status;
     int16_t room;
-    uint8_t state;
+    OverlayPhase state;
     ChangeSeatAction want;
   };
   const Case cases[] = {
-      {"(Pausing until Game returns to main window)", 2, 6, ChangeSeatAction::kDetach},
-      {"(pausing until anything)", 8, 1, ChangeSeatAction::kDetach},
-      {"Pausing until", 2, 6, ChangeSeatAction::kRestart},
-      {"", 2, 6, ChangeSeatAction::kRestart},
-      {"(Waiting for user location)", 2, 5, ChangeSeatAction::kFocusOnly},
-      {"", 2, 1, ChangeSeatAction::kFocusOnly},
-      {"", 8, 6, ChangeSeatAction::kFocusOnly},
-      {"", 69, 6, ChangeSeatAction::kFocusOnly},
+      {"(Pausing until Game returns to main window)", 2, OverlayPhase::Reading, ChangeSeatAction::kDetach},
+      {"(pausing until anything)", 8, OverlayPhase::WaitingForUser, ChangeSeatAction::kDetach},
+      {"Pausing until", 2, OverlayPhase::Reading, ChangeSeatAction::kRestart},
+      {"", 2, OverlayPhase::Reading, ChangeSeatAction::kRestart},
+      {"(Waiting for user location)", 2, OverlayPhase::SeatSelection, ChangeSeatAction::kFocusOnly},
+      {"", 2, OverlayPhase::WaitingForUser, ChangeSeatAction::kFocusOnly},
+      {"", 8, OverlayPhase::Reading, ChangeSeatAction::kFocusOnly},
+      {"", 69, OverlayPhase::Reading, ChangeSeatAction::kFocusOnly},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DecideChangeSeat(c.status, c.room, c.state), c.want) << c.status << " " << c.room;

@@ -70,12 +70,15 @@ class SeatSelection : public OverlayFixture {
     };
     table_ = sim.Window("table");
     OverlayFixture::Attach(table_);
-    ASSERT_EQ(app_->Skin.Table().TableWindow, table_) << "refusal " << app_->Skin.LastRefusal();
+    ASSERT_EQ(app_->OverlayWin.Table().TableWindow, table_)
+        << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
   }
-  void ClickDataBar() { ClickAt(app_->Skin.DataBar().Hwnd(), 5, 5); }
-  void ClickSeat(int16_t seat) { ClickControl(app_->Skin.SeatButton(seat), Overlay().Hwnd()); }
-  void ClickChangeSeat() { ClickControl(app_->Skin.ChangeSeatLabel(), app_->Skin.TopBar().Hwnd()); }
-  Form& Overlay() { return app_->Skin.Window(); }
+  void ClickDataBar() { ClickAt(app_->OverlayWin.DataBar().Hwnd(), 5, 5); }
+  void ClickSeat(int16_t seat) { ClickControl(app_->OverlayWin.SeatButton(seat), Overlay().Hwnd()); }
+  void ClickChangeSeat() {
+    ClickControl(app_->OverlayWin.ChangeSeatLabel(), app_->OverlayWin.TopBar().Hwnd());
+  }
+  Form& Overlay() { return app_->OverlayWin.Window(); }
   // The satellite boxes: chart, draws, info window, top hands.
   void Tick(bool chart, bool outs, bool potOdds, bool topHands) {
     // As the user ticks them on the Options panel, before the overlay's
@@ -85,7 +88,7 @@ class SeatSelection : public OverlayFixture {
     app_->Menus.Box(OptionBox::ShowPotOdds).SetValue(potOdds ? 1 : 0);
     app_->Menus.Box(OptionBox::ShowTopHands).SetValue(topHands ? 1 : 0);
   }
-  uint8_t State() { return app_->Skin.State().State; }
+  OverlayPhase State() { return app_->OverlayWin.State().State; }
   // The layout the file gives the attached table.
   TableLayout FileLayout(int16_t room, int16_t seats) {
     TableLayout l;
@@ -95,13 +98,11 @@ class SeatSelection : public OverlayFixture {
     return l;
   }
   bool InRegion(const Control& c) {
-    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
-    const int kind = GetWindowRgn(Overlay().Hwnd(), rgn);
+    UniqueRegion rgn(CreateRectRgn(0, 0, 0, 0));
+    const int kind = GetWindowRgn(Overlay().Hwnd(), rgn.Get());
     const RECT r = c.RectPx();
     // The region is in window coordinates; the overlay has no frame.
-    const bool in = kind != ERROR && PtInRegion(rgn, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    DeleteObject(rgn);
-    return in;
+    return kind != ERROR && PtInRegion(rgn.Get(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
 
   HWND table_ = nullptr;
@@ -115,33 +116,33 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   Attach(*sim, 6);
   const int16_t room = app_->Reading.Room.RoomId;
   ASSERT_EQ(room, 16);
-  ASSERT_EQ(State(), 1);
-  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  ASSERT_EQ(State(), OverlayPhase::WaitingForUser);
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
 
   // The confirming click: the layout goes in place, a button over each seat.
   ClickDataBar();
-  ASSERT_EQ(State(), 5);
+  ASSERT_EQ(State(), OverlayPhase::SeatSelection);
   EXPECT_EQ(app_->Model.MySeat, 0);
   const TableLayout layout = FileLayout(room, 6);
   for (int16_t s = 1; s <= 6; ++s) {
     EXPECT_EQ(app_->Cards.Layout.CardPos[s][1], layout.CardPos[s][1]) << s;
-    const Image& b = app_->Skin.SeatButton(s);
+    const Image& b = app_->OverlayWin.SeatButton(s);
     EXPECT_EQ(b.Left(), layout.CardPos[s][1].X) << s;
     EXPECT_EQ(b.Top(), layout.CardPos[s][1].Y) << s;
     EXPECT_EQ(b.Width(), 60);
     EXPECT_EQ(b.Height(), 40);
     EXPECT_TRUE(InRegion(b)) << "seat " << s << " is not clickable";
   }
-  for (int16_t s = 7; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  for (int16_t s = 7; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   // The data bar asks again only in state 1.
   ClickDataBar();
-  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
 
   // The seat: reading may start; the buttons go, the satellites take their places.
   ClickSeat(3);
   EXPECT_EQ(app_->Model.MySeat, 3);
-  ASSERT_EQ(State(), 6);
-  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  ASSERT_EQ(State(), OverlayPhase::Reading);
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   Satellites& sats = app_->Sats;
   const int right = Overlay().Left() + Overlay().Width();
   EXPECT_EQ(sats.Chart.Left(), right);
@@ -163,22 +164,23 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
     EXPECT_FALSE(GetWindowLongW(f->Hwnd(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
   }
   // A button clicked while seated changes nothing.
-  app_->Skin.imgHere_Click(5);
+  app_->OverlayWin.imgHere_Click(5);
   EXPECT_EQ(app_->Model.MySeat, 3);
 
   // "Change Seat": the buttons come back, the seat is forgotten, the
   // satellites stay as they are.
   ClickChangeSeat();
-  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
   EXPECT_EQ(app_->Model.MySeat, 0);
-  for (int16_t s = 1; s <= 6; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), layout.CardPos[s][1].X) << s;
+  for (int16_t s = 1; s <= 6; ++s)
+    EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), layout.CardPos[s][1].X) << s;
   EXPECT_TRUE(sats.Chart.Visible());
   // A second "Change Seat" during the selection only hands the focus back.
   ClickChangeSeat();
-  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
   ClickSeat(6);
   EXPECT_EQ(app_->Model.MySeat, 6);
-  EXPECT_EQ(State(), 6);
+  EXPECT_EQ(State(), OverlayPhase::Reading);
 }
 
 TEST_F(SeatSelection, ATableWithoutALayoutStaysWaiting) {
@@ -187,9 +189,9 @@ TEST_F(SeatSelection, ATableWithoutALayoutStaysWaiting) {
   Attach(*sim, 9);  // the file has no 9-seat layout for this room
   ASSERT_EQ(app_->Layouts.Find({app_->Reading.Room.RoomId, 9, 1}), nullptr);
   ClickDataBar();
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
   EXPECT_EQ(app_->Model.MySeat, 0);
-  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   EXPECT_EQ(app_->Cards.Layout.CardPos[1][1], (TablePoint{}));
 }
 
@@ -199,11 +201,11 @@ TEST_F(SeatSelection, ThePausedLoopsChangeSeatDetaches) {
   Attach(*sim, 6);
   ClickDataBar();
   ClickSeat(2);
-  ASSERT_EQ(State(), 6);
-  app_->Skin.StatusLabel().SetCaption("(Pausing until Game returns to main window)");
-  app_->Skin.lblChangeSeat_Click();
-  EXPECT_EQ(app_->Skin.Table().TableWindow, nullptr);
-  EXPECT_TRUE(app_->Drop.Window().Visible());
+  ASSERT_EQ(State(), OverlayPhase::Reading);
+  app_->OverlayWin.StatusLabel().SetCaption("(Pausing until Game returns to main window)");
+  app_->OverlayWin.lblChangeSeat_Click();
+  EXPECT_EQ(app_->OverlayWin.Table().TableWindow, nullptr);
+  EXPECT_TRUE(app_->AttachWin.Window().Visible());
 }
 
 TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
@@ -214,13 +216,13 @@ TEST_F(SeatSelection, UltimateBetPicksItsSeatAtAttach) {
   ASSERT_NE(app_->Layouts.Find({8, 10, 1}), nullptr);
   // Half the seats, no button.
   EXPECT_EQ(app_->Model.MySeat, 5);
-  EXPECT_EQ(State(), 6);
-  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->Skin.SeatButton(s).Left(), 10000) << s;
+  EXPECT_EQ(State(), OverlayPhase::Reading);
+  for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
   EXPECT_TRUE(app_->Sats.PotOdds.Visible());
   EXPECT_FALSE(app_->Sats.Chart.Visible());
   // The seat cannot be changed there.
   ClickChangeSeat();
-  EXPECT_EQ(State(), 6);
+  EXPECT_EQ(State(), OverlayPhase::Reading);
   EXPECT_EQ(app_->Model.MySeat, 5);
 }
 
@@ -231,13 +233,13 @@ TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
   Attach(*sim, 6);
   ClickDataBar();
   ClickSeat(1);
-  ASSERT_EQ(State(), 6);
+  ASSERT_EQ(State(), OverlayPhase::Reading);
   Satellites& sats = app_->Sats;
   for (Form* f : sats.All()) ASSERT_TRUE(f->Visible());
   ClickControl(sats.Outs.lblClose, sats.Outs.Hwnd());
   EXPECT_FALSE(sats.Outs.Visible());
   EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowOuts"), "No");
-  EXPECT_FALSE(app_->Skin.State().ShowSatellite[kSatOuts]);
+  EXPECT_FALSE(app_->OverlayWin.State().ShowSatellite[kSatOuts]);
   EXPECT_FALSE(app_->Opt.chkShowOuts);
   EXPECT_TRUE(sats.Chart.Visible());
   EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowChart", "(none)"), "(none)");
@@ -270,9 +272,9 @@ TEST_F(SeatSelection, ADroppedSatelliteLeavesTheTableAndTheSchemeReachesTheSatel
   EXPECT_EQ(sats.Outs.Left(), t.right + 40);
   EXPECT_EQ(sats.Outs.Top(), t.top + 10);
 
-  SchemeArt& art = app_->Skin.Art;
+  SchemeArt& art = app_->OverlayWin.Art;
   for (int scheme : {0, 1, 2}) {
-    app_->Skin.ApplyColorScheme(scheme);
+    app_->OverlayWin.ApplyColorScheme(scheme);
     const SchemeColorSet& c = app_->Startup.Schemes[static_cast<size_t>(scheme)];
     EXPECT_TRUE(sats.Chart.imgBackground.GetPicture() == art.Get(SchemePicture::kOdds, scheme)) << scheme;
     EXPECT_TRUE(sats.Outs.imgBackground.GetPicture() == art.Get(SchemePicture::kOuts, scheme)) << scheme;
@@ -316,7 +318,7 @@ TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
   Attach(*sim, 6);
   ClickDataBar();
   ClickSeat(3);
-  ASSERT_EQ(State(), 6);
+  ASSERT_EQ(State(), OverlayPhase::Reading);
   // The model below is set by hand: the reading loop must not read the table over it.
   app_->Watcher.WatchTimer().SetEnabled(false);
   Satellites& sats = app_->Sats;
@@ -376,7 +378,7 @@ TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
   EXPECT_EQ(o.lblOutCount[4].Caption(), "");
   EXPECT_EQ(o.lblOutTot.Caption(), "");
   EXPECT_FALSE(HasInk(o.picCardList[4]));
-  EXPECT_EQ(o.lbllbl[4].Caption(), "Flush");
+  EXPECT_EQ(o.lblCategory[4].Caption(), "Flush");
   EXPECT_EQ(o.Label2.Caption(), "Total:");
 }
 
@@ -418,7 +420,7 @@ TEST_F(SeatSelectionLayoutFile, MissingOrDamagedFileIsToldAndReadAgainAtTheNextC
   auto sim = SimClient::Start("poker-exe");
   ASSERT_TRUE(sim) << SimClient::LastError();
   Attach(*sim, 6);
-  ASSERT_EQ(State(), 1);
+  ASSERT_EQ(State(), OverlayPhase::WaitingForUser);
   const std::string name = Narrow1252(File());
 
   // No file: one box naming it, titled as the program's other errors.
@@ -427,7 +429,7 @@ TEST_F(SeatSelectionLayoutFile, MissingOrDamagedFileIsToldAndReadAgainAtTheNextC
   EXPECT_EQ(boxes[0].title, "Tablesage");
   EXPECT_EQ(boxes[0].style & kCritical, kCritical);
   EXPECT_NE(boxes[0].prompt.find(name + ": cannot be read"), std::string::npos) << boxes[0].prompt;
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
 
   // A damaged file: the box names the first bad line and its fault, and no
   // line of the file is taken.
@@ -441,14 +443,14 @@ TEST_F(SeatSelectionLayoutFile, MissingOrDamagedFileIsToldAndReadAgainAtTheNextC
   boxes = ClickDataBarKeepingBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].prompt.find(name + ", line "), std::string::npos) << boxes[0].prompt;
-  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
   EXPECT_TRUE(app_->Layouts.Texts.empty());
 
   // Repaired: the next click reads it and the seat buttons come.
   ASSERT_TRUE(CopyFileW(TableLayoutFilePath().c_str(), File().c_str(), FALSE));
   boxes = ClickDataBarKeepingBoxes();
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(State(), 5);
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
   EXPECT_TRUE(app_->LayoutsLoaded);
 }
 

@@ -21,6 +21,7 @@
 #include "reading/windows/window_helpers_win.h"
 #include "tools/tablesim/driver_win.h"
 #include "tools/tsdriver/overlay_client_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -34,7 +35,8 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   ASSERT_TRUE(sim) << SimClient::LastError();
   HWND table = sim->Window("table");
   Attach(table);
-  ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << app_->Skin.LastRefusal();
+  ASSERT_EQ(app_->OverlayWin.Table().TableWindow, table)
+      << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
   ASSERT_EQ(app_->Reading.Room.RoomId, 7);
   ASSERT_EQ(app_->Reading.Room.SeatCount, 10);
 
@@ -42,7 +44,7 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   std::string error;
   ASSERT_TRUE(LoadTableLayoutFile(kTableLayoutFileName, layouts, error)) << error;
   CardReadState cards;
-  const WindowInfo info = ts::GetWindowInfo(reinterpret_cast<WindowHandle>(table));
+  const WindowInfo info = ts::GetWindowInfo(ToWindowHandle(table));
   ASSERT_TRUE(InstallTableLayout(layouts, 7, 10, 1, info, false, cards, app_->Reading.Windows.SkinYOffset));
   Win32CardReadEnv env(app_->Reading.Reader, app_->Reading.Room, app_->Reading.Windows);
 
@@ -55,11 +57,11 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   hands[7] = {0, ParseCardText("4D"), ParseCardText("2C")};
   hands[9] = {0, ParseCardText("AS"), ParseCardText("AD")};
   bool simDone = false;
-  const auto folded = app_->Skin.ShowShowdown(hands, simDone, cards.Layout, env);
+  const auto folded = app_->OverlayWin.ShowShowdown(hands, simDone, cards.Layout, env);
   ASSERT_TRUE(folded);
   EXPECT_EQ(*folded, "");
-  EXPECT_TRUE(app_->Skin.State().ShowdownShown);
-  EXPECT_TRUE(app_->Skin.State().RegionDirty);
+  EXPECT_TRUE(app_->OverlayWin.State().ShowdownShown);
+  EXPECT_TRUE(app_->OverlayWin.State().RegionDirty);
 
   const driver::HookState hook = ParseHookAnswer(FormatHookAnswer(CollectHookAnswer(*app_)));
   POINT client{0, 0};
@@ -84,10 +86,10 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
     EXPECT_GT(r.Right, r.Left);
   }
   EXPECT_EQ(driver::Get(hook, "OverlayState"), "1");
-  EXPECT_EQ(driver::Get(hook, "Title"), app_->Skin.Window().Title());
+  EXPECT_EQ(driver::Get(hook, "Title"), app_->OverlayWin.Window().Title());
   HookRect bar;
   ASSERT_TRUE(driver::RectOf(hook, "picDataBar", bar));
-  EXPECT_EQ(bar.Right - bar.Left, static_cast<int32_t>(app_->Skin.DataBar().Width()));
+  EXPECT_EQ(bar.Right - bar.Left, static_cast<int32_t>(app_->OverlayWin.DataBar().Width()));
   // Room 7's bar stands at (285, 229) of the table's client area.
   EXPECT_EQ(bar.Left, client.x + 285);
   EXPECT_EQ(bar.Top, client.y + 229);

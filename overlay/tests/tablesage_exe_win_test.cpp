@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/tests/web_win_fixture.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "tools/tablesim/driver_win.h"
 
@@ -15,13 +16,12 @@ namespace {
 
 struct ChildRun {
   PROCESS_INFORMATION pi{};
+  OwnedProcessInfo owned;  // pi's handles
   bool started = false;
   ~ChildRun() {
     if (!started) return;
     if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 9);
     WaitForSingleObject(pi.hProcess, 5000);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
   }
 };
 
@@ -32,6 +32,7 @@ void Start(ChildRun& run, const std::string& arguments) {
   run.started = CreateProcessA("Tablesage.exe", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
                                &run.pi) != 0;
   ASSERT_TRUE(run.started) << GetLastError();
+  run.owned = OwnedProcessInfo(run.pi);
 }
 
 struct ProcessWindow {

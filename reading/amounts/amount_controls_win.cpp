@@ -3,12 +3,11 @@
 #include <windows.h>
 
 #include "reading/windows/window_helpers_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 constexpr int kMaxOuterPanes = 10;
 
@@ -18,17 +17,17 @@ std::vector<ControlLabel> Win32AmountControlsEnv::WalkAmountControls(WindowHandl
   std::vector<ControlLabel> labels;
   HWND outer = nullptr;
   for (int i = 0; i < kMaxOuterPanes; ++i) {
-    outer = FindWindowExW(H(parent), outer, L"AfxWnd70u", L"");
+    outer = FindWindowExW(ToHwnd(parent), outer, L"AfxWnd70u", L"");
     if (outer == nullptr) break;
     HWND inner = nullptr;
     while ((inner = FindWindowExW(outer, inner, L"AfxWnd70u", L"")) != nullptr) {
-      if (!IsStyleVisible(W(inner))) continue;
+      if (!IsStyleVisible(ToWindowHandle(inner))) continue;
       HWND label = nullptr;
       while ((label = FindWindowExW(inner, label, nullptr, nullptr)) != nullptr) {
-        if (IsStyleDisabled(W(label)) || !IsStyleVisible(W(label))) continue;
+        if (IsStyleDisabled(ToWindowHandle(label)) || !IsStyleVisible(ToWindowHandle(label))) continue;
         RECT r{};
         if (!GetWindowRect(label, &r)) continue;
-        labels.push_back({GetWindowTitle(W(label)), r.left});
+        labels.push_back({GetWindowTitle(ToWindowHandle(label)), r.left});
       }
     }
   }

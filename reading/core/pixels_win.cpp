@@ -87,11 +87,9 @@ bool DcPixelSource::Capture(int32_t x, int32_t y, int32_t width, int32_t height,
     if (top == nullptr || top == childWindow_) return false;
     POINT at{x, y};
     if (!ClientToScreen(childWindow_, &at) || !ScreenToClient(top, &at)) return false;
-    HDC topDC = GetDC(top);
-    if (topDC == nullptr) return false;
-    const bool ok = CopyBitsToArray(at.x, at.y, width, height, out, topDC);
-    ReleaseDC(top, topDC);
-    return ok;
+    WindowDC topDC(top);
+    if (!topDC) return false;
+    return CopyBitsToArray(at.x, at.y, width, height, out, topDC.Get());
   }
   return CopyBitsToArray(x, y, width, height, out, dc_);
 }

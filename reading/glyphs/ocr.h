@@ -49,11 +49,5 @@ GlyphCode EncodeGlyph(const std::vector<uint8_t>& ink, int width, int height);
 int ByteDifference(uint8_t v);
 int MatchScore(const GlyphCode& code, const std::array<uint8_t, 13>& bits);
 std::string MatchGlyph(const std::vector<GlyphTemplate>& set, const GlyphCode& code);
-inline std::string MatchAmountGlyph(const GlyphSets& sets, const GlyphCode& code) {
-  return MatchGlyph(sets.AmountGlyphs, code);
-}
-inline std::string MatchRankGlyph(const GlyphSets& sets, const GlyphCode& code) {
-  return MatchGlyph(sets.RankGlyphs, code);
-}
 
 }  // namespace ts

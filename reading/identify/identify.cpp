@@ -286,42 +286,42 @@ int16_t ExeListRoom(RuleInput& in) {
 
 using R = const RuleInput&;
 constexpr IdentifyRule kRules[] = {
-    {[](R in) { return Like(in.E, "*SIMULATOR*.EXE"); }, CarbonSimulator},                               // 1
-    {[](R in) { return LikeAny(in.E, {"*CARBONPOKER\\CLIENT.EXE", "*\\POKER.COR", "*\\CLIENT.COR"}); },  // 2
+    {[](R in) { return Like(in.E, "*SIMULATOR*.EXE"); }, CarbonSimulator},
+    {[](R in) { return LikeAny(in.E, {"*CARBONPOKER\\CLIENT.EXE", "*\\POKER.COR", "*\\CLIENT.COR"}); },
      CarbonClient},
-    {[](R in) { return Like(in.E, "*\\POKER.EXE") && in.info.ClassName == "#32770"; }, PacificDialog},   // 3
-    {[](R in) { return LikeAny(in.E, {"*BPGAME*", "*BODOG*"}); }, BodogClient},                           // 4
-    {[](R in) { return Like(in.E, "*PARBET*\\GAMECLIENT.EXE"); },                                         // 5
+    {[](R in) { return Like(in.E, "*\\POKER.EXE") && in.info.ClassName == "#32770"; }, PacificDialog},
+    {[](R in) { return LikeAny(in.E, {"*BPGAME*", "*BODOG*"}); }, BodogClient},
+    {[](R in) { return Like(in.E, "*PARBET*\\GAMECLIENT.EXE"); },
      [](RuleInput& in) { return SeatButtonClient(in, 23); }},
-    {[](R in) { return Like(in.E, "*POKERS*\\GAMECLIENT.EXE"); },                                         // 6
+    {[](R in) { return Like(in.E, "*POKERS*\\GAMECLIENT.EXE"); },
      [](RuleInput& in) { return SeatButtonClient(in, 72); }},
-    {[](R in) { return Like(in.E, "*\\MPPOKER.EXE"); }, SharedClient},                                    // 7
-    {[](R in) { return Like(in.C, "* POKER WND") && !LikeAny(in.T, {"*OMAHA*", "* POKER", "*PLAYERS:*"}); },  // 8
+    {[](R in) { return Like(in.E, "*\\MPPOKER.EXE"); }, SharedClient},
+    {[](R in) { return Like(in.C, "* POKER WND") && !LikeAny(in.T, {"*OMAHA*", "* POKER", "*PLAYERS:*"}); },
      PokerWndClient},
-    {IsCasinoTable, ExeListRoom<kCasinoClient>},                                                         // 9
-    {[](R in) { return in.C == "FTC_TABLEVIEWFULL"; }, ViewStyleClient},                                 // 10
-    {[](R in) { return !Like(in.T, "*HOLD*EM*"); }, NotHoldemTitle},                                     // 11
-    {[](R in) { return Like(in.E, "*\\POKER.EXE") && !Like(in.E, "*PACIFI*\\POKER.EXE"); },              // 12
+    {IsCasinoTable, ExeListRoom<kCasinoClient>},
+    {[](R in) { return in.C == "FTC_TABLEVIEWFULL"; }, ViewStyleClient},
+    {[](R in) { return !Like(in.T, "*HOLD*EM*"); }, NotHoldemTitle},
+    {[](R in) { return Like(in.E, "*\\POKER.EXE") && !Like(in.E, "*PACIFI*\\POKER.EXE"); },
      [](RuleInput& in) {
        const int16_t room = FirstMatch(in.E, kPokerExeHoldem);
        return room != 0 ? room : int16_t{24};
      }},
-    {[](R in) { return Like(in.E, "*MANSION*"); }, FixedRoom<80>},                                       // 13
-    {[](R in) { return Like(in.E, "*ABSOLUTE*MAINCLIENT.EXE"); }, ResizedRoom<9>},                       // 14
-    {[](R in) { return Like(in.E, "*BIG*CHIP*MAINCLIENT.EXE"); }, FixedRoom<79>},                        // 15
-    {[](R in) { return Like(in.E, "*\\EMPIRE*.EXE"); }, FixedRoom<13>},                                  // 16
-    {[](R in) { return Like(in.E, "*\\PARTYGAMING*.EXE"); }, ResizedRoom<2>},                            // 17
-    {[](R in) { return LikeAny(in.E, {"*\\UBNET*.EXE", "*\\ULTIMA*.EXE"}); }, FixedRoom<8>},             // 18
-    {[](R in) { return SingleClientOf(in) != nullptr; },                                                 // 19
+    {[](R in) { return Like(in.E, "*MANSION*"); }, FixedRoom<80>},
+    {[](R in) { return Like(in.E, "*ABSOLUTE*MAINCLIENT.EXE"); }, ResizedRoom<9>},
+    {[](R in) { return Like(in.E, "*BIG*CHIP*MAINCLIENT.EXE"); }, FixedRoom<79>},
+    {[](R in) { return Like(in.E, "*\\EMPIRE*.EXE"); }, FixedRoom<13>},
+    {[](R in) { return Like(in.E, "*\\PARTYGAMING*.EXE"); }, ResizedRoom<2>},
+    {[](R in) { return LikeAny(in.E, {"*\\UBNET*.EXE", "*\\ULTIMA*.EXE"}); }, FixedRoom<8>},
+    {[](R in) { return SingleClientOf(in) != nullptr; },
      [](RuleInput& in) { return SingleClientOf(in)->room; }},
-    {[](R in) { return Like(in.E, "*\\POKERS*.EXE"); }, ResizedRoom<4>},                                 // 20
-    {[](R in) { return Like(in.E, "*\\CLIENT.EXE") && in.W > 790; }, ExeListRoom<kClientExe>},           // 21
-    {[](R in) { return LikeAny(in.C, {"L1L1.N*", "L1L1.O*", "L1L1.P*", "L1L1.Q*"}); }, L1L1Client},      // 22
-    {[](R in) { return in.C == "SUNAWTFRAME"; }, ExeListRoom<kJavaClient>},                              // 23
-    {[](R in) { return in.C == "TFRMTABLE.UNICODECLASS"; }, ExeListRoom<kCakeClient>},                   // 24
+    {[](R in) { return Like(in.E, "*\\POKERS*.EXE"); }, ResizedRoom<4>},
+    {[](R in) { return Like(in.E, "*\\CLIENT.EXE") && in.W > 790; }, ExeListRoom<kClientExe>},
+    {[](R in) { return LikeAny(in.C, {"L1L1.N*", "L1L1.O*", "L1L1.P*", "L1L1.Q*"}); }, L1L1Client},
+    {[](R in) { return in.C == "SUNAWTFRAME"; }, ExeListRoom<kJavaClient>},
+    {[](R in) { return in.C == "TFRMTABLE.UNICODECLASS"; }, ExeListRoom<kCakeClient>},
 };
 
-// The rules in order; 0 for no room (25). E and T are upper-cased.
+// The rules in order; 0 for no room. E and T are upper-cased.
 int16_t ApplyRules(IdentifyWindow& info, IdentifyEnv& env, IdentifyState& state, RoomRecord& current,
                    const std::string& E, const std::string& T) {
   RuleInput in{info, env, state, current, E, T, UCase(info.ClassName), info.Width, info.Height};

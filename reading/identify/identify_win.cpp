@@ -7,11 +7,11 @@
 #include "reading/windows/window_helpers_win.h"
 #include "reading/windows/client_finders_win.h"
 #include "services/files_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void Win32IdentifyEnv::TakeClientDC(WindowHandle w) {
   // Identification runs every 700 ms while attaching and at every scan of
   // the watcher, so the device context it replaces is given back first.
   ReleaseClientDC();
-  HWND window = H(w);
+  HWND window = ToHwnd(w);
   if (window == nullptr || !IsWindow(window)) return;
   clientDC_ = WindowDC(window);
   if (!clientDC_) return;
@@ -65,18 +65,11 @@ void Win32IdentifyEnv::AdoptClientAsTable(WindowHandle w) {
   // The watcher only lists tables: the device context stays identification's
   // and is given back at the next take.
   if (watcher_) return;
-  if (!clientDC_ || clientDC_.Window() != H(w)) return;
+  if (!clientDC_ || clientDC_.Window() != ToHwnd(w)) return;
   // The device context passes to the table: identification gives up its
   // claim so that it is not released under the overlay's feet.
   source_.SetDC(nullptr);
   adoptedDC_ = std::move(clientDC_);
-}
-
-bool Win32IdentifyEnv::TakeAdoptedTable(HWND& window, HDC& dc) {
-  if (!adoptedDC_) return false;
-  window = adoptedDC_.Window();
-  dc = adoptedDC_.Release();
-  return true;
 }
 
 WindowDC Win32IdentifyEnv::TakeAdoptedTable() { return std::move(adoptedDC_); }
@@ -107,7 +100,7 @@ bool Win32IdentifyEnv::TopLevelTitleExists(const std::string& title) {
   const std::string wanted = UCase(title);
   bool found = false;
   ForEachWindow([&](HWND w) {
-    found = UCase(GetWindowTitle(reinterpret_cast<WindowHandle>(w))) == wanted;
+    found = UCase(GetWindowTitle(ToWindowHandle(w))) == wanted;
     return !found;
   });
   return found;
@@ -128,7 +121,7 @@ RoomRecord IdentifyPokerRoom(IdentifyState& state, RoomRecord& attached, Win32Id
 }
 
 bool IsOverlayAttached(Win32IdentifyEnv& env, HWND table, int16_t roomId) {
-  return IsOverlayAttached(reinterpret_cast<WindowHandle>(table), roomId, env);
+  return IsOverlayAttached(ToWindowHandle(table), roomId, env);
 }
 
 }  // namespace ts

@@ -44,13 +44,10 @@ class Win32IdentifyEnv : public IdentifyEnv {
   HWND ClientDCWindow() const { return clientDC_.Window(); }
   HDC ClientDC() const { return clientDC_.Get(); }
 
-  // The Carbon table that identification adopted last, with its device
-  // context. The caller that takes it owns the device context from then on
-  // (the overlay keeps it as TableDC and releases it at detach); false when
-  // nothing is waiting.
-  bool TakeAdoptedTable(HWND& window, HDC& dc);
   bool ForWatcher() const { return watcher_; }
-  // The same, owned: empty when nothing is waiting.
+  // The Carbon table that identification adopted last, with its device
+  // context; the caller owns it from then on (the overlay keeps it as
+  // TableDC and releases it at detach). Empty when nothing is waiting.
   WindowDC TakeAdoptedTable();
 
  private:

@@ -13,6 +13,17 @@
 
 namespace ts {
 
+// The answers of IsRealMoneyTable and IsCarbonRealMoney.
+enum class RealMoneyAnswer : int16_t { CannotTell = -1, PlayMoney = 0, RealMoney = 1 };
+
+// The RoomRecord's RealMoneyFlag an answer is kept as: "y" real money, "n"
+// play money, "u" cannot tell (any other answer).
+inline std::string RealMoneyFlagFor(int16_t answer) {
+  if (answer == static_cast<int16_t>(RealMoneyAnswer::RealMoney)) return "y";
+  if (answer == static_cast<int16_t>(RealMoneyAnswer::PlayMoney)) return "n";
+  return "u";
+}
+
 class RealMoneyEnv {
  public:
   virtual ~RealMoneyEnv() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/handles_win.h"
 #include "platform/text1252_win.h"
+#include "platform/window_handle_win.h"
 #include "services/registry_win.h"
 
 namespace ts {
@@ -36,7 +37,7 @@ void Win32RealMoneyEnv::ReleaseProbe() {
 }
 
 const PixelSource* Win32RealMoneyEnv::ProbeSurface(WindowHandle w) {
-  HWND window = reinterpret_cast<HWND>(w);
+  HWND window = ToHwnd(w);
   if (window == nullptr || !IsWindow(window)) return nullptr;
   if (window != probeDC_.Window() || !probeDC_) {
     // One device context at a time: the one of the window probed before is

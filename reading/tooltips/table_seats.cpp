@@ -349,24 +349,24 @@ struct SeatRule {
 
 // The first rule whose rooms hold the table's room decides.
 constexpr SeatRule kSeatRules[] = {
-    {IsOngameRoom, Ongame},                 // 1
-    {IsPartyGamingRoom, PartyGaming},       // 2
-    {IsPokerExeHoldemRoom, PokerExeHoldem}, // 3
-    {IsPacificRoom, Pacific},               // 4
-    {IsMpPokerRoom, MpPoker},               // 5
-    {IsRoom10, FullTilt},                   // 6
-    {IsUltimateBetRoom, UltimateBet},       // 7
-    {IsRoom4, Room4},                       // 8
-    {IsCarbonPokerRoom, CarbonPoker},       // 9
-    {IsMainClientRoom, MainClient},         // 10
-    {IsCasinoExeRoom, Ten},                 // 11
-    {IsRoom69, Bodog},                      // 12
-    {IsGameClientRoom, GameClient},         // 13
-    {IsL1L1Room, Ten},                      // 14
-    {IsClientExeRoom, NineClearType},       // 15
-    {IsBrightnessRoom, BrightnessRule},     // 16
-    {IsCakeRoom, TenClearType},             // 17
-    {IsParadiseRoom, Paradise},             // 18
+    {IsOngameRoom, Ongame},
+    {IsPartyGamingRoom, PartyGaming},
+    {IsPokerExeHoldemRoom, PokerExeHoldem},
+    {IsPacificRoom, Pacific},
+    {IsMpPokerRoom, MpPoker},
+    {IsRoom10, FullTilt},
+    {IsUltimateBetRoom, UltimateBet},
+    {IsRoom4, Room4},
+    {IsCarbonPokerRoom, CarbonPoker},
+    {IsMainClientRoom, MainClient},
+    {IsCasinoExeRoom, Ten},
+    {IsRoom69, Bodog},
+    {IsGameClientRoom, GameClient},
+    {IsL1L1Room, Ten},
+    {IsClientExeRoom, NineClearType},
+    {IsBrightnessRoom, BrightnessRule},
+    {IsCakeRoom, TenClearType},
+    {IsParadiseRoom, Paradise},
 };
 
 }  // namespace

@@ -8,26 +8,15 @@
 
 #include "platform/text1252_win.h"
 #include "reading/windows/exe_path_win.h"
+#include "reading/windows/window_helpers_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
 
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 // A client that does not answer within this time counts as unreadable.
 constexpr UINT kSendTimeoutMs = 500;
-
-// A process handle for the bitness query, closed when it goes.
-struct ProcessHandle {
-  HANDLE h = nullptr;
-  explicit ProcessHandle(HANDLE handle) : h(handle) {}
-  ~ProcessHandle() {
-    if (h) CloseHandle(h);
-  }
-  ProcessHandle(const ProcessHandle&) = delete;
-  ProcessHandle& operator=(const ProcessHandle&) = delete;
-};
 
 // Sends a message and waits at most kSendTimeoutMs; false when the message
 // failed or timed out.
@@ -161,8 +150,8 @@ BOOL CALLBACK EnumToolTipWindowsProc(HWND w, LPARAM value) {
   const HWND parent = GetParent(w);
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
-  if (!QualifiesAsTooltipWindow(GetWindowClassName(w), pid, W(parent), ctx.ownerProcessId, ctx.owner,
-                                ctx.allOfProcess))
+  if (!QualifiesAsTooltipWindow(GetWindowClassName(w), pid, ToWindowHandle(parent), ctx.ownerProcessId,
+                                ctx.owner, ctx.allOfProcess))
     return TRUE;
   const int32_t room = kMaxToolsPerReading - static_cast<int32_t>(ctx.list->size());
   LRESULT reported = 0;
@@ -172,9 +161,9 @@ BOOL CALLBACK EnumToolTipWindowsProc(HWND w, LPARAM value) {
   if (!ToolRecordLayoutOf(pid, layout)) return TRUE;
 
   TooltipInfo base;
-  base.TipHwnd = W(w);
+  base.TipHwnd = ToWindowHandle(w);
   base.ProcessId = pid;
-  base.ParentHwnd = W(parent);
+  base.ParentHwnd = ToWindowHandle(parent);
   std::vector<TooltipInfo> tools;
   bool read = false;
   if (ctx.windowsNT) {
@@ -195,30 +184,28 @@ BOOL CALLBACK EnumToolTipWindowsProc(HWND w, LPARAM value) {
 RemoteBuffer& RemoteBuffer::operator=(RemoteBuffer&& o) noexcept {
   if (this != &o) {
     Free();
-    process_ = std::exchange(o.process_, nullptr);
-    address_ = std::exchange(o.address_, nullptr);
+    process_ = std::move(o.process_);
+    memory_ = std::move(o.memory_);
     size_ = std::exchange(o.size_, 0);
   }
   return *this;
 }
 
 void RemoteBuffer::Free() {
-  if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-  if (process_) CloseHandle(process_);
-  process_ = nullptr;
-  address_ = nullptr;
+  memory_.Reset();
+  process_.Reset();
   size_ = 0;
 }
 
 bool RemoteBuffer::Write(const void* bytes, std::size_t count) const {
   SIZE_T done = 0;
-  return Valid() && count <= size_ && WriteProcessMemory(process_, address_, bytes, count, &done) &&
+  return Valid() && count <= size_ && WriteProcessMemory(Process(), Address(), bytes, count, &done) &&
          done == count;
 }
 
 bool RemoteBuffer::Read(void* bytes, std::size_t count) const {
   SIZE_T done = 0;
-  return Valid() && count <= size_ && ReadProcessMemory(process_, address_, bytes, count, &done) &&
+  return Valid() && count <= size_ && ReadProcessMemory(Process(), Address(), bytes, count, &done) &&
          done == count;
 }
 
@@ -229,10 +216,11 @@ bool RemoteBuffer::Zero() const {
 
 RemoteBuffer AllocRemoteBuffer(uint32_t processId, std::size_t size) {
   RemoteBuffer b;
-  b.process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  b.process_.Reset(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
   if (!b.process_) return b;
-  b.address_ = VirtualAllocEx(b.process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  if (!b.address_) b.Free();
+  b.memory_.Reset({b.Process(), VirtualAllocEx(b.Process(), nullptr, size, MEM_COMMIT | MEM_RESERVE,
+                                               PAGE_READWRITE)});
+  if (!b.memory_) b.Free();
   else b.size_ = size;
   return b;
 }
@@ -240,27 +228,25 @@ RemoteBuffer AllocRemoteBuffer(uint32_t processId, std::size_t size) {
 SharedBuffer& SharedBuffer::operator=(SharedBuffer&& o) noexcept {
   if (this != &o) {
     Free();
-    mapping_ = std::exchange(o.mapping_, nullptr);
-    view_ = std::exchange(o.view_, nullptr);
+    mapping_ = std::move(o.mapping_);
+    view_ = std::move(o.view_);
     size_ = std::exchange(o.size_, 0);
   }
   return *this;
 }
 
 void SharedBuffer::Free() {
-  if (view_) UnmapViewOfFile(view_);
-  if (mapping_) CloseHandle(mapping_);
-  mapping_ = nullptr;
-  view_ = nullptr;
+  view_.Reset();
+  mapping_.Reset();
   size_ = 0;
 }
 
 SharedBuffer AllocSharedBuffer(std::size_t size) {
   SharedBuffer b;
-  b.mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                  static_cast<DWORD>(size), nullptr);
+  b.mapping_.Reset(CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                      static_cast<DWORD>(size), nullptr));
   if (!b.mapping_) return b;
-  b.view_ = MapViewOfFile(b.mapping_, FILE_MAP_ALL_ACCESS, 0, 0, 0);
+  b.view_.Reset(MapViewOfFile(b.mapping_.Get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
   if (!b.view_) b.Free();
   else b.size_ = size;
   return b;
@@ -280,9 +266,9 @@ bool ToolRecordLayoutOf(uint32_t processId, ToolRecordLayout& layout) {
     layout = ToolRecordLayout::Client32;
     return true;
   }
-  ProcessHandle p(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+  UniqueProcess p(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
   BOOL wow64 = FALSE;
-  if (!p.h || !IsWow64Process(p.h, &wow64)) return false;
+  if (!p || !IsWow64Process(p.Get(), &wow64)) return false;
   layout = wow64 ? ToolRecordLayout::Client32 : ToolRecordLayout::Client64;
   return true;
 }
@@ -292,7 +278,7 @@ void ReadToolTips(std::vector<TooltipInfo>& list, WindowHandle owner, bool allOf
   list.clear();
   if (owner != state.Owner) {
     DWORD pid = 0;
-    if (!owner || !GetWindowThreadProcessId(H(owner), &pid)) pid = 0;
+    if (!owner || !GetWindowThreadProcessId(ToHwnd(owner), &pid)) pid = 0;
     state.Owner = owner;
     state.OwnerProcessId = pid;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "reading/tooltips/tooltips.h"
+#include "platform/handles_win.h"
 
 namespace ts {
 
@@ -28,9 +29,9 @@ class RemoteBuffer {
   RemoteBuffer(const RemoteBuffer&) = delete;
   RemoteBuffer& operator=(const RemoteBuffer&) = delete;
 
-  bool Valid() const { return address_ != nullptr; }
-  HANDLE Process() const { return process_; }
-  void* Address() const { return address_; }
+  bool Valid() const { return static_cast<bool>(memory_); }
+  HANDLE Process() const { return process_.Get(); }
+  void* Address() const { return memory_.Get().address; }
   std::size_t Size() const { return size_; }
   bool Write(const void* bytes, std::size_t count) const;
   bool Read(void* bytes, std::size_t count) const;
@@ -40,8 +41,9 @@ class RemoteBuffer {
 
  private:
   friend RemoteBuffer AllocRemoteBuffer(uint32_t processId, std::size_t size);
-  HANDLE process_ = nullptr;
-  void* address_ = nullptr;
+  // Freed before the process handle it was allocated through is closed.
+  UniqueProcess process_;
+  UniqueRemoteMemory memory_;
   std::size_t size_ = 0;
 };
 
@@ -62,16 +64,17 @@ class SharedBuffer {
   SharedBuffer(const SharedBuffer&) = delete;
   SharedBuffer& operator=(const SharedBuffer&) = delete;
 
-  bool Valid() const { return view_ != nullptr; }
-  void* Address() const { return view_; }
+  bool Valid() const { return static_cast<bool>(view_); }
+  void* Address() const { return view_.Get(); }
   std::size_t Size() const { return size_; }
   // FreeSharedBuffer: unmaps the view, then closes the mapping.
   void Free();
 
  private:
   friend SharedBuffer AllocSharedBuffer(std::size_t size);
-  HANDLE mapping_ = nullptr;
-  void* view_ = nullptr;
+  // The view is unmapped before the mapping is closed.
+  UniqueMapping mapping_;
+  UniqueMappedView view_;
   std::size_t size_ = 0;
 };
 

@@ -33,11 +33,11 @@ WindowHandle FindBodogLobby() {
   static HWND held = nullptr;
   // A held handle counts only while it is still the visible lobby: handles
   // are reused, and a recycled one would lead the table search elsewhere.
-  if (held && (!IsWindow(held) || !IsStyleVisible(W(held)) || ClassOf(held) != "#32770" ||
-               UCase(GetWindowTitle(W(held))) != "BODOG POKER"))
+  if (held && (!IsWindow(held) || !IsStyleVisible(ToWindowHandle(held)) || ClassOf(held) != "#32770" ||
+               UCase(GetWindowTitle(ToWindowHandle(held))) != "BODOG POKER"))
     held = nullptr;
   if (!held) held = FindWindowW(L"#32770", L"Bodog Poker");
-  return W(held);
+  return ToWindowHandle(held);
 }
 
 WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
@@ -47,21 +47,21 @@ WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
     const std::string title = top ? GetWindowTitle(top) : "";
     if (top && !title.empty()) {
       state.BodogSeparateWindow = UCase(title) != "BODOG POKER";
-      where = H(top);
+      where = ToHwnd(top);
     } else {
       state.BodogSeparateWindow = false;
-      where = H(FindBodogLobby());
+      where = ToHwnd(FindBodogLobby());
     }
   } else {
-    where = H(FindBodogLobby());
+    where = ToHwnd(FindBodogLobby());
   }
   if (!where) return 0;
   for (HWND c = FindWindowExW(where, nullptr, L"#32770", nullptr); c;
        c = FindWindowExW(where, c, L"#32770", nullptr)) {
     WindowRect r;
-    if (IsStyleVisible(W(c)) && !GetWindowTitle(W(c)).empty() && ReadRect(c, r) &&
+    if (IsStyleVisible(ToWindowHandle(c)) && !GetWindowTitle(ToWindowHandle(c)).empty() && ReadRect(c, r) &&
         r.right - r.left > 500)
-      return W(c);
+      return ToWindowHandle(c);
   }
   return 0;
 }
@@ -69,16 +69,16 @@ WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
 int16_t CountBodogSeatButtons(WindowHandle w) {
   if (!w) return 0;
   for (int n = 10; n >= 1; --n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
-    if (b && (IsStyleVisible(W(b)) || !IsStyleDisabled(W(b)))) return static_cast<int16_t>(n);
+    HWND b = FindChild(ToHwnd(w), "Button", SeatButtonCaption(n));
+    if (b && (IsStyleVisible(ToWindowHandle(b)) || !IsStyleDisabled(ToWindowHandle(b)))) return static_cast<int16_t>(n);
   }
   return 0;
 }
 
 bool HasTitleBarStatic(WindowHandle w) {
   if (!w) return false;
-  for (HWND c = FindWindowExW(H(w), nullptr, L"Static", L"Title Bar"); c;
-       c = FindWindowExW(H(w), c, L"Static", L"Title Bar")) {
+  for (HWND c = FindWindowExW(ToHwnd(w), nullptr, L"Static", L"Title Bar"); c;
+       c = FindWindowExW(ToHwnd(w), c, L"Static", L"Title Bar")) {
     WindowRect r;
     if (ReadRect(c, r) && r.right - r.left == 144) return true;
   }
@@ -95,7 +95,7 @@ int16_t SeatButtonsTableSize(WindowHandle w, int16_t roomId) {
     return 0;
   if (!w) return 0;
   for (int n = 10; n >= 2; --n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
+    HWND b = FindChild(ToHwnd(w), "Button", SeatButtonCaption(n));
     WindowRect r;
     if (b && ReadRect(b, r) && r.right - r.left == width) return static_cast<int16_t>(n);
   }
@@ -111,10 +111,10 @@ WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulat
   state.CarbonTableName = CarbonNameFromTitle(info.Title);
   if (info.ClassName != "SWT_Window0" || info.Width < 800 || info.Height < 600) return 0;
   HWND pane = nullptr;
-  for (HWND c = FindWindowExW(H(top), nullptr, L"SWT_Window0", nullptr); c;
-       c = FindWindowExW(H(top), c, L"SWT_Window0", nullptr)) {
+  for (HWND c = FindWindowExW(ToHwnd(top), nullptr, L"SWT_Window0", nullptr); c;
+       c = FindWindowExW(ToHwnd(top), c, L"SWT_Window0", nullptr)) {
     WindowRect r;
-    if (IsStyleVisible(W(c)) && ReadRect(c, r) && r.right - r.left >= 800 &&
+    if (IsStyleVisible(ToWindowHandle(c)) && ReadRect(c, r) && r.right - r.left >= 800 &&
         r.bottom - r.top >= 568 && r.top >= info.Top) {
       pane = c;
       break;
@@ -124,22 +124,22 @@ WindowHandle FindFlashTablePane(WindowState& state, WindowHandle w, bool simulat
   for (HWND inner = FindWindowExW(pane, nullptr, L"SWT_Window0", nullptr); inner;
        inner = FindWindowExW(pane, nullptr, L"SWT_Window0", nullptr))
     pane = inner;
-  return W(FindWindowExW(pane, nullptr, L"MacromediaFlashPlayerActiveX", nullptr));
+  return ToWindowHandle(FindWindowExW(pane, nullptr, L"MacromediaFlashPlayerActiveX", nullptr));
 }
 
 // --- Client window geometry and lobby finders ------------------------------------
 
 bool IsFullSizeBodogTable(WindowHandle tableWindow) {
   WindowRect r;
-  return ReadRect(H(tableWindow), r) && IsFullSizeBodogWidth(r.right - r.left);
+  return ReadRect(ToHwnd(tableWindow), r) && IsFullSizeBodogWidth(r.right - r.left);
 }
 
 int16_t FindSittingSeat(WindowHandle w) {
   if (!w) return 0;
   for (int n = 1; n <= 10; ++n) {
-    HWND b = FindChild(H(w), "Button", SeatButtonCaption(n));
+    HWND b = FindChild(ToHwnd(w), "Button", SeatButtonCaption(n));
     WindowRect r;
-    if (b && IsStyleVisible(W(b)) && ReadRect(b, r) && r.right - r.left > 200)
+    if (b && IsStyleVisible(ToWindowHandle(b)) && ReadRect(b, r) && r.right - r.left > 200)
       return static_cast<int16_t>(n);
   }
   return 0;
@@ -154,19 +154,19 @@ int16_t BodogSeatToScreenSeat(WindowHandle tableWindow, int16_t roomId, int16_t 
 TablePoint BodogSeatButtonOffset(WindowHandle tableWindow, int16_t roomId, int16_t seatCount,
                                  int16_t seat, bool narrowIsAbsent) {
   WindowRect t, b;
-  if (!ReadRect(H(tableWindow), t)) return {};
+  if (!ReadRect(ToHwnd(tableWindow), t)) return {};
   const int16_t n = BodogSeatToScreenSeat(tableWindow, roomId, seatCount, seat);
-  HWND button = FindChild(H(tableWindow), "Button", SeatButtonCaption(n));
-  if (!button || !IsStyleVisible(W(button)) || !ReadRect(button, b)) return {};
+  HWND button = FindChild(ToHwnd(tableWindow), "Button", SeatButtonCaption(n));
+  if (!button || !IsStyleVisible(ToWindowHandle(button)) || !ReadRect(button, b)) return {};
   if (narrowIsAbsent && b.right - b.left < 100) return {};
   return {b.left - t.left, b.top - t.top};
 }
 
 bool IsChatPaneSmall(WindowHandle w) {
   WindowRect c;
-  if (!ReadClientRect(H(w), c) || c.right - c.left >= 790) return false;
-  for (HWND e = FindWindowExW(H(w), nullptr, L"RICHEDIT", nullptr); e;
-       e = FindWindowExW(H(w), e, L"RICHEDIT", nullptr)) {
+  if (!ReadClientRect(ToHwnd(w), c) || c.right - c.left >= 790) return false;
+  for (HWND e = FindWindowExW(ToHwnd(w), nullptr, L"RICHEDIT", nullptr); e;
+       e = FindWindowExW(ToHwnd(w), e, L"RICHEDIT", nullptr)) {
     WindowRect ec;
     if (ReadClientRect(e, ec) && ec.bottom - ec.top < 59) return true;
   }
@@ -179,7 +179,7 @@ WindowHandle FindL1L1Lobby() {
     if (LikeAny(UCase(ClassOf(h)), {"L1L1.M*", "L1L1.O*", "L1L1.P*"})) found = h;
     return found == nullptr;
   });
-  return W(found);
+  return ToWindowHandle(found);
 }
 
 void ReadFullTiltViewStyle(WindowState& state) {
@@ -194,7 +194,7 @@ void ReadFullTiltViewStyle(WindowState& state) {
 
 void EnumCarbonTables(WindowState& state) {
   ForEachWindow([&state](HWND h) {
-    NoteCarbonTable(state, W(h), WindowText1252(h));
+    NoteCarbonTable(state, ToWindowHandle(h), WindowText1252(h));
   });
 }
 

@@ -50,7 +50,7 @@ std::vector<ScreenPoint> CoverGridPoints(const CoverRoomFacts& room, const Windo
   return pts;
 }
 
-int16_t JudgeCoverPoints(const CoverRoomFacts& room, bool seatPoints,
+CoverResult JudgeCoverPoints(const CoverRoomFacts& room, bool seatPoints,
                          const std::vector<ScreenPoint>& points, WindowHandle table,
                          WindowHandle overlay, const CoverProbe& probe) {
   const bool grid69 = !seatPoints && room.roomId == 69;
@@ -59,18 +59,18 @@ int16_t JudgeCoverPoints(const CoverRoomFacts& room, bool seatPoints,
     if (!grid69) {
       const WindowHandle w = probe.windowOrParent(p);
       if (w == table) continue;
-      if (w == 0) return 3;
-      return w == overlay ? 2 : 1;
+      if (w == 0) return CoverResult::NoWindow;
+      return w == overlay ? CoverResult::Overlay : CoverResult::OtherWindow;
     }
     const WindowHandle w = probe.windowAt(p);
     if (w != 0 && (w == table || w == tableParent || w == overlay)) continue;
     const WindowHandle parent = w ? probe.parentOf(w) : 0;
     if (parent != 0 && (parent == overlay || parent == table)) continue;
-    if (parent == 0) return 3;
-    if (parent == tableParent) return 5;
-    return 1;
+    if (parent == 0) return CoverResult::NoWindow;
+    if (parent == tableParent) return CoverResult::SiblingPane;
+    return CoverResult::OtherWindow;
   }
-  return 0;
+  return CoverResult::Clear;
 }
 
 }  // namespace ts

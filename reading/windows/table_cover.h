@@ -13,6 +13,16 @@ namespace ts {
 
 struct RoomRecord;
 
+// What the covered-table test finds at the table's points.
+enum class CoverResult : int16_t {
+  Clear = 0,
+  OtherWindow = 1,  // another window covers a point
+  Overlay = 2,      // the overlay covers a point
+  NoWindow = 3,     // no window at a point (room 69's grid: also a foreign top-level window)
+  Unreadable = 4,   // the table's rectangle cannot be read
+  SiblingPane = 5,  // room 69's grid: a sibling pane of the table
+};
+
 // Which screen origin the layout points of a room are relative to.
 enum class CoverOrigin {
   ClientMinusOngame,  // client area origin - (5, 31)
@@ -60,10 +70,7 @@ struct CoverProbe {
   std::function<WindowHandle(WindowHandle)> parentOf;
 };
 
-// Result codes: 0 clear, 1 another window, 2 the overlay, 3 no window (room 69
-// grid: also a foreign top-level window), 4 unreadable rectangle (decided by
-// the caller), 5 room 69 grid: a sibling pane of the table.
-int16_t JudgeCoverPoints(const CoverRoomFacts& room, bool seatPoints,
+CoverResult JudgeCoverPoints(const CoverRoomFacts& room, bool seatPoints,
                          const std::vector<ScreenPoint>& points, WindowHandle table,
                          WindowHandle overlay, const CoverProbe& probe);
 

@@ -10,10 +10,9 @@
 #include <utility>
 #include <vector>
 
-namespace ts {
+#include "platform/window_handle.h"
 
-// A window handle as the portable code keeps it (the Win32 edge casts).
-using WindowHandle = std::uintptr_t;
+namespace ts {
 
 // Snapshot of one window. Width and Height count both edges
 // (right - left + 1), as the size rules of room identification expect.

@@ -31,7 +31,7 @@ bool ClientIs792x546(HWND h) {
 std::string GetWindowTitle(WindowHandle w) {
   wchar_t buf[260];
   if (!w) return "";
-  const int n = GetWindowTextW(H(w), buf, 260);
+  const int n = GetWindowTextW(ToHwnd(w), buf, 260);
   if (n <= 0) return "";
   return Narrow1252(std::wstring_view(buf, wcsnlen(buf, static_cast<size_t>(n))));
 }
@@ -39,7 +39,7 @@ std::string GetWindowTitle(WindowHandle w) {
 WindowInfo GetWindowPlace(WindowHandle w) {
   WindowInfo info;
   WindowRect r;
-  if (!ReadRect(H(w), r)) return info;
+  if (!ReadRect(ToHwnd(w), r)) return info;
   SetWindowInfoRect(info, r);
   info.hWnd = w;
   return info;
@@ -49,10 +49,10 @@ WindowInfo GetWindowInfo(WindowHandle w, KnownProcess& known) {
   WindowInfo info = GetWindowPlace(w);
   if (!info.hWnd) return info;
   info.Title = GetWindowTitle(w);
-  info.ClassName = ClassOf(H(w));
+  info.ClassName = ClassOf(ToHwnd(w));
   if (WantsProcessInfo(info.ClassName)) {
     DWORD pid = 0;
-    GetWindowThreadProcessId(H(w), &pid);
+    GetWindowThreadProcessId(ToHwnd(w), &pid);
     info.ProcessId = pid;
     info.ExePath = KnownExePath(known, w, pid);
   }
@@ -67,12 +67,12 @@ WindowInfo GetWindowInfo(WindowHandle w) {
 std::string GetControlText(WindowHandle w) {
   if (!w) return "";
   DWORD_PTR len = 0;
-  if (!SendMessageTimeoutW(H(w), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &len) ||
+  if (!SendMessageTimeoutW(ToHwnd(w), WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &len) ||
       len == 0)
     return "";
   std::wstring buf(len + 1, L'\0');
   DWORD_PTR copied = 0;
-  if (!SendMessageTimeoutW(H(w), WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()),
+  if (!SendMessageTimeoutW(ToHwnd(w), WM_GETTEXT, len + 1, reinterpret_cast<LPARAM>(buf.data()),
                            SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied))
     return "";
   buf.resize(copied < len ? copied : len);
@@ -81,16 +81,16 @@ std::string GetControlText(WindowHandle w) {
 
 WindowHandle GetTopLevelWindow(WindowHandle w) {
   if (!w) return 0;
-  HWND cur = H(w);
+  HWND cur = ToHwnd(w);
   for (int step = 0; step < 10; ++step) {
     HWND p = GetParent(cur);
-    if (!p) return W(cur);
+    if (!p) return ToWindowHandle(cur);
     cur = p;
   }
-  return W(cur);
+  return ToWindowHandle(cur);
 }
 
-WindowHandle WindowFromXY(int32_t x, int32_t y) { return W(WindowFromPoint(POINT{x, y})); }
+WindowHandle WindowFromXY(int32_t x, int32_t y) { return ToWindowHandle(WindowFromPoint(POINT{x, y})); }
 
 WindowHandle TopLevelWindowFromPoint(int32_t x, int32_t y) {
   return GetTopLevelWindow(WindowFromXY(x, y));
@@ -100,34 +100,34 @@ WindowHandle WindowOrParentFromPoint(WindowState& state, int32_t x, int32_t y) {
   const WindowHandle found = WindowFromXY(x, y);
   state.ClientWindow = found;
   if (!found) return 0;
-  HWND p = GetParent(H(found));
-  return p ? W(p) : found;
+  HWND p = GetParent(ToHwnd(found));
+  return p ? ToWindowHandle(p) : found;
 }
 
 int16_t GetWindowShowState(WindowHandle w) {
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
-  if (!w || !GetWindowPlacement(H(w), &wp)) return -1;
+  if (!w || !GetWindowPlacement(ToHwnd(w), &wp)) return -1;
   return ShowStateFromShowCmd(static_cast<long>(wp.showCmd));
 }
 
 bool IsStyleVisible(WindowHandle w) {
-  return w && (GetWindowLongW(H(w), GWL_STYLE) & WS_VISIBLE) != 0;
+  return w && (GetWindowLongW(ToHwnd(w), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 bool IsStyleDisabled(WindowHandle w) {
-  return w && (GetWindowLongW(H(w), GWL_STYLE) & WS_DISABLED) != 0;
+  return w && (GetWindowLongW(ToHwnd(w), GWL_STYLE) & WS_DISABLED) != 0;
 }
 
-int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
-                          const TableLayout& layout, WindowHandle overlay) {
+CoverResult CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints,
+                              const CoverRoomFacts& room, const TableLayout& layout, WindowHandle overlay) {
   WindowRect r;
-  if (!ReadRect(H(table), r)) return 4;
+  if (!ReadRect(ToHwnd(table), r)) return CoverResult::Unreadable;
   ScreenPoint origin{r.left, r.top};
   const CoverOrigin kind = CoverOriginFor(room);
   if (kind != CoverOrigin::WindowCorner) {
     POINT c{0, 0};
-    ClientToScreen(H(table), &c);
+    ClientToScreen(ToHwnd(table), &c);
     const int dx = kind == CoverOrigin::ClientMinusOngame ? 5 : 3;
     const int dy = kind == CoverOrigin::ClientMinusOngame ? 31 : 29;
     origin = {c.x - dx, c.y - dy};
@@ -142,14 +142,14 @@ int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoint
   CoverProbe probe;
   probe.windowOrParent = [&state](ScreenPoint p) { return WindowOrParentFromPoint(state, p.x, p.y); };
   probe.windowAt = [](ScreenPoint p) { return WindowFromXY(p.x, p.y); };
-  probe.parentOf = [](WindowHandle w) { return w ? W(GetParent(H(w))) : WindowHandle{0}; };
+  probe.parentOf = [](WindowHandle w) { return w ? ToWindowHandle(GetParent(ToHwnd(w))) : WindowHandle{0}; };
   return JudgeCoverPoints(room, seatPoints, points, table, overlay, probe);
 }
 
 void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher) {
   const ResizeTarget target = ResizeTargetForRoom(roomId, watcher);
   if (!target.act || !w) return;
-  HWND top = H(w);
+  HWND top = ToHwnd(w);
   for (HWND p = GetParent(top); p; p = GetParent(top)) top = p;
   WindowRect r;
   if (!ReadRect(top, r)) return;
@@ -157,7 +157,7 @@ void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher) {
   if (!ResizeNeeded(target, r)) return;
   // Room 4 lays its table out by a maximise of its own; while it stays
   // maximised the size is held and the waits are not repeated.
-  if (target.maximiseStep && GetWindowShowState(W(top)) == 2) return;
+  if (target.maximiseStep && GetWindowShowState(ToWindowHandle(top)) == 2) return;
   WindowRect client{};
   ReadClientRect(top, client);
   const int x = target.moveToOrigin ? 0 : r.left;
@@ -176,21 +176,21 @@ void ResizeTableWindow(int16_t roomId, WindowHandle w, bool watcher) {
 
 bool EnsureDefaultTableSize(WindowHandle w, const ResizeDialog& ui) {
   WindowRect c;
-  if (!ReadClientRect(H(w), c)) c = {};
+  if (!ReadClientRect(ToHwnd(w), c)) c = {};
   const int cw = c.right - c.left, ch = c.bottom - c.top;
   if (cw == 792 && ch == 546) return false;
   if (!ui.askResize || !ui.askResize()) return true;
   WindowRect r;
-  if (ReadRect(H(w), r))
-    MoveWindow(H(w), r.left, r.top, (r.right - r.left) - (cw - 792), (r.bottom - r.top) - (ch - 546),
+  if (ReadRect(ToHwnd(w), r))
+    MoveWindow(ToHwnd(w), r.left, r.top, (r.right - r.left) - (cw - 792), (r.bottom - r.top) - (ch - 546),
                TRUE);
   for (int attempt = 0; attempt < 2; ++attempt) {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(H(w), WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+    SendMessageTimeoutW(ToHwnd(w), WM_SYSCOMMAND, SC_MAXIMIZE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
                         &ignored);
     if (ui.yield) ui.yield();
     Sleep(500);
-    if (ClientIs792x546(H(w))) return false;
+    if (ClientIs792x546(ToHwnd(w))) return false;
   }
   if (ui.tellFailed) ui.tellFailed();
   return true;

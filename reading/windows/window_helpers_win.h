@@ -36,11 +36,9 @@ int16_t GetWindowShowState(WindowHandle w);
 bool IsStyleVisible(WindowHandle w);
 bool IsStyleDisabled(WindowHandle w);
 
-// 0 clear, 1 covered by another window, 2 by the overlay, 3 no window at a
-// point, 4 unreadable table rectangle, 5 (room 69 grid) a sibling pane.
 // Its point probes keep the window found in state.ClientWindow.
-int16_t CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints, const CoverRoomFacts& room,
-                          const TableLayout& layout, WindowHandle overlay);
+CoverResult CheckTableCovered(WindowState& state, WindowHandle table, bool seatPoints,
+                              const CoverRoomFacts& room, const TableLayout& layout, WindowHandle overlay);
 
 // Holds the table's top-level window at its room's reading size. Acts only
 // when the size (room 70: also the position) differs, and never changes the

@@ -11,7 +11,8 @@
 
 namespace {
 
-std::string ProgramFolder() {
+// The test program's folder (the native build has no ProgramFolder).
+std::string OwnFolder() {
   char buf[4096];
   const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   if (n <= 0) return ".";
@@ -20,7 +21,7 @@ std::string ProgramFolder() {
 }
 
 TEST(CorvlibSharedLibrary, LoadsAndScores) {
-  void* lib = dlopen((ProgramFolder() + "/libCorvlib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* lib = dlopen((OwnFolder() + "/libCorvlib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(lib, nullptr) << dlerror();
   using Score = int32_t (*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
   auto score = reinterpret_cast<Score>(dlsym(lib, "ScoreC"));

@@ -12,18 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_win.h"
+#include "platform/handles_win.h"
 #include "scorer/corvlib.h"
 #include "scorer/scorer_loader.h"
 #include "scorer/tests/loader_probe_hands.h"
 
 namespace {
 
-std::wstring ProgramFolder() {
-  wchar_t buf[MAX_PATH * 4];
-  const DWORD n = GetModuleFileNameW(nullptr, buf, static_cast<DWORD>(std::size(buf)));
-  std::wstring path(buf, n);
-  return path.substr(0, path.find_last_of(L"\\/") + 1);
-}
+// The test program's folder, with its trailing backslash.
+std::wstring OwnFolder() { return ts::ProgramFolder() + L"\\"; }
 
 // A fresh empty folder under the temporary folder, removed with its files.
 class TempFolder {
@@ -38,17 +36,15 @@ class TempFolder {
   }
   ~TempFolder() {
     WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW((path_ + L"*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
+    if (const ts::UniqueFindHandle h{FindFirstFileW((path_ + L"*").c_str(), &fd)}) {
       do DeleteFileW((path_ + fd.cFileName).c_str());
-      while (FindNextFileW(h, &fd));
-      FindClose(h);
+      while (FindNextFileW(h.Get(), &fd));
     }
     RemoveDirectoryW(path_.c_str());
   }
   const std::wstring& path() const { return path_; }
   void Copy(const std::wstring& builtFile, const std::wstring& as) const {
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + builtFile).c_str(), (path_ + as).c_str(), FALSE))
+    ASSERT_TRUE(CopyFileW((OwnFolder() + builtFile).c_str(), (path_ + as).c_str(), FALSE))
         << "copy of " << std::string(builtFile.begin(), builtFile.end());
   }
 
@@ -84,13 +80,12 @@ ProbeRun RunProbe(const TempFolder& folder, const std::wstring& currentFolder, c
     ADD_FAILURE() << "probe did not start: " << GetLastError();
     return run;
   }
+  const ts::OwnedProcessInfo probe(pi);
   if (WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
     ADD_FAILURE() << "probe did not end";
     TerminateProcess(pi.hProcess, 99);
   }
   GetExitCodeProcess(pi.hProcess, &run.exitCode);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
 
   std::string text;
   if (FILE* f = _wfopen(out.c_str(), L"rb")) {
@@ -181,13 +176,14 @@ TEST(ScorerLoader, InProcessCallsGoThroughTheDll) {
     // corvlib.h's ScoreC, as code linked with the loader sees it.
     EXPECT_EQ(ScoreC(h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7]), p.score);
   }
-  EXPECT_NE(GetModuleHandleW((ProgramFolder() + L"Corvlib.dll").c_str()), nullptr);
+  EXPECT_NE(GetModuleHandleW((OwnFolder() + L"Corvlib.dll").c_str()), nullptr);
 }
 
 TEST(CorvlibDll, OneExportNamedScoreC) {
-  HMODULE lib = LoadLibraryExW((ProgramFolder() + L"Corvlib.dll").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
-  ASSERT_NE(lib, nullptr);
-  auto base = reinterpret_cast<const BYTE*>(lib);
+  const ts::UniqueModule lib(
+      LoadLibraryExW((OwnFolder() + L"Corvlib.dll").c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
+  ASSERT_TRUE(lib);
+  auto base = reinterpret_cast<const BYTE*>(lib.Get());
   auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
   auto nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
   const IMAGE_DATA_DIRECTORY dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
@@ -197,11 +193,10 @@ TEST(CorvlibDll, OneExportNamedScoreC) {
   ASSERT_EQ(exports->NumberOfNames, 1u);
   auto names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
   EXPECT_STREQ(reinterpret_cast<const char*>(base + names[0]), "ScoreC");
-  FreeLibrary(lib);
 }
 
 TEST(CorvlibDll, VersionResource) {
-  const std::wstring file = ProgramFolder() + L"Corvlib.dll";
+  const std::wstring file = OwnFolder() + L"Corvlib.dll";
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
   ASSERT_GT(size, 0u);

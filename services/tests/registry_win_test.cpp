@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text1252_win.h"
+#include "platform/handles_win.h"
 #include "services/registry_win.h"
 
 namespace ts {
@@ -18,12 +19,14 @@ class Registry : public ::testing::Test {
  protected:
   void SetUp() override {
     RegDeleteTreeA(HKEY_CURRENT_USER, sub_.c_str());
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, sub_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_,
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, sub_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, owned_.Put(),
                               nullptr),
               ERROR_SUCCESS);
+    key_ = owned_.Get();
   }
   void TearDown() override {
-    RegCloseKey(key_);
+    owned_.Reset();
+    key_ = nullptr;
     RegDeleteTreeA(HKEY_CURRENT_USER, sub_.c_str());
   }
   void Put(const char* name, DWORD type, const std::string& bytes) {
@@ -31,7 +34,8 @@ class Registry : public ::testing::Test {
                              static_cast<DWORD>(bytes.size())),
               ERROR_SUCCESS);
   }
-  HKEY key_ = nullptr;
+  UniqueKey owned_;
+  HKEY key_ = nullptr;  // owned_'s
   // One key per test process: the cases run side by side in one prefix.
   const std::string sub_ = "Software\\TsRegistryTest" + std::to_string(GetCurrentProcessId());
 };

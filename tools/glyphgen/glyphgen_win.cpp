@@ -119,6 +119,168 @@ std::string Escape(const std::string& s) {
   return o;
 }
 
+// One block's templates as they are being made: the codes taken so far
+// (code -> character) and the renderings made.
+struct BlockRun {
+  const GlyphBlockSpec& spec;
+  std::vector<GlyphFontData> variants;
+  bool wholeCell;
+  std::map<GlyphCode, std::string> owner;
+  std::vector<Made> made;
+  int given = 0;
+};
+
+BlockRun StartBlock(const GlyphBlockSpec& spec) {
+  const SimFont& base = *FontOf(spec.Block, spec.FontSet);
+  const bool wholeCell = spec.FontSet == 1 && spec.Block == 8;
+  // Encoded under the reading rules of the family that reads the block:
+  // the Pacific cut and whole-cell ranks, the Carbon bridge rule.
+  int16_t readRoom = 0;
+  if (wholeCell || (spec.FontSet == 0 && spec.Block == 35)) readRoom = 3;
+  if (spec.Block == 42) readRoom = 75;
+  return BlockRun{spec, Variants(base, wholeCell, readRoom), wholeCell, {}, {}, 0};
+}
+
+// The records kept as they were given; their codes are taken.
+std::string GivenLines(BlockRun& run) {
+  std::string lines;
+  for (const auto& g : kGivenGlyphRecords) {
+    if (g.Block != run.spec.Block || g.FontSet != run.spec.FontSet) continue;
+    lines += "    {" + std::to_string(g.Block) + ", " + std::to_string(g.FontSet) + ", \"" + g.Record + "\", " +
+             std::to_string(g.MinScore) + ", -1, \"\"},\n";
+    GlyphTemplate t;
+    if (ParseGlyphRecord(g.Record, g.MinScore, t)) {
+      GlyphCode c;
+      std::copy(t.Bits.begin(), t.Bits.end(), c.begin());
+      run.owner.emplace(c, t.Char);
+      ++run.given;
+    }
+  }
+  return lines;
+}
+
+// Renders one character in one variant; false when refused.
+bool TryMake(BlockRun& run, FontList& fonts, char ch, size_t variant) {
+  const std::string c(1, ch);
+  const std::string text = (run.wholeCell && ch == '1') ? "10" : c;  // a Pacific ten is read as one cell
+  GlyphCode code;
+  if (!Encode(run.variants[variant], run.spec.FontSet, text, code)) return false;
+  auto it = run.owner.find(code);
+  if (it != run.owner.end() && it->second != c) return false;
+  run.owner.emplace(code, c);
+  run.made.push_back({c, text, code, fonts.IndexOf(run.variants[variant])});
+  return true;
+}
+
+// Round 0: every character in the block's own font, or the nearest variant
+// that works. Gives the number of characters not in their own font.
+int MakeInOwnFont(BlockRun& run, FontList& fonts, int wanted) {
+  int problems = 0;
+  for (char ch : std::string(run.spec.Chars)) {
+    if (static_cast<int>(run.made.size()) >= wanted) break;
+    size_t v = 0;
+    while (v < run.variants.size() && !TryMake(run, fonts, ch, v)) ++v;
+    if (v != 0) {
+      std::fprintf(stderr, "block %d set %d: '%c' not in its own font (variant %zu)\n", run.spec.Block,
+                   run.spec.FontSet, ch, v);
+      ++problems;
+    }
+  }
+  return problems;
+}
+
+// Fill rounds over the variants; when they run out, the block's own
+// renderings are repeated (records may occur more than once).
+void FillBlock(BlockRun& run, FontList& fonts, int wanted) {
+  const std::string chars = run.spec.Chars;
+  for (size_t v = 1; static_cast<int>(run.made.size()) < wanted; ++v) {
+    for (char ch : chars) {
+      if (static_cast<int>(run.made.size()) >= wanted) break;
+      if (v < run.variants.size()) {
+        TryMake(run, fonts, ch, v);
+      } else {
+        for (const auto& m : std::vector<Made>(run.made))
+          if (m.Char[0] == ch) {
+            run.made.push_back(m);
+            break;
+          }
+      }
+    }
+  }
+}
+
+// MinScores: the first templates keep 0, the rest take the block's mix.
+std::vector<int16_t> MinScores(const GlyphBlockSpec& spec, size_t madeCount) {
+  std::vector<int16_t> scores(madeCount, 0);
+  int nonZero = 0;
+  for (const auto& [score, n] : spec.MinScores) nonZero += n;
+  for (const auto& g : kGivenGlyphRecords)
+    if (g.Block == spec.Block && g.FontSet == spec.FontSet && g.MinScore != 0) nonZero -= 1;
+  size_t at = madeCount - nonZero;
+  for (const auto& [score, n] : spec.MinScores) {
+    int left = n;
+    for (const auto& g : kGivenGlyphRecords)
+      if (g.Block == spec.Block && g.FontSet == spec.FontSet && g.MinScore == score) --left;
+    for (int i = 0; i < left; ++i) scores[at++] = score;
+  }
+  return scores;
+}
+
+std::string MadeLines(const BlockRun& run) {
+  const std::vector<int16_t> scores = MinScores(run.spec, run.made.size());
+  std::string lines;
+  for (size_t i = 0; i < run.made.size(); ++i) {
+    const Made& m = run.made[i];
+    GlyphTemplate t;
+    t.Char = m.Char;
+    std::copy(m.Code.begin(), m.Code.end(), t.Bits.begin());
+    lines += "    {" + std::to_string(run.spec.Block) + ", " + std::to_string(run.spec.FontSet) + ", \"" +
+             Escape(GlyphRecordText(t)) + "\", " + std::to_string(scores[i]) + ", " + std::to_string(m.Font) +
+             ", \"" + Escape(m.Rendered) + "\"},\n";
+  }
+  return lines;
+}
+
+// One block's records; false (after saying why) when no character could be
+// made at all.
+bool BlockLines(const GlyphBlockSpec& spec, FontList& fonts, std::string& out, int& problems) {
+  BlockRun run = StartBlock(spec);
+  std::string lines = GivenLines(run);
+  const int wanted = spec.Count - run.given;
+  problems += MakeInOwnFont(run, fonts, wanted);
+  if (run.made.empty() && wanted > 0) {
+    MemoryImage img;
+    std::string chosen;
+    const bool rendered = RenderGlyphText(run.variants[0], "0", img, &chosen);
+    std::fprintf(stderr, "block %d set %d: no character could be made in %s (rendered %d as %s, %dx%d)\n",
+                 spec.Block, spec.FontSet, FontOf(spec.Block, spec.FontSet)->Face, rendered, chosen.c_str(),
+                 img.Width(), img.Height());
+    return false;
+  }
+  FillBlock(run, fonts, wanted);
+  out += lines + MadeLines(run);
+  std::fprintf(stderr, "block %2d set %d: %d given, %zu made\n", spec.Block, spec.FontSet, run.given,
+               run.made.size());
+  std::fflush(stderr);
+  return true;
+}
+
+std::string FileText(const FontList& fonts, const std::string& records) {
+  std::string file =
+      "// Generated by tools/glyphgen (glyphgen_win.cpp, run under Wine by regen.sh); do not edit.\n"
+      "// Glyph templates in block order; records with font -1 are kept as they were given.\n"
+      "#include \"reading/glyphs/glyph_templates.h\"\n\nnamespace ts {\n\n"
+      "const GlyphFontData kGlyphFonts[] = {\n";
+  for (const auto& f : fonts.Fonts)
+    file += "    {\"" + std::string(f.Face) + "\", " + std::to_string(f.PixelHeight) + ", " + std::to_string(f.Weight) +
+            ", " + (f.WholeCell ? "true" : "false") + ", " + std::to_string(f.ReadRoom) + "},\n";
+  file += "};\nconst int kGlyphFontCount = " + std::to_string(fonts.Fonts.size()) + ";\n\n";
+  file += "const GlyphRecordData kGlyphRecords[] = {\n" + records + "};\n";
+  file += "const int kGlyphRecordCount = static_cast<int>(sizeof kGlyphRecords / sizeof kGlyphRecords[0]);\n\n";
+  file += "}  // namespace ts\n";
+  return file;
+}
+
 }  // namespace
 }  // namespace ts
 
@@ -135,118 +297,9 @@ int main(int argc, char** argv) {
   FontList fonts;
   std::string out;
   int problems = 0;
-  for (const auto& spec : kGlyphBlockSpecs) {
-    const SimFont& base = *FontOf(spec.Block, spec.FontSet);
-    const bool wholeCell = spec.FontSet == 1 && spec.Block == 8;
-    // Encoded under the reading rules of the family that reads the block:
-    // the Pacific cut and whole-cell ranks, the Carbon bridge rule.
-    int16_t readRoom = 0;
-    if (wholeCell || (spec.FontSet == 0 && spec.Block == 35)) readRoom = 3;
-    if (spec.Block == 42) readRoom = 75;
-    const auto variants = Variants(base, wholeCell, readRoom);
-
-    std::map<GlyphCode, std::string> owner;  // code -> character, within the block
-    std::string lines;
-    int given = 0;
-    for (const auto& g : kGivenGlyphRecords) {
-      if (g.Block != spec.Block || g.FontSet != spec.FontSet) continue;
-      lines += "    {" + std::to_string(g.Block) + ", " + std::to_string(g.FontSet) + ", \"" + g.Record + "\", " +
-               std::to_string(g.MinScore) + ", -1, \"\"},\n";
-      GlyphTemplate t;
-      if (ParseGlyphRecord(g.Record, g.MinScore, t)) {
-        GlyphCode c;
-        std::copy(t.Bits.begin(), t.Bits.end(), c.begin());
-        owner.emplace(c, t.Char);
-        ++given;
-      }
-    }
-    const int wanted = spec.Count - given;
-    std::vector<Made> made;
-    const std::string chars = spec.Chars;
-    auto tryMake = [&](char ch, size_t variant) {
-      const std::string c(1, ch);
-      const std::string text = (wholeCell && ch == '1') ? "10" : c;  // a Pacific ten is read as one cell
-      GlyphCode code;
-      if (!Encode(variants[variant], spec.FontSet, text, code)) return false;
-      auto it = owner.find(code);
-      if (it != owner.end() && it->second != c) return false;
-      owner.emplace(code, c);
-      made.push_back({c, text, code, fonts.IndexOf(variants[variant])});
-      return true;
-    };
-    // Round 0: every character in the block's own font, or the nearest variant that works.
-    for (char ch : chars) {
-      if (static_cast<int>(made.size()) >= wanted) break;
-      size_t v = 0;
-      while (v < variants.size() && !tryMake(ch, v)) ++v;
-      if (v != 0) {
-        std::fprintf(stderr, "block %d set %d: '%c' not in its own font (variant %zu)\n", spec.Block,
-                     spec.FontSet, ch, v);
-        ++problems;
-      }
-    }
-    if (made.empty() && wanted > 0) {
-      MemoryImage img;
-      std::string chosen;
-      const bool rendered = RenderGlyphText(variants[0], "0", img, &chosen);
-      std::fprintf(stderr, "block %d set %d: no character could be made in %s (rendered %d as %s, %dx%d)\n",
-                   spec.Block, spec.FontSet, base.Face, rendered, chosen.c_str(), img.Width(), img.Height());
-      return 1;
-    }
-    // Fill rounds over the variants; when they run out, the block's own
-    // renderings are repeated (records may occur more than once).
-    for (size_t v = 1; static_cast<int>(made.size()) < wanted; ++v) {
-      for (char ch : chars) {
-        if (static_cast<int>(made.size()) >= wanted) break;
-        if (v < variants.size()) {
-          tryMake(ch, v);
-        } else {
-          for (const auto& m : std::vector<Made>(made))
-            if (m.Char[0] == ch) {
-              made.push_back(m);
-              break;
-            }
-        }
-      }
-    }
-    // MinScores: the first templates keep 0, the rest take the block's mix.
-    std::vector<int16_t> scores(made.size(), 0);
-    int nonZero = 0;
-    for (const auto& [score, n] : spec.MinScores) nonZero += n;
-    for (const auto& g : kGivenGlyphRecords)
-      if (g.Block == spec.Block && g.FontSet == spec.FontSet && g.MinScore != 0) nonZero -= 1;
-    size_t at = made.size() - nonZero;
-    for (const auto& [score, n] : spec.MinScores) {
-      int left = n;
-      for (const auto& g : kGivenGlyphRecords)
-        if (g.Block == spec.Block && g.FontSet == spec.FontSet && g.MinScore == score) --left;
-      for (int i = 0; i < left; ++i) scores[at++] = score;
-    }
-    for (size_t i = 0; i < made.size(); ++i) {
-      GlyphTemplate t;
-      t.Char = made[i].Char;
-      std::copy(made[i].Code.begin(), made[i].Code.end(), t.Bits.begin());
-      lines += "    {" + std::to_string(spec.Block) + ", " + std::to_string(spec.FontSet) + ", \"" +
-               Escape(GlyphRecordText(t)) + "\", " + std::to_string(scores[i]) + ", " + std::to_string(made[i].Font) +
-               ", \"" + Escape(made[i].Rendered) + "\"},\n";
-    }
-    out += lines;
-    std::fprintf(stderr, "block %2d set %d: %d given, %zu made\n", spec.Block, spec.FontSet, given, made.size());
-    std::fflush(stderr);
-  }
-
-  std::string file =
-      "// Generated by tools/glyphgen (glyphgen_win.cpp, run under Wine by regen.sh); do not edit.\n"
-      "// Glyph templates in block order; records with font -1 are kept as they were given.\n"
-      "#include \"reading/glyphs/glyph_templates.h\"\n\nnamespace ts {\n\n"
-      "const GlyphFontData kGlyphFonts[] = {\n";
-  for (const auto& f : fonts.Fonts)
-    file += "    {\"" + std::string(f.Face) + "\", " + std::to_string(f.PixelHeight) + ", " + std::to_string(f.Weight) +
-            ", " + (f.WholeCell ? "true" : "false") + ", " + std::to_string(f.ReadRoom) + "},\n";
-  file += "};\nconst int kGlyphFontCount = " + std::to_string(fonts.Fonts.size()) + ";\n\n";
-  file += "const GlyphRecordData kGlyphRecords[] = {\n" + out + "};\n";
-  file += "const int kGlyphRecordCount = static_cast<int>(sizeof kGlyphRecords / sizeof kGlyphRecords[0]);\n\n";
-  file += "}  // namespace ts\n";
+  for (const auto& spec : kGlyphBlockSpecs)
+    if (!BlockLines(spec, fonts, out, problems)) return 1;
+  const std::string file = FileText(fonts, out);
   FILE* f = std::fopen(argv[1], "wb");
   if (!f) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);

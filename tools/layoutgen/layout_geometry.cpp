@@ -109,6 +109,29 @@ std::vector<TablePoint> FixedPoints(int16_t roomId) {
   return {};
 }
 
+namespace {
+
+// The two cards of seat `s`, side by side above the seat point; their read
+// points are added to `reads`.
+void PlaceSeatCards(const SimTable& t, int16_t s, TablePoint seat, int32_t dx, int32_t dy, TableLayout& layout,
+                    std::vector<TablePoint>& reads) {
+  for (int c = 1; c <= 2; ++c) {
+    const TablePoint read{seat.X - kCardStep / 2 - 20 + (c - 1) * kCardStep, seat.Y - 26};
+    const TablePoint move = CardAnchorMove(t.RoomId, t.SeatCount, s, static_cast<int16_t>(c), false);
+    TablePoint anchor{read.X - move.X, read.Y - move.Y};
+    // Far moves (room 9's heads-up seats) would put the anchor off the
+    // table: such a card is read where the anchor's move lands instead.
+    if (!PointOnSurface({anchor.X + 5, anchor.Y + 5}, dx, dy, t)) {
+      anchor = {std::clamp(anchor.X, 20 - dx, t.ClientWidth - 20 - dx),
+                std::clamp(anchor.Y, 20 - dy, t.ClientHeight - 20 - dy)};
+    }
+    layout.CardPos[s][c] = anchor;
+    reads.push_back({anchor.X + move.X, anchor.Y + move.Y});
+  }
+}
+
+}  // namespace
+
 bool SimulatedLayout(const SimTable& t, TableLayout& layout, std::string& error) {
   layout = TableLayout{};
   int32_t dx, dy;
@@ -156,20 +179,7 @@ bool SimulatedLayout(const SimTable& t, TableLayout& layout, std::string& error)
     layout.SeatPos[s] = seat;
     // The button lies a third of the way towards the middle.
     layout.ButtonPos[s] = {seat.X + (cx - seat.X) / 3, seat.Y + (cy - seat.Y) / 3};
-    for (int c = 1; c <= 2; ++c) {
-      const TablePoint read{seat.X - kCardStep / 2 - 20 + (c - 1) * kCardStep, seat.Y - 26};
-      const TablePoint move = CardAnchorMove(t.RoomId, t.SeatCount, static_cast<int16_t>(s),
-                                             static_cast<int16_t>(c), false);
-      TablePoint anchor{read.X - move.X, read.Y - move.Y};
-      // Far moves (room 9's heads-up seats) would put the anchor off the
-      // table: such a card is read where the anchor's move lands instead.
-      if (!PointOnSurface({anchor.X + 5, anchor.Y + 5}, dx, dy, t)) {
-        anchor = {std::clamp(anchor.X, 20 - dx, t.ClientWidth - 20 - dx),
-                  std::clamp(anchor.Y, 20 - dy, t.ClientHeight - 20 - dy)};
-      }
-      layout.CardPos[s][c] = anchor;
-      reads.push_back({anchor.X + move.X, anchor.Y + move.Y});
-    }
+    PlaceSeatCards(t, static_cast<int16_t>(s), seat, dx, dy, layout, reads);
   }
   for (const TablePoint& read : reads) {
     if (!CardOnSurface(read, dx, dy, t))

@@ -24,6 +24,45 @@ struct Painter {
   void Put(int32_t dx, int32_t dy, Colour c) { m.push_back({{o.X + dx, o.Y + dy}, c}); }
 };
 
+void PutOngameHolds(Painter& p, int16_t room, bool s7) {
+  if (room == 63) {
+    for (auto [x, y] : s7 ? std::vector<TablePoint>{{15, 17}, {15, 16}} : std::vector<TablePoint>{{13, 14}, {13, 13}})
+      p.Put(x, y, kWhite);
+  } else if (room == 76) {
+    for (auto [x, y] : s7 ? std::vector<TablePoint>{{20, 26}, {5, 26}} : std::vector<TablePoint>{{5, 5}, {1, 1}})
+      p.Put(x, y, kWhite);
+  } else if (room == 94 || room == 95) {
+    for (auto [x, y] : s7 ? std::vector<TablePoint>{{21, 25}, {19, 27}} : std::vector<TablePoint>{{2, 0}, {0, 2}})
+      p.Put(x, y, kBlack);
+  } else if (room == 80) {
+    p.Put(0, 0, kWhite), p.Put(0, 2, kWhite);
+  } else {
+    for (auto [x, y] : s7 ? std::vector<TablePoint>{{21, 26}, {20, 27}} : std::vector<TablePoint>{{2, 0}, {0, 2}})
+      p.Put(x, y, kWhite);
+  }
+}
+
+// The card backs' dark olive edge.
+void PutPartyGamingHolds(Painter& p, int16_t seat) {
+  const Colour edge = MakeRGB(51, 51, 0);
+  if (seat <= 2 || seat >= 9)
+    p.Put(3, 0, edge), p.Put(1, 1, edge), p.Put(0, 3, edge);
+  else
+    p.Put(10, 0, edge), p.Put(15, 0, edge), p.Put(0, 13, edge);
+}
+
+void PutMpPokerHolds(Painter& p, int16_t layoutMode) {
+  if (layoutMode == 2) {
+    // A black bar with a second bar below it, felt above.
+    for (int k = 0; k <= 17; ++k) p.Put(k, 0, kBlack);
+    for (int k = 1; k <= 17; ++k) p.Put(k + 7, 2, kBlack);
+  } else {
+    // The L-shaped border of the cards.
+    for (int x = 0; x <= 14; ++x) p.Put(x, 0, kBlack);
+    for (int y = 1; y <= 13; ++y) p.Put(0, y, kBlack);
+  }
+}
+
 }  // namespace
 
 Marks SeatHoldsMarks(const SeatScene& s, const TableLayout& layout, int16_t seat) {
@@ -32,28 +71,9 @@ Marks SeatHoldsMarks(const SeatScene& s, const TableLayout& layout, int16_t seat
   Painter p{layout.SeatPos[seat], {}};
   const bool s7 = seat == 7;
   if (IsOngameRoom(room)) {
-    if (room == 63) {
-      for (auto [x, y] : s7 ? std::vector<TablePoint>{{15, 17}, {15, 16}} : std::vector<TablePoint>{{13, 14}, {13, 13}})
-        p.Put(x, y, kWhite);
-    } else if (room == 76) {
-      for (auto [x, y] : s7 ? std::vector<TablePoint>{{20, 26}, {5, 26}} : std::vector<TablePoint>{{5, 5}, {1, 1}})
-        p.Put(x, y, kWhite);
-    } else if (room == 94 || room == 95) {
-      for (auto [x, y] : s7 ? std::vector<TablePoint>{{21, 25}, {19, 27}} : std::vector<TablePoint>{{2, 0}, {0, 2}})
-        p.Put(x, y, kBlack);
-    } else if (room == 80) {
-      p.Put(0, 0, kWhite), p.Put(0, 2, kWhite);
-    } else {
-      for (auto [x, y] : s7 ? std::vector<TablePoint>{{21, 26}, {20, 27}} : std::vector<TablePoint>{{2, 0}, {0, 2}})
-        p.Put(x, y, kWhite);
-    }
+    PutOngameHolds(p, room, s7);
   } else if (IsPartyGamingRoom(room)) {
-    // The card backs' dark olive edge.
-    const Colour edge = MakeRGB(51, 51, 0);
-    if (seat <= 2 || seat >= 9)
-      p.Put(3, 0, edge), p.Put(1, 1, edge), p.Put(0, 3, edge);
-    else
-      p.Put(10, 0, edge), p.Put(15, 0, edge), p.Put(0, 13, edge);
+    PutPartyGamingHolds(p, seat);
   } else if (IsPokerExeHoldemRoom(room)) {
     p.Put(1, 1, kWhite), p.Put(2, 1, kWhite), p.Put(1, 2, kWhite);
   } else if (room == 3) {
@@ -63,15 +83,7 @@ Marks SeatHoldsMarks(const SeatScene& s, const TableLayout& layout, int16_t seat
   } else if (IsCasinoExeRoom(room)) {
     p.Put(0, 0, kWhite);
   } else if (IsMpPokerRoom(room)) {
-    if (s.LayoutMode == 2) {
-      // A black bar with a second bar below it, felt above.
-      for (int k = 0; k <= 17; ++k) p.Put(k, 0, kBlack);
-      for (int k = 1; k <= 17; ++k) p.Put(k + 7, 2, kBlack);
-    } else {
-      // The L-shaped border of the cards.
-      for (int x = 0; x <= 14; ++x) p.Put(x, 0, kBlack);
-      for (int y = 1; y <= 13; ++y) p.Put(0, y, kBlack);
-    }
+    PutMpPokerHolds(p, s.LayoutMode);
   } else if (room == 10) {
     int16_t ox = 0, oy = 0;
     if (s.FullTiltViewStyle == 1) FullTiltSeatOffset(seat, s.SeatCount, ox, oy);

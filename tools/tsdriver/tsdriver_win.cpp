@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -137,6 +138,135 @@ void PrintState(const HookState& s) {
   for (const auto& [k, v] : s) std::cout << "  " << k << "=" << v << "\n";
 }
 
+// Reports a failed line on stderr; gives false.
+using Fail = std::function<bool(const std::string& why)>;
+
+bool Echo(Session&, const std::string& rest, const Fail&) {
+  std::cout << rest << "\n";
+  return true;
+}
+
+bool StartTable(Session& s, const std::string& rest, const Fail& fail) {
+  std::istringstream a(rest);
+  std::string profile;
+  int x = -1, y = -1;
+  a >> profile >> x >> y;
+  s.sim = sim::SimClient::Start(profile);
+  if (!s.sim) return fail(sim::SimClient::LastError());
+  s.table = s.sim->Window("table");
+  if (!s.table) return fail("the profile has no window \"table\"");
+  if (x >= 0 && y >= 0 && !s.sim->Send("move table " + std::to_string(x) + " " + std::to_string(y)))
+    return fail(s.sim->Log());
+  std::cout << "table " << reinterpret_cast<uintptr_t>(s.table) << "\n";
+  return true;
+}
+
+bool Setting(Session&, const std::string& rest, const Fail& fail) {
+  std::istringstream a(rest);
+  std::string section, key, value;
+  a >> section >> key >> value;
+  return WriteSetting(section, key, value) || fail("cannot write the setting");
+}
+
+bool StartOverlay(Session& s, const std::string& rest, const Fail& fail) {
+  if (!s.table) return fail("no table yet");
+  s.overlay = OverlayProcess::Start(s.table, rest);
+  if (!s.overlay) return fail(OverlayProcess::LastError());
+  std::cout << "overlay process " << s.overlay->ProcessId() << "\n";
+  return true;
+}
+
+bool SimCommand(Session& s, const std::string& rest, const Fail& fail) {
+  if (!s.sim) return fail("no table yet");
+  if (!s.sim->Send(rest)) return fail(s.sim->Log());
+  s.lastSimDone = GetTickCount64();
+  return true;
+}
+
+bool Pause(Session& s, const std::string& rest, const Fail&) {
+  std::istringstream a(rest);
+  DWORD ms = 0, max = 0;
+  a >> ms >> max;
+  if (max > ms) ms = std::uniform_int_distribution<DWORD>(ms, max)(s.random);
+  Sleep(ms);
+  return true;
+}
+
+bool WaitForHook(Session& s, const std::string& rest, const Fail& fail) {
+  std::vector<Condition> conds;
+  DWORD timeout = 0;
+  if (!ParseWait(rest, conds, timeout)) return fail("KEY=VALUE or KEY!=VALUE");
+  if (!WaitAll(s, conds, timeout, 50)) return fail(s.overlay->Running() ? "not met in time" : "the overlay ended");
+  return true;
+}
+
+bool Latency(Session& s, const std::string& rest, const Fail& fail) {
+  std::istringstream a(rest);
+  std::string label;
+  a >> label;
+  std::vector<Condition> conds;
+  DWORD timeout = 0;
+  if (!ParseWait(Trim(rest.substr(label.size())), conds, timeout)) return fail("KEY=VALUE or KEY!=VALUE");
+  if (!WaitAll(s, conds, timeout, kLatencyPollMs))
+    return fail(s.overlay->Running() ? "not met in time" : "the overlay ended");
+  std::cout << "latency " << label << " " << GetTickCount64() - s.lastSimDone << "\n";
+  return true;
+}
+
+bool Click(Session& s, const std::string& rest, const Fail& fail) {
+  HookState st;
+  HookRect r;
+  if (!s.overlay->Query(st)) return fail("the overlay does not answer");
+  if (!RectOf(st, rest, r)) return fail("no rectangle " + rest);
+  return ClickMiddle(r) || fail("SendInput failed");
+}
+
+bool Query(Session& s, const std::string&, const Fail& fail) {
+  HookState st;
+  if (!s.overlay->Query(st)) return fail("the overlay does not answer");
+  PrintState(st);
+  return true;
+}
+
+bool WhereIs(Session&, const std::string& rest, const Fail&) {
+  std::istringstream a(rest);
+  POINT p{};
+  a >> p.x >> p.y;
+  for (HWND w = WindowFromPoint(p); w; w = GetParent(w)) {
+    char cls[128] = "", title[128] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    GetWindowTextA(w, title, sizeof title);
+    std::cout << "  " << reinterpret_cast<uintptr_t>(w) << " " << cls << " \"" << title << "\"\n";
+  }
+  return true;
+}
+
+bool Screenshot(Session&, const std::string& rest, const Fail& fail) {
+  if (!SaveScreenPng(rest)) return fail("cannot save the screen");
+  std::cout << "screenshot " << rest << "\n";
+  return true;
+}
+
+struct Verb {
+  const char* name;
+  bool needsOverlay;
+  bool (*run)(Session&, const std::string& rest, const Fail&);
+};
+constexpr Verb kVerbs[] = {
+    {"echo", false, Echo},
+    {"table", false, StartTable},
+    {"setting", false, Setting},
+    {"overlay", false, StartOverlay},
+    {"sim", false, SimCommand},
+    {"pause", false, Pause},
+    {"wait", true, WaitForHook},
+    {"latency", true, Latency},
+    {"click", true, Click},
+    {"query", true, Query},
+    {"whereis", false, WhereIs},
+    {"screenshot", false, Screenshot},
+};
+
 // One line; false (with the reason on stderr) when it fails.
 bool Run(Session& s, const std::string& line) {
   std::istringstream in(line);
@@ -145,102 +275,14 @@ bool Run(Session& s, const std::string& line) {
   std::string rest;
   std::getline(in, rest);
   rest = Trim(rest);
-  auto fail = [&](const std::string& why) {
+  const Fail fail = [&](const std::string& why) {
     std::cerr << "tsdriver: " << line << ": " << why << "\n";
     return false;
   };
-  if (verb == "echo") {
-    std::cout << rest << "\n";
-    return true;
-  }
-  if (verb == "table") {
-    std::istringstream a(rest);
-    std::string profile;
-    int x = -1, y = -1;
-    a >> profile >> x >> y;
-    s.sim = sim::SimClient::Start(profile);
-    if (!s.sim) return fail(sim::SimClient::LastError());
-    s.table = s.sim->Window("table");
-    if (!s.table) return fail("the profile has no window \"table\"");
-    if (x >= 0 && y >= 0 && !s.sim->Send("move table " + std::to_string(x) + " " + std::to_string(y)))
-      return fail(s.sim->Log());
-    std::cout << "table " << reinterpret_cast<uintptr_t>(s.table) << "\n";
-    return true;
-  }
-  if (verb == "setting") {
-    std::istringstream a(rest);
-    std::string section, key, value;
-    a >> section >> key >> value;
-    return WriteSetting(section, key, value) || fail("cannot write the setting");
-  }
-  if (verb == "overlay") {
-    if (!s.table) return fail("no table yet");
-    s.overlay = OverlayProcess::Start(s.table, rest);
-    if (!s.overlay) return fail(OverlayProcess::LastError());
-    std::cout << "overlay process " << s.overlay->ProcessId() << "\n";
-    return true;
-  }
-  if (verb == "sim") {
-    if (!s.sim) return fail("no table yet");
-    if (!s.sim->Send(rest)) return fail(s.sim->Log());
-    s.lastSimDone = GetTickCount64();
-    return true;
-  }
-  if (verb == "pause") {
-    std::istringstream a(rest);
-    DWORD ms = 0, max = 0;
-    a >> ms >> max;
-    if (max > ms) ms = std::uniform_int_distribution<DWORD>(ms, max)(s.random);
-    Sleep(ms);
-    return true;
-  }
-  if (verb == "wait" || verb == "latency" || verb == "click" || verb == "query") {
-    if (!s.overlay) return fail("no overlay yet");
-  }
-  if (verb == "wait" || verb == "latency") {
-    std::string label;
-    if (verb == "latency") {
-      std::istringstream a(rest);
-      a >> label;
-      rest = Trim(rest.substr(label.size()));
-    }
-    std::vector<Condition> conds;
-    DWORD timeout = 0;
-    if (!ParseWait(rest, conds, timeout)) return fail("KEY=VALUE or KEY!=VALUE");
-    if (!WaitAll(s, conds, timeout, verb == "latency" ? kLatencyPollMs : 50))
-      return fail(s.overlay->Running() ? "not met in time" : "the overlay ended");
-    if (verb == "latency") std::cout << "latency " << label << " " << GetTickCount64() - s.lastSimDone << "\n";
-    return true;
-  }
-  if (verb == "click") {
-    HookState st;
-    HookRect r;
-    if (!s.overlay->Query(st)) return fail("the overlay does not answer");
-    if (!RectOf(st, rest, r)) return fail("no rectangle " + rest);
-    return ClickMiddle(r) || fail("SendInput failed");
-  }
-  if (verb == "query") {
-    HookState st;
-    if (!s.overlay->Query(st)) return fail("the overlay does not answer");
-    PrintState(st);
-    return true;
-  }
-  if (verb == "whereis") {
-    std::istringstream a(rest);
-    POINT p{};
-    a >> p.x >> p.y;
-    for (HWND w = WindowFromPoint(p); w; w = GetParent(w)) {
-      char cls[128] = "", title[128] = "";
-      GetClassNameA(w, cls, sizeof cls);
-      GetWindowTextA(w, title, sizeof title);
-      std::cout << "  " << reinterpret_cast<uintptr_t>(w) << " " << cls << " \"" << title << "\"\n";
-    }
-    return true;
-  }
-  if (verb == "screenshot") {
-    if (!SaveScreenPng(rest)) return fail("cannot save the screen");
-    std::cout << "screenshot " << rest << "\n";
-    return true;
+  for (const Verb& v : kVerbs) {
+    if (verb != v.name) continue;
+    if (v.needsOverlay && !s.overlay) return fail("no overlay yet");
+    return v.run(s, rest, fail);
   }
   return fail("unknown command");
 }

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "platform/handles_win.h"
+#include "platform/window_handle_win.h"
+
 namespace {
 
 HWND g_table = nullptr;
@@ -28,16 +31,15 @@ void AppendLog(const std::wstring& line) {
   const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH * 2);
   std::wstring path(self, n);
   path = path.substr(0, path.find_last_of(L'\\') + 1) + L"Tablesage.log";
-  HANDLE f = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                         OPEN_ALWAYS, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return;
+  ts::UniqueFileHandle f(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_ALWAYS, 0, nullptr));
+  if (!f) return;
   const int size = WideCharToMultiByte(CP_ACP, 0, line.c_str(), -1, nullptr, 0, nullptr, nullptr);
   std::string text(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
   WideCharToMultiByte(CP_ACP, 0, line.c_str(), -1, text.data(), size, nullptr, nullptr);
   text += "\r\n";
   DWORD written = 0;
-  WriteFile(f, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-  CloseHandle(f);
+  WriteFile(f.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR args, int) {
   AppendLog(GetCommandLineW());
   std::wstring title = L"Tablesage";
   if (args && *args) {
-    g_table = reinterpret_cast<HWND>(static_cast<uintptr_t>(_wtoi64(args)));
+    g_table = ts::ToHwnd(static_cast<ts::WindowHandle>(_wtoi64(args)));
     HWND top = GetAncestor(g_table, GA_ROOT);
     if (top) g_table = top;
     title += L" [" + std::to_wstring(reinterpret_cast<uintptr_t>(g_table)) + L"]";

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 #include "tools/tablesim/driver_win.h"
@@ -26,24 +27,23 @@ class Program {
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     if (CreateProcessW(Widen1252(exe).c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-      CloseHandle(pi.hThread);
-      process_ = pi.hProcess;
+      UniqueThread thread(pi.hThread);
+      process_.Reset(pi.hProcess);
       pid_ = pi.dwProcessId;
     }
   }
   ~Program() {
     if (!process_) return;
-    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 9);
-    WaitForSingleObject(process_, 5000);
-    CloseHandle(process_);
+    if (WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT) TerminateProcess(process_.Get(), 9);
+    WaitForSingleObject(process_.Get(), 5000);
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
-  bool Started() const { return process_ != nullptr; }
+  bool Started() const { return static_cast<bool>(process_); }
   bool Ended(DWORD ms) {
     const ULONGLONG until = GetTickCount64() + ms;
     do {
-      if (WaitForSingleObject(process_, 0) == WAIT_OBJECT_0) return true;
+      if (WaitForSingleObject(process_.Get(), 0) == WAIT_OBJECT_0) return true;
       Pump(50);
     } while (GetTickCount64() < until);
     return false;
@@ -80,7 +80,7 @@ class Program {
   }
 
  private:
-  HANDLE process_ = nullptr;
+  UniqueProcess process_;
   DWORD pid_ = 0;
 };
 
@@ -95,7 +95,7 @@ HWND ChildWithText(HWND parent, const std::string& text) {
 }
 
 void Touch(const std::string& path) {
-  CloseHandle(CreateFileW(Widen1252(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  UniqueFileHandle(CreateFileW(Widen1252(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
 }
 
 // The real program keeps its settings under "Tablesage": the cases switch the

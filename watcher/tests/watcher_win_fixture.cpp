@@ -2,20 +2,21 @@
 
 #include <cstdlib>
 
+#include "platform/handles_win.h"
 #include "platform/text1252_win.h"
 
 namespace ts::watchertest {
 namespace {
 
 std::string ReadWhole(const std::string& path) {
-  HANDLE f = CreateFileW(Widen1252(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return "";
+  UniqueFileHandle f(CreateFileW(Widen1252(path).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                 nullptr));
+  if (!f) return "";
   std::string text;
   char buf[4096];
   DWORD got = 0;
-  while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got > 0) text.append(buf, got);
-  CloseHandle(f);
+  while (ReadFile(f.Get(), buf, sizeof buf, &got, nullptr) && got > 0) text.append(buf, got);
   return text;
 }
 

@@ -13,6 +13,7 @@
 #include "features/tests/web_win_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/forms_win.h"
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 #include "platform/text1252_win.h"
 #include "tools/tablesim/driver_win.h"
@@ -70,11 +71,11 @@ class WatcherWin : public ::testing::Test {
     s.onEnd = [this] { ++ends_; };
     app_ = std::make_unique<WatcherApp>(std::move(s));
     started_ = app_->Main();
-    app_->Timer1().SetEnabled(false);
+    app_->ScanTimer().SetEnabled(false);
     return *app_;
   }
   void Tray(UINT mouseMessage) {
-    SendMessageW(app_->Form1().Hwnd(), kTrayCallbackMessage, kTrayIconId, mouseMessage);
+    SendMessageW(app_->TrayWindow().Hwnd(), kTrayCallbackMessage, kTrayIconId, mouseMessage);
   }
   // Opens the menu by the icon and answers it with `pick` (index of the
   // chosen item or -1); the items it showed.
@@ -145,7 +146,7 @@ TEST_F(WatcherWin, MissingMainProgramShowsTheMessageAndStartsNothing) {
   EXPECT_EQ(asked[0].prompt, "Tablesage Not Found");
   EXPECT_EQ(asked[0].title, "TS Watcher");
   EXPECT_EQ(asked[0].style, kOkOnly);
-  EXPECT_FALSE(app_->Form1().Created());
+  EXPECT_FALSE(app_->TrayWindow().Created());
 }
 
 TEST_F(WatcherWin, SecondCopyStartsTheMainProgramWithoutATableAndEnds) {
@@ -159,7 +160,7 @@ TEST_F(WatcherWin, SecondCopyStartsTheMainProgramWithoutATableAndEnds) {
   SaveSetting(kApp, "Settings", "CheckVer", "Y");
   WatcherApp second(s);
   EXPECT_EQ(second.Main(), WatcherStart::SecondCopy);
-  EXPECT_FALSE(second.Form1().Created());
+  EXPECT_FALSE(second.TrayWindow().Created());
   EXPECT_EQ(Starts(folder_, 1), (std::vector<std::string>{""}));
   for (const std::string& r : webtest::ServerLog())
     EXPECT_EQ(r.find("currver"), std::string::npos) << "no version check on this path: " << r;
@@ -169,7 +170,7 @@ TEST_F(WatcherWin, SecondCopyStartsTheMainProgramWithoutATableAndEnds) {
 
 TEST_F(WatcherWin, TrayIconLivesUntilExitOrQuitFile) {
   Start();
-  HWND form = app_->Form1().Hwnd();
+  HWND form = app_->TrayWindow().Hwnd();
   EXPECT_TRUE(IconHolds(form));
   EXPECT_FALSE(IsWindowVisible(form)) << "the tray form is never shown";
   for (int answer : {kNo, kCancel}) {
@@ -186,7 +187,7 @@ TEST_F(WatcherWin, TrayIconLivesUntilExitOrQuitFile) {
   Menu([](const std::vector<MenuItem>& items) { return static_cast<int>(items.size()) - 1; });
   EXPECT_FALSE(IconHolds(form));
   EXPECT_EQ(ends_, 1);
-  EXPECT_FALSE(app_->Form1().Created());
+  EXPECT_FALSE(app_->TrayWindow().Created());
 }
 
 // A restarted shell knows no icon and announces itself with "TaskbarCreated"
@@ -194,7 +195,7 @@ TEST_F(WatcherWin, TrayIconLivesUntilExitOrQuitFile) {
 // away before does not.
 TEST_F(WatcherWin, TrayIconComesBackWhenTheShellRestarts) {
   Start();
-  HWND form = app_->Form1().Hwnd();
+  HWND form = app_->TrayWindow().Hwnd();
   ASSERT_TRUE(IconHolds(form));
   const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
   ASSERT_NE(taskbarCreated, 0u);
@@ -217,9 +218,9 @@ TEST_F(WatcherWin, TrayIconComesBackWhenTheShellRestarts) {
 
 TEST_F(WatcherWin, QuitFileEndsTheWatcherAtTheTick) {
   Start();
-  HWND form = app_->Form1().Hwnd();
+  HWND form = app_->TrayWindow().Hwnd();
   ASSERT_TRUE(IconHolds(form));
-  CloseHandle(CreateFileA((folder_ + "die.now").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  UniqueFileHandle(CreateFileA((folder_ + "die.now").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   app_->Core().Tick();
   EXPECT_FALSE(IconHolds(form));
   EXPECT_EQ(ends_, 1);
@@ -235,10 +236,10 @@ TEST_F(WatcherWin, OnlyButtonReleasesOpenTheMenuAndNotWhileTheWelcomeWindowIsOpe
   });
   for (UINT m : {WM_LBUTTONUP, WM_RBUTTONUP}) Tray(m);
   EXPECT_EQ(shown, 0) << "no menu while the welcome window is open";
-  EXPECT_FALSE(app_->Timer1().Enabled());
-  app_->StartInfo()->Command1_Click();
-  EXPECT_TRUE(app_->Timer1().Enabled()) << "closing the welcome window starts the scan";
-  EXPECT_TRUE(app_->Form1().Created());
+  EXPECT_FALSE(app_->ScanTimer().Enabled());
+  app_->StartInfo()->CloseButton_Click();
+  EXPECT_TRUE(app_->ScanTimer().Enabled()) << "closing the welcome window starts the scan";
+  EXPECT_TRUE(app_->TrayWindow().Created());
   for (UINT m : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_LBUTTONDBLCLK}) Tray(m);
   EXPECT_EQ(shown, 0);
   Tray(WM_LBUTTONUP);
@@ -270,7 +271,8 @@ TEST_F(WatcherWin, WelcomeWindowTextsPlacesAndSetting) {
   const Place places[] = {{&info->Image2, -90, 90, 1725, 1950},    {&info->Label2, 1350, 90, 3225, 615},
                           {&info->Label3, 1530, 630, 3045, 1725},  {&info->Label4, 90, 2070, 4425, 885},
                           {&info->Image1, 1020, 2940, 2655, 1380}, {&info->Label1, 1050, 3120, 1425, 825},
-                          {&info->Command1, 1530, 4530, 1485, 555}, {&info->chkDontShow, 90, 5160, 2355, 315}};
+                          {&info->CloseButton, 1530, 4530, 1485, 555},
+                          {&info->chkDontShow, 90, 5160, 2355, 315}};
   const double tp = TwipsPerPixelX();
   for (const Place& p : places) {
     EXPECT_NEAR(p.c->Left(), p.left, tp);
@@ -281,10 +283,8 @@ TEST_F(WatcherWin, WelcomeWindowTextsPlacesAndSetting) {
   // Label1 is transparent: the screenshot shows through beside its text.
   info->form.Refresh();
   Pump(300);
-  HDC dc = GetDC(info->form.Hwnd());
   const RECT r = info->Label1.RectPx();
-  const COLORREF beside = GetPixel(dc, r.right - 3, r.bottom - 3);
-  ReleaseDC(info->form.Hwnd(), dc);
+  const COLORREF beside = GetPixel(WindowDC(info->form.Hwnd()).Get(), r.right - 3, r.bottom - 3);
   EXPECT_NE(beside, RGB(255, 255, 255)) << "the label paints no background";
 
   info->chkDontShow.SetValue(1);
@@ -295,9 +295,9 @@ TEST_F(WatcherWin, WelcomeWindowTextsPlacesAndSetting) {
   // The close box starts the scan as "Close" does, and the tray form stays.
   SendMessageW(info->form.Hwnd(), WM_CLOSE, 0, 0);
   EXPECT_FALSE(info->IsOpen());
-  EXPECT_TRUE(app_->Timer1().Enabled());
+  EXPECT_TRUE(app_->ScanTimer().Enabled());
   EXPECT_TRUE(app_->Core().ExitEnabled());
-  EXPECT_TRUE(app_->Form1().Created());
+  EXPECT_TRUE(app_->TrayWindow().Created());
 }
 
 // ---------------------------------------------------------------- menu

@@ -1,6 +1,7 @@
 // The Ongame control walk on a control tree of this process: two outer
 // panes, visible and hidden inner panes, labels hidden or disabled.
 #include "reading/amounts/amount_controls_win.h"
+#include "platform/window_handle_win.h"
 
 #include <windows.h>
 
@@ -9,7 +10,6 @@
 namespace ts {
 namespace {
 
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 class ControlTree : public ::testing::Test {
  protected:
@@ -53,7 +53,7 @@ TEST_F(ControlTree, WalkReadsEnabledVisibleLabelsOfVisibleInnerPanes) {
   Label(inner2, "Cost: 2.00", 50);
 
   Win32AmountControlsEnv env;
-  std::vector<ControlLabel> labels = env.WalkAmountControls(W(table_));
+  std::vector<ControlLabel> labels = env.WalkAmountControls(ToWindowHandle(table_));
   ASSERT_EQ(labels.size(), 2u);
   EXPECT_EQ(labels[0].Title, "Pot: 3.00");
   EXPECT_EQ(labels[1].Title, "Cost: 2.00");
@@ -64,7 +64,7 @@ TEST_F(ControlTree, WalkReadsEnabledVisibleLabelsOfVisibleInnerPanes) {
 
   AmountTable table;
   table.RoomId = 7;
-  table.TableWindow = W(table_);
+  table.TableWindow = ToWindowHandle(table_);
   PotReadState state;
   AmountFlags flags;
   EXPECT_EQ(ReadAmountFromControls("POT", 0, table, state, flags, env), 3 * kMoneyScale);

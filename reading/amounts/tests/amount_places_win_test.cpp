@@ -18,6 +18,7 @@
 #include "reading/core/pixels_win.h"
 #include "reading/tooltips/tooltip_readers_win.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -42,7 +43,7 @@ struct SimTable {
     table.RoomId = room;
     table.SeatCount = seats;
     table.TableDC = &source;
-    table.TableWindow = reinterpret_cast<WindowHandle>(window);
+    table.TableWindow = ToWindowHandle(window);
     return true;
   }
   // One command; its failure reason in the message.

@@ -15,6 +15,7 @@
 #include "reading/core/pixels_win.h"
 #include "reading/amounts/tests/amount_test_glyphs.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/handles_win.h"
 
 namespace ts {
 namespace {
@@ -56,15 +57,9 @@ TEST(AmountSimWin, CarbonBetsFromColumnCounts) {
   }
 
   // Released on every way out, a failed assertion's included.
-  struct WindowDc {
-    HWND window;
-    HDC dc;
-    ~WindowDc() {
-      if (dc) ReleaseDC(window, dc);
-    }
-  } dc{window, GetDC(window)};
+  const WindowDC dc(window);
   DcPixelSource source;
-  source.SetDC(dc.dc);
+  source.SetDC(dc.Get());
   table.TableDC = &source;
   AmountState state;
   EXPECT_EQ(ReadAmountField(table, state.Flags, 6, "10"), 350 * kMoneyScale);

@@ -29,6 +29,8 @@
 #include "reading/amounts/tests/amount_test_glyphs.h"
 #include "reading/seats/text_band.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/window_handle_win.h"
+#include "platform/handles_win.h"
 
 namespace ts {
 namespace {
@@ -52,7 +54,8 @@ std::string N(int v) { return std::to_string(v); }
 struct SimTable {
   std::unique_ptr<sim::SimClient> sim;
   HWND window = nullptr;
-  HDC dc = nullptr;
+  WindowDC windowDC;
+  HDC dc = nullptr;  // windowDC's
   DcPixelSource source;
   RoomRecord room;
   AmountTable t;
@@ -62,10 +65,6 @@ struct SimTable {
   Win32ButtonControlsEnv buttons;
   std::unique_ptr<TableAmountReadEnv> env;
 
-  ~SimTable() {
-    if (dc) ReleaseDC(window, dc);
-  }
-
   bool Start(int16_t roomId, int16_t seats, const std::string& felt, std::string& error) {
     sim::SimClient::Options options;
     options.script = "window cards x=10 y=10 w=800 h=600 -client felt=" + felt + " room=" + N(roomId);
@@ -73,7 +72,8 @@ struct SimTable {
     if (!sim) return error = sim::SimClient::LastError(), false;
     window = sim->Window("cards");
     if (!window) return error = "no table window: " + sim->Log(), false;
-    dc = GetDC(window);
+    windowDC = WindowDC(window);
+    dc = windowDC.Get();
     source.SetDC(dc);
     room.RoomId = roomId;
     room.SeatCount = seats;
@@ -81,7 +81,7 @@ struct SimTable {
     t.SeatCount = seats;
     t.MySeat = 1;
     t.TableDC = &source;
-    t.TableWindow = reinterpret_cast<WindowHandle>(window);
+    t.TableWindow = ToWindowHandle(window);
     px.Room = &room;
     px.TableDC = &source;
     px.TableWindow = t.TableWindow;

@@ -18,6 +18,7 @@
 #include "reading/cards/table_layout.h"
 #include "reading/cards/table_layout_win.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 
@@ -111,7 +112,7 @@ struct SimTable {
     info.Height = r.bottom - r.top;
     if (!InstallTableLayout(layouts, f.room, f.seats, f.mode, info, false, state, ctx.Windows.SkinYOffset))
       return error = "no layout line", false;
-    ctx.Reader.TableWindow = reinterpret_cast<WindowHandle>(window);
+    ctx.Reader.TableWindow = ToWindowHandle(window);
     env = std::make_unique<Win32CardReadEnv>(ctx.Reader, ctx.Room, ctx.Windows);
     return true;
   }

@@ -11,6 +11,7 @@
 #include "reading/reading_context.h"
 #include "reading/core/rooms.h"
 #include "reading/core/table_pixels.h"
+#include "platform/handles_win.h"
 
 namespace ts {
 namespace {
@@ -19,7 +20,9 @@ class PainterWindow : public ::testing::Test {
  protected:
   PROCESS_INFORMATION pi{};
   HWND window = nullptr;
-  HDC dc = nullptr;
+  WindowDC windowDC;
+  HDC dc = nullptr;  // windowDC's
+  OwnedProcessInfo painter;  // pi's handles
 
   void SetUp() override {
     wchar_t path[MAX_PATH];
@@ -31,22 +34,23 @@ class PainterWindow : public ::testing::Test {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     ASSERT_TRUE(CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+    painter = OwnedProcessInfo(pi);
     for (int i = 0; i < 200 && !window; ++i) {
       Sleep(50);
       window = FindWindowW(L"TsTestPainter", title.c_str());
     }
     ASSERT_NE(window, nullptr);
     // Wait until the painter has painted (its first pixel shows the felt).
-    dc = GetDC(window);
+    windowDC = WindowDC(window);
+    dc = windowDC.Get();
     for (int i = 0; i < 100 && GetPixel(dc, 15, 15) != RGB(255, 0, 0); ++i) Sleep(50);
   }
   void TearDown() override {
-    if (dc) ReleaseDC(window, dc);
+    windowDC.Reset();
     if (window) PostMessageW(window, WM_CLOSE, 0, 0);
     if (pi.hProcess) {
       WaitForSingleObject(pi.hProcess, 5000);
-      CloseHandle(pi.hProcess);
-      CloseHandle(pi.hThread);
+      painter = OwnedProcessInfo();
     }
   }
 };

@@ -3,6 +3,8 @@
 // closed (or after 60 s).
 #include <windows.h>
 
+#include "platform/handles_win.h"
+
 namespace {
 
 LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -12,9 +14,8 @@ LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       HDC dc = BeginPaint(w, &ps);
       auto fill = [&](int l, int t, int r, int b, COLORREF c) {
         RECT rc{l, t, r, b};
-        HBRUSH br = CreateSolidBrush(c);
-        FillRect(dc, &rc, br);
-        DeleteObject(br);
+        const ts::UniqueBrush br(CreateSolidBrush(c));
+        FillRect(dc, &rc, br.Get());
       };
       fill(0, 0, 200, 150, RGB(32, 64, 32));
       fill(10, 10, 20, 20, RGB(255, 0, 0));

@@ -10,6 +10,7 @@
 #include "reading/glyphs/ocr.h"
 #include "reading/glyphs/simfonts.h"
 #include "reading/glyphs/simfonts_win.h"
+#include "platform/handles_win.h"
 
 namespace ts {
 namespace {
@@ -104,7 +105,7 @@ TEST(SimFonts, AnyStandInIsNamed) {
       {"DejaVu Sans", 400, false},
       {"Liberation Sans", 400, false},
   };
-  HDC dc = CreateCompatibleDC(nullptr);
+  const UniqueDC dc = CreateMemoryDC();
   for (const Case& c : cases) {
     LOGFONTA lf{};
     lf.lfHeight = -12;
@@ -112,14 +113,12 @@ TEST(SimFonts, AnyStandInIsNamed) {
     lf.lfCharSet = ANSI_CHARSET;
     lf.lfQuality = NONANTIALIASED_QUALITY;
     lstrcpynA(lf.lfFaceName, c.face, LF_FACESIZE);
-    HFONT font = CreateFontIndirectA(&lf);
-    HGDIOBJ old = SelectObject(dc, font);
-    const std::string mismatch = SimFontMismatch(dc, c.face, c.weight);
-    SelectObject(dc, old);
-    DeleteObject(font);
+    const UniqueFont font(CreateFontIndirectA(&lf));
+    SelectGuard selected(dc.Get(), font.Get());
+    const std::string mismatch = SimFontMismatch(dc.Get(), c.face, c.weight);
+    selected.Restore();
     EXPECT_EQ(mismatch.empty(), c.resolves) << c.face << " " << c.weight << ": " << mismatch;
   }
-  DeleteDC(dc);
 }
 
 }  // namespace

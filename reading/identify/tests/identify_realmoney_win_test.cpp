@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "reading/identify/realmoney_win.h"
+#include "platform/window_handle_win.h"
+#include "platform/handles_win.h"
 
 namespace ts {
 namespace {
@@ -18,9 +20,7 @@ LRESULT CALLBACK FeltProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     HDC dc = BeginPaint(w, &ps);
     RECT all;
     GetClientRect(w, &all);
-    HBRUSH felt = CreateSolidBrush(RGB(20, 90, 40));
-    FillRect(dc, &all, felt);
-    DeleteObject(felt);
+    FillSolid(dc, all, RGB(20, 90, 40));
     if (GetWindowLongPtrW(w, GWLP_USERDATA) != 0) {
       RECT stripe{kStripeX, 230, kStripeX + 1, 250};
       FillRect(dc, &stripe, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -70,27 +70,26 @@ TEST(RealMoneyWin, DollarProbeReadsTheGivenTableAndKeepsOneDC) {
   HWND plain = FeltTable(false);
   HWND striped = FeltTable(true);
   ASSERT_TRUE(plain && striped);
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env, glyphs), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(plain), env, glyphs), 0);
   EXPECT_EQ(env.ProbeWindow(), plain);
   HDC first = env.ProbeDC();
-  EXPECT_EQ(IsRealMoneyTable("Oak", 83, reinterpret_cast<WindowHandle>(plain), env, glyphs), 0);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 83, ToWindowHandle(plain), env, glyphs), 0);
   EXPECT_EQ(env.ProbeDC(), first) << "the same window keeps its device context";
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(striped), env, glyphs), 1);
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(striped), env, glyphs), 1);
   EXPECT_EQ(env.ProbeWindow(), striped);
   EXPECT_EQ(IsRealMoneyTable("Oak", 12, 0, env, glyphs), -1);
   DestroyWindow(plain);
   DestroyWindow(striped);
-  EXPECT_EQ(IsRealMoneyTable("Oak", 12, reinterpret_cast<WindowHandle>(plain), env, glyphs), -1) << "a window that is gone";
+  EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(plain), env, glyphs), -1) << "a window that is gone";
 }
 
 void SetLoginNames(const char* real, const char* demo) {
-  HKEY key;
+  UniqueKey key;
   ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\pacificpoker\\poker\\init", 0, nullptr, 0, KEY_WRITE,
-                            nullptr, &key, nullptr),
+                            nullptr, key.Put(), nullptr),
             ERROR_SUCCESS);
-  RegSetValueExA(key, "REAL_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(real), lstrlenA(real) + 1);
-  RegSetValueExA(key, "DEMO_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(demo), lstrlenA(demo) + 1);
-  RegCloseKey(key);
+  RegSetValueExA(key.Get(), "REAL_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(real), lstrlenA(real) + 1);
+  RegSetValueExA(key.Get(), "DEMO_USERNAME", 0, REG_SZ, reinterpret_cast<const BYTE*>(demo), lstrlenA(demo) + 1);
 }
 
 TEST(RealMoneyWin, PacificLoginWindow) {
@@ -99,7 +98,7 @@ TEST(RealMoneyWin, PacificLoginWindow) {
   HWND name = CreateWindowExW(0, L"Edit", L"  bob ", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, login, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
   ASSERT_TRUE(login && name);
-  const WindowHandle table = reinterpret_cast<WindowHandle>(login);
+  const WindowHandle table = ToWindowHandle(login);
   Win32RealMoneyEnv env;
   GlyphSets glyphs;
 

@@ -85,7 +85,6 @@ const Case kGolden[] = {
     {"C:\\888\\poker.exe", "#32770", "Tournoi 9", 800, 600, 0},  // 29 is switched off
     // 4: room 69 without a pane.
     {"C:\\Bodog\\BPGame.exe", "#32770", "Oak Lane", 800, 600, 69},
-    // 5, 6.
     {"C:\\Parbet\\GameClient.exe", "PTIODevice", "Oak Lane", 808, 600, 23},
     {"C:\\PokerShop\\GameClient.exe", "PTIODevice", "Oak Lane", 808, 600, 72},
     // 7: the shared MPPOKER client, every entry.
@@ -124,7 +123,6 @@ const Case kGolden[] = {
     {"C:\\PokerTime\\MPPoker.exe", "X", "Holdem", 800, 600, 15},
     {"C:\\Gaming Club\\MPPoker.exe", "X", "Holdem", 800, 600, 15},
     {"C:\\Other\\MPPoker.exe", "X", "Holdem", 800, 600, 0},
-    // 8.
     {"C:\\x\\pg.exe", "PlayGate Poker Wnd", "Oak Lane", 800, 600, 60},
     {"C:\\x\\dc.exe", "Diamond Club Poker Wnd", "Oak Lane", 800, 600, 61},
     {"C:\\x\\pr.exe", "Prestige Poker Wnd", "Oak Lane", 800, 600, 62},
@@ -143,7 +141,6 @@ const Case kGolden[] = {
     {"C:\\UK Poker\\casino.exe", "PTIODevice", "Oak Lane", 800, 600, 211},
     {"C:\\Clubs770\\casino.exe", "PTIODevice", "Oak Lane", 800, 600, 92},
     {"C:\\Bet365\\casino.exe", "PTIODevice", "Oak Lane", 800, 600, 11},
-    // 10.
     {"C:\\ft\\ftp.exe", "FTC_TableViewFull", "Oak Lane (6 max), Table 12", 790, 570, 10},
     // 11: no hold'em in the title.
     {"C:\\betfair\\champs.exe", "PokerChamps", "Oak Lane", 800, 600, 12},
@@ -153,7 +150,6 @@ const Case kGolden[] = {
     {"C:\\Celeb\\poker.exe", "X", "Oak Lane", 800, 600, 101},
     {"C:\\Lex\\poker.exe", "X", "Oak Lane", 800, 600, 102},
     {"C:\\Fortune\\poker.exe", "X", "Oak Lane", 800, 600, 107},
-    // 12.
     {"C:\\Interpoker\\poker.exe", "X", "Oak - Holdem", 800, 600, 16},
     {"C:\\Northcairn\\poker.exe", "X", "Oak - Holdem", 800, 600, 21},
     {"C:\\SunPoker\\poker.exe", "X", "Oak - Holdem", 800, 600, 54},
@@ -164,7 +160,6 @@ const Case kGolden[] = {
     {"C:\\Total\\poker.exe", "X", "Oak - Holdem", 800, 600, 67},
     {"C:\\UKBetting\\poker.exe", "X", "Oak - Holdem", 800, 600, 68},
     {"C:\\Anyother\\poker.exe", "X", "Oak - Holdem", 800, 600, 24},
-    // 13 - 18.
     {"C:\\Mansion\\m.exe", "X", "Oak - Holdem", 800, 600, 80},
     {"C:\\Absolute\\MainClient.exe", "X", "Oak - Holdem", 800, 600, 9},
     {"C:\\Big Chip\\MainClient.exe", "X", "Oak - Holdem", 800, 600, 79},
@@ -186,7 +181,6 @@ const Case kGolden[] = {
     {"C:\\x\\EuroBet.exe", "X", "Oak - Holdem", 800, 600, 74},
     {"C:\\HoldemPoker\\Holdem.exe", "X", "Oak - Holdem", 800, 600, 77},
     {"C:\\x\\EuroPoker.exe", "X", "Oak - Holdem", 800, 600, 78},
-    // 20.
     {"C:\\x\\PokerStars.exe", "PokerStarsTableFrameClass", "Oak - No Limit Hold'em", 800, 580, 4},
     // 21: every entry of the CLIENT.EXE list.
     {"C:\\Fernhaven\\client.exe", "X", "Holdem", 800, 600, 201},
@@ -261,7 +255,6 @@ const Case kGolden[] = {
     {"C:\\x\\StraightFlushPoker.exe", "TFrmTable.UnicodeClass", "Holdem", 800, 600, 90},
     {"C:\\x\\PlayersOnlyPoker.exe", "TFrmTable.UnicodeClass", "Holdem", 800, 600, 93},
     {"C:\\x\\Other.exe", "TFrmTable.UnicodeClass", "Holdem", 800, 600, 0},
-    // 25.
     {"C:\\x\\notepad.exe", "Notepad", "Holdem - Notepad", 800, 600, 0},
 };
 

@@ -15,13 +15,13 @@
 #include "reading/core/table_pixels.h"
 #include "reading/windows/window_helpers_win.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
 
 using sim::SimClient;
 
-WindowHandle Wh(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 std::unique_ptr<SimClient> StartSim(const std::string& profile, const std::string& exePath = "",
                                     const std::string& script = "") {
@@ -117,7 +117,7 @@ void CheckCase(ReadingContext& ctx, Win32IdentifyEnv& identifyEnv, const Case& c
   ASSERT_TRUE(sim);
   HWND examined = sim->Window(c.examined);
   ASSERT_NE(examined, nullptr);
-  WindowInfo info = GetWindowInfo(Wh(examined));
+  WindowInfo info = GetWindowInfo(ToWindowHandle(examined));
   if (c.room != 0) {
     ASSERT_FALSE(info.ExePath.empty());
   }
@@ -125,7 +125,7 @@ void CheckCase(ReadingContext& ctx, Win32IdentifyEnv& identifyEnv, const Case& c
   const RECT before = RectOf(top);
   const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
   EXPECT_EQ(r.RoomId, c.room);
-  EXPECT_EQ(info.hWnd, Wh(sim->Window(c.tableAfter)));
+  EXPECT_EQ(info.hWnd, ToWindowHandle(sim->Window(c.tableAfter)));
   if (c.room != 0) {
     EXPECT_EQ(r.LayoutMode, 1);
     EXPECT_EQ(r.SeatCount, 10);
@@ -166,7 +166,7 @@ TEST(IdentifyWin, ShortPathIsExpandedBeforeTheRules) {
   Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("mppoker", OwnPath("Ladbrokes Poker Client\\MPPoker.exe"));
   ASSERT_TRUE(sim);
-  WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+  WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
   char shortPath[MAX_PATH] = {};
   ASSERT_GT(GetShortPathNameA(info.ExePath.c_str(), shortPath, MAX_PATH), 0u) << info.ExePath;
   ASSERT_NE(std::string(shortPath).find('~'), std::string::npos) << shortPath;
@@ -187,8 +187,8 @@ TEST(IdentifyWin, PartyClientResizesItsOwnWindow) {
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
   // Asked about its chat pane's snapshot, the table window is resized.
-  WindowInfo info = GetWindowInfo(Wh(table));
-  info.hWnd = Wh(sim->Window("chat"));
+  WindowInfo info = GetWindowInfo(ToWindowHandle(table));
+  info.hWnd = ToWindowHandle(sim->Window("chat"));
   EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 2);
   EXPECT_TRUE(sim::WaitFor([&] {
     const RECT r = RectOf(table);
@@ -201,7 +201,7 @@ TEST(IdentifyWin, SimulatorSetsTheTableReadersMode) {
   Win32IdentifyEnv identifyEnv(ctx.Windows);
   auto sim = StartSim("blank-class", OwnPath("Carbon\\Simulator.exe"));
   ASSERT_TRUE(sim);
-  WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+  WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
   EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, 96);
   EXPECT_TRUE(ctx.Reader.SimulatorMode);
   EXPECT_TRUE(ctx.Identify.SimulatorMode);
@@ -209,7 +209,7 @@ TEST(IdentifyWin, SimulatorSetsTheTableReadersMode) {
   // The next window that is not the simulator's clears it again.
   auto other = StartSim("party");
   ASSERT_TRUE(other);
-  WindowInfo party = GetWindowInfo(Wh(other->Window("table")));
+  WindowInfo party = GetWindowInfo(ToWindowHandle(other->Window("table")));
   EXPECT_EQ(IdentifyPokerRoom(ctx, identifyEnv, party).RoomId, 2);
   EXPECT_FALSE(ctx.Reader.SimulatorMode);
 }
@@ -217,14 +217,12 @@ TEST(IdentifyWin, SimulatorSetsTheTableReadersMode) {
 // Which window's device context identification read: the one it still
 // holds, or the one it handed over with an adopted table.
 HWND ReadWindow(Win32IdentifyEnv& env, const WindowInfo& info, const RoomRecord& r) {
-  HWND w = nullptr;
-  HDC dc = nullptr;
   if (r.RoomId != 0) {
     EXPECT_EQ(env.ClientDC(), nullptr);  // handed over, not kept twice
-    EXPECT_TRUE(env.TakeAdoptedTable(w, dc));
-    EXPECT_EQ(Wh(w), info.hWnd);
-    ReleaseDC(w, dc);
-    return w;
+    const WindowDC adopted = env.TakeAdoptedTable();
+    EXPECT_TRUE(adopted);
+    EXPECT_EQ(ToWindowHandle(adopted.Window()), info.hWnd);
+    return adopted.Window();
   }
   return env.ClientDCWindow();
 }
@@ -237,18 +235,17 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
   HWND table = sim->Window("table");
   HWND flash = sim->Window("flash");
   Win32IdentifyEnv& env = identifyEnv;
-  HWND w = nullptr;
-  HDC dc = nullptr;
-  while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
+  while (env.TakeAdoptedTable()) {
+  }
 
   // Uncovered and unprobed, the table's felt passes: it is adopted at the
   // room's reading size, and its device context passes to the table.
   ctx.Windows.ClientWindow = 0;
   {
-    WindowInfo info = GetWindowInfo(Wh(table));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(table));
     RoomRecord r;
     EXPECT_TRUE(sim::WaitFor([&] {
-      info = GetWindowInfo(Wh(table));
+      info = GetWindowInfo(ToWindowHandle(table));
       r = IdentifyPokerRoom(ctx, identifyEnv, info);
       return r.RoomId != 0;
     }));
@@ -261,7 +258,7 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
         return rc.right - rc.left == t.width && rc.bottom - rc.top == t.height;
       }));
     }
-    EXPECT_FALSE(env.TakeAdoptedTable(w, dc));
+    EXPECT_FALSE(env.TakeAdoptedTable());
   }
 
   auto other = StartSim("plain");
@@ -269,16 +266,16 @@ TEST(IdentifyWin, CarbonClientReadsTheProbedPaneOrItsOwnWindowNeverTheScreen) {
 
   // Nothing probed, or a probe that found another program's window: the
   // examined window itself, never window 0.
-  for (WindowHandle probed : {WindowHandle{0}, Wh(other->Window("table"))}) {
+  for (WindowHandle probed : {WindowHandle{0}, ToWindowHandle(other->Window("table"))}) {
     SCOPED_TRACE(probed);
     ctx.Windows.ClientWindow = probed;
-    WindowInfo info = GetWindowInfo(Wh(table));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(table));
     const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     EXPECT_EQ(ReadWindow(env, info, r), table);
   }
   // A probe inside the table: its pane is the window read.
-  ctx.Windows.ClientWindow = Wh(flash);
-  WindowInfo info = GetWindowInfo(Wh(table));
+  ctx.Windows.ClientWindow = ToWindowHandle(flash);
+  WindowInfo info = GetWindowInfo(ToWindowHandle(table));
   const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
   EXPECT_EQ(ReadWindow(env, info, r), flash);
   ctx.Windows.ClientWindow = 0;
@@ -294,18 +291,17 @@ TEST(IdentifyWin, CarbonPaneFeltIsJudgedWhereThePaneIsOnTop) {
   ASSERT_TRUE(sim);
   HWND flash = sim->Window("flash");
   Win32IdentifyEnv& env = identifyEnv;
-  HWND w = nullptr;
-  HDC dc = nullptr;
-  while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
-  ctx.Windows.ClientWindow = Wh(flash);
+  while (env.TakeAdoptedTable()) {
+  }
+  ctx.Windows.ClientWindow = ToWindowHandle(flash);
   const auto identify = [&] {
-    WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
     const RoomRecord r = IdentifyPokerRoom(ctx, identifyEnv, info);
     if (r.RoomId != 0) {
-      EXPECT_EQ(info.hWnd, Wh(flash));
-      EXPECT_TRUE(env.TakeAdoptedTable(w, dc));
-      EXPECT_EQ(w, flash);
-      ReleaseDC(w, dc);
+      EXPECT_EQ(info.hWnd, ToWindowHandle(flash));
+      const WindowDC adopted = env.TakeAdoptedTable();
+      EXPECT_TRUE(adopted);
+      EXPECT_EQ(adopted.Window(), flash);
     }
     return r.RoomId;
   };
@@ -331,7 +327,7 @@ TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
   EXPECT_FALSE(IsOverlayAttached(identifyEnv, table, 2));
-  const std::string title = "TABLESAGE [" + std::to_string(Wh(table)) + "]";
+  const std::string title = "TABLESAGE [" + std::to_string(ToWindowHandle(table)) + "]";
   ASSERT_TRUE(sim->Send("window overlay class=TablesimPlain title=\"" + title + "\" x=0 y=0 w=60 h=40"));
   EXPECT_TRUE(IsOverlayAttached(identifyEnv, table, 2));
   // Another table's overlay does not count.
@@ -341,14 +337,14 @@ TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
   // Room 69: the overlay names the pane's top-level window.
   auto bodog = StartSim("bodog-table");
   ASSERT_TRUE(bodog);
-  const std::string t69 = "Tablesage [" + std::to_string(Wh(bodog->Window("table"))) + "]";
+  const std::string t69 = "Tablesage [" + std::to_string(ToWindowHandle(bodog->Window("table"))) + "]";
   ASSERT_TRUE(bodog->Send("window overlay class=TablesimPlain title=\"" + t69 + "\" x=0 y=0 w=60 h=40"));
   EXPECT_TRUE(IsOverlayAttached(identifyEnv, bodog->Window("pane"), 69));
   // So does the Carbon family's Flash pane.
   auto carbon = StartSim("carbon");
   ASSERT_TRUE(carbon);
   EXPECT_FALSE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 96));
-  const std::string t96 = "TABLESAGE [" + std::to_string(Wh(carbon->Window("table"))) + "]";
+  const std::string t96 = "TABLESAGE [" + std::to_string(ToWindowHandle(carbon->Window("table"))) + "]";
   ASSERT_TRUE(carbon->Send("window overlay class=TablesimPlain title=\"" + t96 + "\" x=0 y=0 w=60 h=40"));
   EXPECT_TRUE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 96));
   EXPECT_TRUE(IsOverlayAttached(identifyEnv, carbon->Window("flash"), 75));
@@ -401,7 +397,7 @@ TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
     SCOPED_TRACE(c.name);
     auto sim = StartSim(c.profile, c.exePath, c.script);
     ASSERT_TRUE(sim);
-    WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+    WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
     ASSERT_EQ(IdentifyPokerRoom(ctx, identifyEnv, info).RoomId, c.room);
     EXPECT_EQ(IsRealMoneyTable(info.Title, c.room, info.hWnd, money, ctx.Glyphs), c.answer);
     if (std::string(c.script).find("reg ") != std::string::npos)
@@ -418,30 +414,30 @@ TEST(IdentifyWin, CarbonRealMoneyFromTheAdoptedTablesFelt) {
   auto sim = StartSim("carbon");
   ASSERT_TRUE(sim);
   Win32IdentifyEnv& env = identifyEnv;
-  HWND w = nullptr;
-  HDC dc = nullptr;
-  while (env.TakeAdoptedTable(w, dc)) ReleaseDC(w, dc);
+  while (env.TakeAdoptedTable()) {
+  }
   ctx.Windows.ClientWindow = 0;
   ASSERT_TRUE(sim->Send("raise table"));
   WindowInfo info;
   EXPECT_TRUE(sim::WaitFor([&] {
-    info = GetWindowInfo(Wh(sim->Window("table")));
+    info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
     return IdentifyPokerRoom(ctx, identifyEnv, info).RoomId == 96;
   }));
-  ASSERT_TRUE(env.TakeAdoptedTable(w, dc));
+  const WindowDC adopted = env.TakeAdoptedTable();
+  ASSERT_TRUE(adopted);
+  const HWND w = adopted.Window();
   DcPixelSource table;
-  table.SetDC(dc);
+  table.SetDC(adopted.Get());
   const RoomRecord saved = ctx.Room;
   ctx.Room.RoomId = 96;
   ctx.Reader.TableDC = &table;
   Win32RealMoneyEnv money;
-  const WindowHandle tableWindow = reinterpret_cast<WindowHandle>(w);
+  const WindowHandle tableWindow = ToWindowHandle(w);
   EXPECT_EQ(IsRealMoneyTable(info.Title, 96, tableWindow, money, ctx.Glyphs, &ctx.Reader), 1) << "green felt";
   ASSERT_TRUE(sim->Send("felt flash 707070"));
   EXPECT_TRUE(sim::WaitFor([&] { return IsRealMoneyTable(info.Title, 96, tableWindow, money, ctx.Glyphs, &ctx.Reader) == 0; })) << "grey felt";
   ctx.Reader.TableDC = nullptr;
   ctx.Room = saved;
-  ReleaseDC(w, dc);
 }
 
 }  // namespace

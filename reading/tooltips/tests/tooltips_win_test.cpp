@@ -20,13 +20,13 @@
 #include "reading/windows/window_helpers_win.h"
 #include "services/language.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
 
 using sim::SimClient;
 
-WindowHandle Wh(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 std::unique_ptr<SimClient> StartSim(const std::string& profile, const std::string& script = "") {
   SimClient::Options o;
@@ -39,7 +39,7 @@ std::unique_ptr<SimClient> StartSim(const std::string& profile, const std::strin
 std::vector<TooltipInfo> Read(HWND owner, bool allOfProcess = false) {
   ToolTipReaderState state;
   std::vector<TooltipInfo> list;
-  ReadToolTips(list, Wh(owner), allOfProcess, state);
+  ReadToolTips(list, ToWindowHandle(owner), allOfProcess, state);
   return list;
 }
 
@@ -53,7 +53,7 @@ std::vector<std::string> Texts(const std::vector<TooltipInfo>& list) {
 std::vector<TooltipInfo> Of(const std::vector<TooltipInfo>& list, HWND tip) {
   std::vector<TooltipInfo> out;
   for (const auto& i : list)
-    if (i.TipHwnd == Wh(tip)) out.push_back(i);
+    if (i.TipHwnd == ToWindowHandle(tip)) out.push_back(i);
   return out;
 }
 
@@ -73,10 +73,10 @@ TEST(ReadToolTipsWin, ToolsOfTwoTooltipWindowsInOrder) {
   const auto list = Read(table);
   ASSERT_EQ(list.size(), 5u);
   // Each window's tools lie together, in their index order.
-  const bool oneFirst = list[0].TipHwnd == Wh(one);
+  const bool oneFirst = list[0].TipHwnd == ToWindowHandle(one);
   const size_t firstCount = oneFirst ? 2 : 3;
   for (size_t i = 0; i < 5; ++i)
-    EXPECT_EQ(list[i].TipHwnd, Wh((i < firstCount) == oneFirst ? one : two)) << i;
+    EXPECT_EQ(list[i].TipHwnd, ToWindowHandle((i < firstCount) == oneFirst ? one : two)) << i;
   const auto a = Of(list, one), b = Of(list, two);
   ASSERT_EQ(a.size(), 2u);
   ASSERT_EQ(b.size(), 3u);
@@ -91,7 +91,7 @@ TEST(ReadToolTipsWin, ToolsOfTwoTooltipWindowsInOrder) {
   EXPECT_EQ(b[2].Bottom, 7);
   for (const auto& t : list) {
     EXPECT_EQ(t.ProcessId, sim->ProcessId());
-    EXPECT_EQ(t.ParentHwnd, Wh(table));
+    EXPECT_EQ(t.ParentHwnd, ToWindowHandle(table));
   }
 }
 
@@ -117,10 +117,10 @@ TEST(ReadToolTipsWin, NothingForWindowsWithoutTooltips) {
   std::vector<TooltipInfo> list(3);
   ReadToolTips(list, 0, false, state);  // window 0 before any other call
   EXPECT_TRUE(list.empty());
-  ReadToolTips(list, Wh(sim->Window("table")), true, state);
+  ReadToolTips(list, ToWindowHandle(sim->Window("table")), true, state);
   EXPECT_TRUE(list.empty());
   // The owner's process id is kept with its window.
-  EXPECT_EQ(state.Owner, Wh(sim->Window("table")));
+  EXPECT_EQ(state.Owner, ToWindowHandle(sim->Window("table")));
   EXPECT_EQ(state.OwnerProcessId, sim->ProcessId());
 }
 
@@ -142,16 +142,16 @@ TEST(ReadToolTipsWin, ToolsAddedAndRemovedWhileRunning) {
   HWND table = sim->Window("table");
   ToolTipReaderState state;
   std::vector<TooltipInfo> list;
-  ReadToolTips(list, Wh(table), false, state);
+  ReadToolTips(list, ToWindowHandle(table), false, state);
   EXPECT_EQ(Texts(list), std::vector<std::string>{"first"});
   ASSERT_EQ(sim->Send("tool tips 30 40 50 60 second\ntool tips 70 80 90 100 third"), 1);
-  ReadToolTips(list, Wh(table), false, state);
+  ReadToolTips(list, ToWindowHandle(table), false, state);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"first", "second", "third"}));
   ASSERT_EQ(sim->Send("untool tips 0"), 1) << sim->Log();
-  ReadToolTips(list, Wh(table), false, state);
+  ReadToolTips(list, ToWindowHandle(table), false, state);
   EXPECT_EQ(Texts(list), (std::vector<std::string>{"second", "third"}));
   ASSERT_EQ(sim->Send("tooltip late owner=table\ntool late 1 2 3 4 late"), 1);
-  ReadToolTips(list, Wh(table), false, state);
+  ReadToolTips(list, ToWindowHandle(table), false, state);
   auto texts = Texts(list);
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(texts, (std::vector<std::string>{"late", "second", "third"}));
@@ -211,7 +211,7 @@ TEST(ReadToolTipsWin, NinetyXRoadThroughSharedMappings) {
   ToolTipReaderState state;
   ToolTipPlatform ninetyX{[] { return false; }};
   std::vector<TooltipInfo> list;
-  ReadToolTips(list, Wh(own.owner), false, state, ninetyX);
+  ReadToolTips(list, ToWindowHandle(own.owner), false, state, ninetyX);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Text, "Ann Bet = $1");
   // At most the 100 characters of the buffer come back; the tooltip control
@@ -224,7 +224,7 @@ TEST(ReadToolTipsWin, NinetyXRoadThroughSharedMappings) {
   EXPECT_EQ(list[1].Bottom, 25);
   EXPECT_EQ(list[0].ProcessId, GetCurrentProcessId());
   // The NT road reads the same window's wide texts, 50 code units at most.
-  ReadToolTips(list, Wh(own.owner), false, state);
+  ReadToolTips(list, ToWindowHandle(own.owner), false, state);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[1].Text, std::string(50, 'x'));
   EXPECT_EQ(list[2].Text, std::string(50, 'y'));
@@ -276,7 +276,7 @@ TEST(TooltipReadersWin, UltimateBetPotAndCall) {
   ToolTipReaderState reader;
   Win32TooltipReaderEnv env(reader);
   TooltipReadState state;
-  TooltipTable table{Wh(sim->Window("table")), 2, 0, nullptr};
+  TooltipTable table{ToWindowHandle(sim->Window("table")), 2, 0, nullptr};
   EXPECT_EQ(ReadUltimateBetTooltips("POT", state, table, env), " 19");
   EXPECT_EQ(ReadUltimateBetTooltips("CALL", state, table, env), " 3.5");
 }
@@ -292,7 +292,7 @@ TEST(TooltipReadersWin, FullTiltNineSeatsPotAndCall) {
   ToolTipReaderState reader;
   Win32TooltipReaderEnv env(reader);
   TooltipReadState state;
-  TooltipTable table{Wh(sim->Window("table")), 9, 0, nullptr};
+  TooltipTable table{ToWindowHandle(sim->Window("table")), 9, 0, nullptr};
   EXPECT_EQ(ReadFullTiltTooltips("IS9", 0, state, table, env), "Y");
   EXPECT_EQ(ReadFullTiltTooltips("POT", 1, state, table, env), " 16");
   EXPECT_EQ(ReadFullTiltTooltips("CALL", 1, state, table, env), " 0.5");
@@ -309,7 +309,8 @@ struct DetectWin : ::testing::Test {
   void SetUp() override { LoadLanguage(texts, 0); }
   TableSeatsResult Detect(int16_t room, HWND table) {
     ctx.Room.RoomId = room;
-    return DetectAttachedTableSeats(ctx, GetWindowInfo(Wh(table)), Wh(table), readers, reader, state, texts);
+    return DetectAttachedTableSeats(ctx, GetWindowInfo(ToWindowHandle(table)), ToWindowHandle(table), readers,
+                                    reader, state, texts);
   }
 };
 
@@ -353,7 +354,7 @@ TEST_F(DetectWin, MpPokerNarrowWindowAndClearType) {
   SystemParametersInfoW(SPI_SETFONTSMOOTHING, TRUE, nullptr, 0);
   SystemParametersInfoW(SPI_SETFONTSMOOTHINGTYPE, 0, reinterpret_cast<void*>(FE_FONTSMOOTHINGCLEARTYPE), 0);
   ASSERT_EQ(sim->Send("move table 40 40 518 600"), 1);
-  ASSERT_EQ(GetWindowInfo(Wh(table)).Width, 519);
+  ASSERT_EQ(GetWindowInfo(ToWindowHandle(table)).Width, 519);
   TableSeatsResult r = Detect(5, table);
   EXPECT_EQ(ctx.Room.LayoutMode, 2);
   EXPECT_EQ(r.PotOverrideText, "Full Mode Only");

@@ -319,10 +319,11 @@ TEST(CoverTest, JudgesPointsInOrder) {
   r.roomId = 2;
   struct Case {
     WindowHandle first, second;
-    int16_t want;
+    CoverResult want;
   } cases[] = {
-      {table, table, 0}, {tableChild, table, 0}, {table, other, 1},
-      {overlay, other, 2}, {table, 0, 3},      {other, overlay, 1},
+      {table, table, CoverResult::Clear},       {tableChild, table, CoverResult::Clear},
+      {table, other, CoverResult::OtherWindow}, {overlay, other, CoverResult::Overlay},
+      {table, 0, CoverResult::NoWindow},        {other, overlay, CoverResult::OtherWindow},
   };
   for (const Case& c : cases) {
     FakeDesktop d;
@@ -340,9 +341,11 @@ TEST(CoverTest, JudgesPointsInOrder) {
   r.roomId = 69;
   struct Case69 {
     WindowHandle at;
-    int16_t want;
-  } cases69[] = {{table, 0}, {lobby, 0}, {overlay, 0}, {tableChild, 0}, {other, 3},
-                 {sibling, 5}, {siblingChild, 1}, {0, 3}};
+    CoverResult want;
+  } cases69[] = {{table, CoverResult::Clear},          {lobby, CoverResult::Clear},
+                 {overlay, CoverResult::Clear},        {tableChild, CoverResult::Clear},
+                 {other, CoverResult::NoWindow},       {sibling, CoverResult::SiblingPane},
+                 {siblingChild, CoverResult::OtherWindow}, {0, CoverResult::NoWindow}};
   for (const Case69& c : cases69) {
     FakeDesktop d;
     d.parent = {{table, lobby}, {tableChild, table}, {sibling, lobby}, {siblingChild, sibling}};

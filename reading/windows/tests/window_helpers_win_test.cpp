@@ -11,6 +11,7 @@
 #include "reading/windows/exe_path_win.h"
 #include "reading/windows/window_helpers_win.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using sim::SimClient;
 using sim::WaitFor;
 
-WindowHandle Wh(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 std::unique_ptr<SimClient> StartSim(const std::string& profile, const std::string& script = "") {
   SimClient::Options o;
@@ -67,8 +67,8 @@ TEST(WindowInfoWin, SizesClassTitleAndProcessOfABlankClassTable) {
   HWND t = sim->Window("table");
   ASSERT_TRUE(t);
   const RECT r = RectOf(t);
-  const WindowInfo info = GetWindowInfo(Wh(t));
-  EXPECT_EQ(info.hWnd, Wh(t));
+  const WindowInfo info = GetWindowInfo(ToWindowHandle(t));
+  EXPECT_EQ(info.hWnd, ToWindowHandle(t));
   EXPECT_EQ(info.ClassName, " ");
   EXPECT_EQ(info.Title, "Oak Lane - $1/$2 NL Hold'em");
   EXPECT_EQ(info.Left, 10);
@@ -89,26 +89,26 @@ TEST(WindowInfoWin, KeptProcessServesItsOwnWindowOnly) {
   HWND t = sim->Window("table");
   ASSERT_TRUE(t);
   KnownProcess known;
-  const WindowInfo first = GetWindowInfo(Wh(t), known);
+  const WindowInfo first = GetWindowInfo(ToWindowHandle(t), known);
   EXPECT_EQ(UCase(first.ExePath), UCase(sim->ExePath()));
-  EXPECT_EQ(known.Window, Wh(t));
+  EXPECT_EQ(known.Window, ToWindowHandle(t));
   EXPECT_EQ(known.ProcessId, sim->ProcessId());
   EXPECT_EQ(known.ExePath, first.ExePath);
 
   struct Case { WindowHandle window; uint32_t pid; bool kept; };
-  const Case cases[] = {{Wh(t), sim->ProcessId(), true},
-                        {Wh(t) + 4, sim->ProcessId(), false},
-                        {Wh(t), sim->ProcessId() + 4, false}};
+  const Case cases[] = {{ToWindowHandle(t), sim->ProcessId(), true},
+                        {ToWindowHandle(t) + 4, sim->ProcessId(), false},
+                        {ToWindowHandle(t), sim->ProcessId() + 4, false}};
   for (const auto& c : cases) {
     KnownProcess k{c.window, c.pid, "C:\\KEPT.EXE"};
-    const WindowInfo info = GetWindowInfo(Wh(t), k);
+    const WindowInfo info = GetWindowInfo(ToWindowHandle(t), k);
     EXPECT_EQ(info.ProcessId, sim->ProcessId());
     EXPECT_EQ(UCase(info.ExePath), c.kept ? "C:\\KEPT.EXE" : UCase(sim->ExePath()));
-    EXPECT_EQ(k.Window, Wh(t));
+    EXPECT_EQ(k.Window, ToWindowHandle(t));
   }
 
-  const WindowInfo place = GetWindowPlace(Wh(t));
-  EXPECT_EQ(place.hWnd, Wh(t));
+  const WindowInfo place = GetWindowPlace(ToWindowHandle(t));
+  EXPECT_EQ(place.hWnd, ToWindowHandle(t));
   EXPECT_EQ(place.Left, first.Left);
   EXPECT_EQ(place.Top, first.Top);
   EXPECT_EQ(place.Width, first.Width);
@@ -116,13 +116,13 @@ TEST(WindowInfoWin, KeptProcessServesItsOwnWindowOnly) {
   EXPECT_EQ(place.ProcessId, 0u);
   EXPECT_EQ(place.Title, "");
   ASSERT_TRUE(sim->Send("destroy table"));
-  EXPECT_EQ(GetWindowPlace(Wh(t)).hWnd, 0u);
+  EXPECT_EQ(GetWindowPlace(ToWindowHandle(t)).hWnd, 0u);
 }
 
 TEST(WindowInfoWin, UnrelatedClassGetsNoProcessEvenWithATableTitle) {
   auto sim = StartSim("plain");
   ASSERT_TRUE(sim);
-  const WindowInfo info = GetWindowInfo(Wh(sim->Window("table")));
+  const WindowInfo info = GetWindowInfo(ToWindowHandle(sim->Window("table")));
   EXPECT_EQ(info.ClassName, "TablesimPlain");
   EXPECT_EQ(info.Title, "Oak Lane - $1/$2 NL Hold'em");
   EXPECT_EQ(info.ProcessId, 0u);
@@ -134,13 +134,13 @@ TEST(WindowInfoWin, GoneWindowGivesTheEmptyRecord) {
   ASSERT_TRUE(sim);
   HWND t = sim->Window("table");
   ASSERT_TRUE(sim->Send("destroy table"));
-  const WindowInfo info = GetWindowInfo(Wh(t));
+  const WindowInfo info = GetWindowInfo(ToWindowHandle(t));
   EXPECT_EQ(info.hWnd, 0u);
   EXPECT_EQ(info.Title, "");
   EXPECT_EQ(info.Width, 0);
-  EXPECT_EQ(GetWindowTitle(Wh(t)), "");
-  EXPECT_EQ(GetWindowShowState(Wh(t)), -1);
-  EXPECT_FALSE(IsStyleVisible(Wh(t)));
+  EXPECT_EQ(GetWindowTitle(ToWindowHandle(t)), "");
+  EXPECT_EQ(GetWindowShowState(ToWindowHandle(t)), -1);
+  EXPECT_FALSE(IsStyleVisible(ToWindowHandle(t)));
   EXPECT_EQ(GetWindowInfo(0).hWnd, 0u);
 }
 
@@ -149,9 +149,9 @@ TEST(WindowInfoWin, TitlesAreCutAt259Characters) {
   ASSERT_TRUE(sim);
   const std::string longTitle(300, 'x');
   ASSERT_TRUE(sim->Send("title table \"" + longTitle + "\""));
-  EXPECT_EQ(GetWindowTitle(Wh(sim->Window("table"))), std::string(259, 'x'));
+  EXPECT_EQ(GetWindowTitle(ToWindowHandle(sim->Window("table"))), std::string(259, 'x'));
   // A control's text comes whole through the message road.
-  EXPECT_EQ(GetControlText(Wh(sim->Window("table"))), longTitle);
+  EXPECT_EQ(GetControlText(ToWindowHandle(sim->Window("table"))), longTitle);
 }
 
 TEST(WindowParents, TopLevelWindowOfControlsAndDeepChains) {
@@ -161,12 +161,12 @@ TEST(WindowParents, TopLevelWindowOfControlsAndDeepChains) {
   auto sim = StartSim("bodog-lobby", chain);
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby");
-  EXPECT_EQ(GetTopLevelWindow(Wh(sim->Window("seat3"))), Wh(lobby));
-  EXPECT_EQ(GetTopLevelWindow(Wh(lobby)), Wh(lobby));
+  EXPECT_EQ(GetTopLevelWindow(ToWindowHandle(sim->Window("seat3"))), ToWindowHandle(lobby));
+  EXPECT_EQ(GetTopLevelWindow(ToWindowHandle(lobby)), ToWindowHandle(lobby));
   EXPECT_EQ(GetTopLevelWindow(0), 0u);
   // n13 lies 12 levels below n1: ten steps up reach n3, not the top.
-  EXPECT_EQ(GetTopLevelWindow(Wh(sim->Window("n13"))), Wh(sim->Window("n3")));
-  EXPECT_EQ(GetTopLevelWindow(Wh(sim->Window("n11"))), Wh(sim->Window("n1")));
+  EXPECT_EQ(GetTopLevelWindow(ToWindowHandle(sim->Window("n13"))), ToWindowHandle(sim->Window("n3")));
+  EXPECT_EQ(GetTopLevelWindow(ToWindowHandle(sim->Window("n11"))), ToWindowHandle(sim->Window("n1")));
 }
 
 TEST(WindowStyles, VisibleAndDisabledBitsOfControls) {
@@ -178,7 +178,7 @@ TEST(WindowStyles, VisibleAndDisabledBitsOfControls) {
   } cases[] = {{"seat1", false, false}, {"seat2", true, true}, {"seat3", true, false},
                {"seat4", false, true}};
   for (const Case& c : cases) {
-    const WindowHandle w = Wh(sim->Window(c.name));
+    const WindowHandle w = ToWindowHandle(sim->Window(c.name));
     EXPECT_EQ(IsStyleVisible(w), c.visible) << c.name;
     EXPECT_EQ(IsStyleDisabled(w), c.disabled) << c.name;
   }
@@ -189,7 +189,7 @@ TEST(WindowStyles, VisibleAndDisabledBitsOfControls) {
 TEST(WindowShowState, NormalMinimisedMaximised) {
   auto sim = StartSim("plain");
   ASSERT_TRUE(sim);
-  const WindowHandle t = Wh(sim->Window("table"));
+  const WindowHandle t = ToWindowHandle(sim->Window("table"));
   EXPECT_EQ(GetWindowShowState(t), 0);
   ASSERT_TRUE(sim->Send("minimize table"));
   EXPECT_TRUE(WaitFor([&] { return GetWindowShowState(t) == 1; }));
@@ -202,7 +202,7 @@ TEST(WindowShowState, NormalMinimisedMaximised) {
 TEST(ControlText, ReadAcrossProcessesAndEmptyFromAHungClient) {
   auto sim = StartSim("parbet");
   ASSERT_TRUE(sim);
-  const WindowHandle seat = Wh(sim->Window("seat4"));
+  const WindowHandle seat = ToWindowHandle(sim->Window("seat4"));
   EXPECT_EQ(GetControlText(seat), "Seat 4");
   ASSERT_TRUE(sim->Send("title seat4 \"\""));
   EXPECT_EQ(GetControlText(seat), "");
@@ -226,20 +226,20 @@ TEST(WindowPoints, WindowParentAndTopLevelAtAPoint) {
   HWND lobby = sim->Window("lobby"), pane = sim->Window("pane"), seat3 = sim->Window("seat3");
   RECT b = RectOf(seat3);
   const int x = b.left + 5, y = b.top + 5;
-  EXPECT_EQ(WindowFromXY(x, y), Wh(seat3));
-  EXPECT_EQ(TopLevelWindowFromPoint(x, y), Wh(lobby));
+  EXPECT_EQ(WindowFromXY(x, y), ToWindowHandle(seat3));
+  EXPECT_EQ(TopLevelWindowFromPoint(x, y), ToWindowHandle(lobby));
   state.ClientWindow = 0;
-  EXPECT_EQ(WindowOrParentFromPoint(state, x, y), Wh(pane));
-  EXPECT_EQ(state.ClientWindow, Wh(seat3));
+  EXPECT_EQ(WindowOrParentFromPoint(state, x, y), ToWindowHandle(pane));
+  EXPECT_EQ(state.ClientWindow, ToWindowHandle(seat3));
   // A point of the pane itself gives the lobby, and the pane is kept.
   RECT p = RectOf(pane);
-  EXPECT_EQ(WindowOrParentFromPoint(state, p.left + 200, p.top + 250), Wh(lobby));
-  EXPECT_EQ(state.ClientWindow, Wh(pane));
+  EXPECT_EQ(WindowOrParentFromPoint(state, p.left + 200, p.top + 250), ToWindowHandle(lobby));
+  EXPECT_EQ(state.ClientWindow, ToWindowHandle(pane));
   // Another window over the table wins the point.
   OwnWindow over(x - 2, y - 2, 20, 20);
-  EXPECT_EQ(WindowFromXY(x, y), Wh(over.h));
-  EXPECT_EQ(WindowOrParentFromPoint(state, x, y), Wh(over.h));
-  EXPECT_EQ(state.ClientWindow, Wh(over.h));
+  EXPECT_EQ(WindowFromXY(x, y), ToWindowHandle(over.h));
+  EXPECT_EQ(WindowOrParentFromPoint(state, x, y), ToWindowHandle(over.h));
+  EXPECT_EQ(state.ClientWindow, ToWindowHandle(over.h));
 }
 
 // --- Covered-table test ----------------------------------------------------------
@@ -266,34 +266,38 @@ TEST(TableCovered, SeatPointsAndGridCodes) {
   room.mySeat = 2;
   POINT c{0, 0};
   ClientToScreen(t, &c);
-  EXPECT_EQ(CheckTableCovered(state, Wh(t), true, room, layout, 0), 0);
-  EXPECT_EQ(CheckTableCovered(state, Wh(t), false, room, layout, 0), 0);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), CoverResult::Clear);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), CoverResult::Clear);
   {
     // The overlay over seat 3's point (client - (3, 29) + (360, 120)).
     OwnWindow overlay(c.x - 3 + 355, c.y - 29 + 115, 12, 12);
-    EXPECT_EQ(CheckTableCovered(state, Wh(t), true, room, layout, Wh(overlay.h)), 2);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, ToWindowHandle(overlay.h)),
+              CoverResult::Overlay);
     // Someone else's window there: 1.
-    EXPECT_EQ(CheckTableCovered(state, Wh(t), true, room, layout, 0), 1);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), CoverResult::OtherWindow);
     // Room 4 with four seats does not look at seat 3's... it does; with two
     // seats the point is never tested.
     CoverRoomFacts two = room;
     two.seatCount = 2;
-    EXPECT_EQ(CheckTableCovered(state, Wh(t), true, two, layout, Wh(overlay.h)), 0);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, two, layout, ToWindowHandle(overlay.h)),
+              CoverResult::Clear);
   }
   {
     // The grid starts 100 pixels into the table.
     OwnWindow overlay(c.x - 3 + 95, c.y - 29 + 95, 20, 20);
-    EXPECT_EQ(CheckTableCovered(state, Wh(t), false, room, layout, Wh(overlay.h)), 2);
-    EXPECT_EQ(CheckTableCovered(state, Wh(t), false, room, layout, 0), 1);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, ToWindowHandle(overlay.h)),
+              CoverResult::Overlay);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), CoverResult::OtherWindow);
   }
   // A table partly off the screen's top-left has no window at some points.
   ASSERT_TRUE(sim->Send("move table -400 -300"));
   ASSERT_TRUE(WaitFor([&] { return RectOf(t).left == -400; }));
-  const int16_t offScreen = CheckTableCovered(state, Wh(t), false, room, layout, 0);
-  EXPECT_TRUE(offScreen == 3 || offScreen == 1) << offScreen;
+  const CoverResult offScreen = CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0);
+  EXPECT_TRUE(offScreen == CoverResult::NoWindow || offScreen == CoverResult::OtherWindow)
+      << static_cast<int>(offScreen);
   ASSERT_TRUE(sim->Send("destroy table"));
-  EXPECT_EQ(CheckTableCovered(state, Wh(t), false, room, layout, 0), 4);
-  EXPECT_EQ(CheckTableCovered(state, Wh(t), true, room, layout, 0), 4);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), false, room, layout, 0), CoverResult::Unreadable);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(t), true, room, layout, 0), CoverResult::Unreadable);
 }
 
 TEST(TableCovered, Room69GridInTheLobby) {
@@ -307,21 +311,23 @@ TEST(TableCovered, Room69GridInTheLobby) {
   room.roomId = 69;
   room.gameClient = true;
   const TableLayout layout = SmallLayout();
-  EXPECT_EQ(CheckTableCovered(state, Wh(pane), false, room, layout, 0), 0);
+  EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0), CoverResult::Clear);
   // The grid runs to right - 220: widen the pane's grid into the sibling.
   ASSERT_TRUE(sim->Send("move pane 10 10 800 300"));
   ASSERT_TRUE(sim->Send("raise other"));
   ASSERT_TRUE(WaitFor([&] { return RectOf(pane).right - RectOf(pane).left == 800; }));
   // Siblings overlap now; whichever the window system puts on top decides.
-  const int16_t code = CheckTableCovered(state, Wh(pane), false, room, layout, 0);
-  EXPECT_TRUE(code == 5 || code == 0) << code;
+  const CoverResult code = CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0);
+  EXPECT_TRUE(code == CoverResult::SiblingPane || code == CoverResult::Clear) << static_cast<int>(code);
   ASSERT_TRUE(sim->Send("move pane 10 10 500 300"));
   RECT p = RectOf(pane);
   {
     OwnWindow overlay(p.left + 15, p.top + 15, 20, 20);
-    EXPECT_EQ(CheckTableCovered(state, Wh(pane), false, room, layout, Wh(overlay.h)), 0);
+    EXPECT_EQ(
+        CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, ToWindowHandle(overlay.h)),
+        CoverResult::Clear);
     // An unrelated top-level window: 3.
-    EXPECT_EQ(CheckTableCovered(state, Wh(pane), false, room, layout, 0), 3);
+    EXPECT_EQ(CheckTableCovered(state, ToWindowHandle(pane), false, room, layout, 0), CoverResult::NoWindow);
   }
   (void)lobby;
 }
@@ -336,17 +342,17 @@ TEST(ResizeTable, Room4ResizesOnceThenMaximisesIntoItsCap) {
   SetWindowPos(over.h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   HWND foreground = GetForegroundWindow();
   DWORD start = GetTickCount();
-  ResizeTableWindow(4, Wh(t));
+  ResizeTableWindow(4, ToWindowHandle(t));
   EXPECT_GE(GetTickCount() - start, 750u);
   // Maximised into the client's cap: 800 x 580.
   ASSERT_TRUE(WaitFor([&] {
     RECT r = RectOf(t);
     return r.right - r.left == 800 && r.bottom - r.top == 580;
   }));
-  EXPECT_TRUE(WaitFor([&] { return GetWindowShowState(Wh(t)) == 2; }));
+  EXPECT_TRUE(WaitFor([&] { return GetWindowShowState(ToWindowHandle(t)) == 2; }));
   // Held: the next ticks do nothing and do not sleep.
   start = GetTickCount();
-  for (int i = 0; i < 5; ++i) ResizeTableWindow(4, Wh(t));
+  for (int i = 0; i < 5; ++i) ResizeTableWindow(4, ToWindowHandle(t));
   EXPECT_LT(GetTickCount() - start, 300u);
   (void)foreground;
 }
@@ -359,16 +365,16 @@ TEST(ResizeTable, HoldsSizeWithoutRaisingOrActivating) {
   SetWindowPos(over.h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetForegroundWindow(over.h);
   const HWND foreground = GetForegroundWindow();
-  ResizeTableWindow(2, Wh(sim->Window("chat")));  // climbs to the table window
+  ResizeTableWindow(2, ToWindowHandle(sim->Window("chat")));  // climbs to the table window
   ASSERT_TRUE(WaitFor([&] {
     RECT r = RectOf(t);
     return r.left == 60 && r.top == 60 && r.right - r.left == 796 && r.bottom - r.top == 669;
   }));
-  EXPECT_EQ(WindowFromXY(110, 110), Wh(over.h));  // still over the table
+  EXPECT_EQ(WindowFromXY(110, 110), ToWindowHandle(over.h));  // still over the table
   EXPECT_EQ(GetForegroundWindow(), foreground);
   // Rooms without a reading size are left alone.
   ASSERT_TRUE(sim->Send("move table 60 60 700 600"));
-  ResizeTableWindow(3, Wh(t));
+  ResizeTableWindow(3, ToWindowHandle(t));
   Sleep(200);
   EXPECT_EQ(RectOf(t).right - RectOf(t).left, 700);
 }
@@ -377,22 +383,22 @@ TEST(ResizeTable, Room70GoesToTheCornerAndMinimisedIsLeftAlone) {
   auto sim = StartSim("pacific");
   ASSERT_TRUE(sim);
   HWND t = sim->Window("table");
-  ResizeTableWindow(70, Wh(t));
+  ResizeTableWindow(70, ToWindowHandle(t));
   ASSERT_TRUE(WaitFor([&] {
     RECT r = RectOf(t);
     return r.left == 0 && r.top == 0 && r.right == 840 && r.bottom == 574;
   }));
   ASSERT_TRUE(sim->Send("move table 50 50"));
   ASSERT_TRUE(WaitFor([&] { return RectOf(t).left == 50; }));
-  ResizeTableWindow(70, Wh(t));
+  ResizeTableWindow(70, ToWindowHandle(t));
   EXPECT_TRUE(WaitFor([&] { return RectOf(t).left == 0 && RectOf(t).top == 0; }));
   // Minimised (the rectangle lies at negative coordinates): the main
   // program leaves it; the watcher's copy still acts.
   ASSERT_TRUE(sim->Send("minimize table"));
-  ASSERT_TRUE(WaitFor([&] { return GetWindowShowState(Wh(t)) == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return GetWindowShowState(ToWindowHandle(t)) == 1; }));
   const RECT minimised = RectOf(t);
   if (minimised.left < 0 || minimised.top < 0) {
-    ResizeTableWindow(70, Wh(t));
+    ResizeTableWindow(70, ToWindowHandle(t));
     Sleep(200);
     EXPECT_EQ(RectOf(t).left, minimised.left);
   }
@@ -408,14 +414,14 @@ TEST(EnsureDefaultSize, AsksOnlyWhenNeededAndResizesWhenAllowed) {
   int asked = 0, told = 0;
   ResizeDialog yes{[&] { return ++asked, true; }, [] {}, [&] { ++told; }};
   ResizeDialog no{[&] { return ++asked, false; }, [] {}, [&] { ++told; }};
-  EXPECT_FALSE(EnsureDefaultTableSize(Wh(t), yes));
+  EXPECT_FALSE(EnsureDefaultTableSize(ToWindowHandle(t), yes));
   EXPECT_EQ(asked, 0);
   // Off its size: declined leaves it alone.
   const RECT at = RectOf(t);
   const int frameW = (at.right - at.left) - 792, frameH = (at.bottom - at.top) - 546;
   ASSERT_TRUE(sim->Send("move sized 200 100 " + std::to_string(700 + frameW) + " " +
                         std::to_string(500 + frameH)));
-  EXPECT_TRUE(EnsureDefaultTableSize(Wh(t), no));
+  EXPECT_TRUE(EnsureDefaultTableSize(ToWindowHandle(t), no));
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(told, 0);
   // A client whose maximise keeps its size: accepted and fitted.
@@ -424,7 +430,7 @@ TEST(EnsureDefaultSize, AsksOnlyWhenNeededAndResizesWhenAllowed) {
                     " maxh=" + std::to_string(546 + frameH);
   ASSERT_TRUE(sim->Send(cap));
   HWND capped = sim->Window("capped");
-  EXPECT_FALSE(EnsureDefaultTableSize(Wh(capped), yes));
+  EXPECT_FALSE(EnsureDefaultTableSize(ToWindowHandle(capped), yes));
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(told, 0);
   RECT cr;
@@ -433,7 +439,7 @@ TEST(EnsureDefaultSize, AsksOnlyWhenNeededAndResizesWhenAllowed) {
   EXPECT_EQ(cr.bottom, 546);
   // A client whose maximise gives another size: told, and true.
   ASSERT_TRUE(sim->Send("window small class=TablesimSmall x=300 y=150 w=500 h=400 maxw=600 maxh=450"));
-  EXPECT_TRUE(EnsureDefaultTableSize(Wh(sim->Window("small")), yes));
+  EXPECT_TRUE(EnsureDefaultTableSize(ToWindowHandle(sim->Window("small")), yes));
   EXPECT_EQ(told, 1);
 }
 
@@ -512,22 +518,23 @@ TEST(BodogFinders, LobbyPaneAndSeparateWindow) {
   auto sim = StartSim("bodog-lobby");
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby"), pane = sim->Window("pane");
-  EXPECT_EQ(FindBodogLobby(), Wh(lobby));
+  EXPECT_EQ(FindBodogLobby(), ToWindowHandle(lobby));
   state.BodogSeparateWindow = true;
-  EXPECT_EQ(FindBodogTablePane(state, Wh(sim->Window("seat1"))), Wh(pane));
+  EXPECT_EQ(FindBodogTablePane(state, ToWindowHandle(sim->Window("seat1"))), ToWindowHandle(pane));
   EXPECT_FALSE(state.BodogSeparateWindow);  // the lobby holds the table
   state.BodogSeparateWindow = true;
-  EXPECT_EQ(FindBodogTablePane(state, 0), Wh(pane));  // by the lobby; the flag stays
+  EXPECT_EQ(FindBodogTablePane(state, 0), ToWindowHandle(pane));  // by the lobby; the flag stays
   EXPECT_TRUE(state.BodogSeparateWindow);
   // The lobby title in another case still is the lobby.
   ASSERT_TRUE(sim->Send("title lobby \"bodog poker\""));
   state.BodogSeparateWindow = true;
-  EXPECT_EQ(FindBodogTablePane(state, Wh(pane)), Wh(pane));
+  EXPECT_EQ(FindBodogTablePane(state, ToWindowHandle(pane)), ToWindowHandle(pane));
   EXPECT_FALSE(state.BodogSeparateWindow);
 
   auto own = StartSim("bodog-table");
   ASSERT_TRUE(own);
-  EXPECT_EQ(FindBodogTablePane(state, Wh(own->Window("seat2"))), Wh(own->Window("pane")));
+  EXPECT_EQ(FindBodogTablePane(state, ToWindowHandle(own->Window("seat2"))),
+            ToWindowHandle(own->Window("pane")));
   EXPECT_TRUE(state.BodogSeparateWindow);
 }
 
@@ -538,31 +545,31 @@ TEST(BodogFinders, PaneWidthVisibilityAndTitle) {
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby");
   // The first qualifying pane in the children's order.
-  const WindowHandle found = FindBodogTablePane(state, Wh(lobby));
-  EXPECT_EQ(found, Wh(sim->Window("pane")));
+  const WindowHandle found = FindBodogTablePane(state, ToWindowHandle(lobby));
+  EXPECT_EQ(found, ToWindowHandle(sim->Window("pane")));
   ASSERT_TRUE(sim->Send("hide pane"));
-  EXPECT_EQ(FindBodogTablePane(state, Wh(lobby)), 0u);  // 500 wide is not a table
+  EXPECT_EQ(FindBodogTablePane(state, ToWindowHandle(lobby)), 0u);  // 500 wide is not a table
   ASSERT_TRUE(sim->Send("move narrow 0 0 501 100"));
-  EXPECT_EQ(FindBodogTablePane(state, Wh(lobby)), Wh(sim->Window("narrow")));
+  EXPECT_EQ(FindBodogTablePane(state, ToWindowHandle(lobby)), ToWindowHandle(sim->Window("narrow")));
   ASSERT_TRUE(sim->Send("title narrow \"\""));
-  EXPECT_EQ(FindBodogTablePane(state, Wh(lobby)), 0u);
+  EXPECT_EQ(FindBodogTablePane(state, ToWindowHandle(lobby)), 0u);
 }
 
 TEST(BodogFinders, LobbyHandleKeptOnlyWhileItIsTheLobby) {
   auto sim = StartSim("bodog-lobby");
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby");
-  EXPECT_EQ(FindBodogLobby(), Wh(lobby));
+  EXPECT_EQ(FindBodogLobby(), ToWindowHandle(lobby));
   // Hidden: dropped, and found again by class and title (a hidden lobby is
   // still the lobby window).
   ASSERT_TRUE(sim->Send("hide lobby"));
-  EXPECT_EQ(FindBodogLobby(), Wh(lobby));
+  EXPECT_EQ(FindBodogLobby(), ToWindowHandle(lobby));
   ASSERT_TRUE(sim->Send("show lobby"));
   // Renamed: no longer the lobby.
   ASSERT_TRUE(sim->Send("title lobby \"Cashier\""));
   EXPECT_EQ(FindBodogLobby(), 0u);
   ASSERT_TRUE(sim->Send("title lobby \"Bodog Poker\""));
-  EXPECT_EQ(FindBodogLobby(), Wh(lobby));
+  EXPECT_EQ(FindBodogLobby(), ToWindowHandle(lobby));
   ASSERT_TRUE(sim->Send("destroy lobby"));
   EXPECT_EQ(FindBodogLobby(), 0u);
 }
@@ -570,7 +577,7 @@ TEST(BodogFinders, LobbyHandleKeptOnlyWhileItIsTheLobby) {
 TEST(BodogFinders, SeatButtonCounts) {
   auto sim = StartSim("bodog-lobby");
   ASSERT_TRUE(sim);
-  const WindowHandle pane = Wh(sim->Window("pane"));
+  const WindowHandle pane = ToWindowHandle(sim->Window("pane"));
   EXPECT_EQ(CountBodogSeatButtons(pane), 9);
   ASSERT_TRUE(sim->Send("disable seat9"));
   EXPECT_EQ(CountBodogSeatButtons(pane), 9);  // disabled but visible
@@ -578,7 +585,7 @@ TEST(BodogFinders, SeatButtonCounts) {
   EXPECT_EQ(CountBodogSeatButtons(pane), 9);  // hidden but enabled
   ASSERT_TRUE(sim->Send("disable seat9"));
   EXPECT_EQ(CountBodogSeatButtons(pane), 8);  // both: skipped
-  EXPECT_EQ(CountBodogSeatButtons(Wh(sim->Window("lobby"))), 0);  // direct children only
+  EXPECT_EQ(CountBodogSeatButtons(ToWindowHandle(sim->Window("lobby"))), 0);  // direct children only
   EXPECT_EQ(CountBodogSeatButtons(0), 0);
   // Seat buttons of the client's width: 99 for room 69.
   EXPECT_EQ(SeatButtonsTableSize(pane, 69), 9);
@@ -589,7 +596,7 @@ TEST(BodogFinders, SeatButtonCounts) {
 TEST(GameClientFinders, SeatButtonsTableSizeAndTitleBarStatic) {
   auto sim = StartSim("parbet");
   ASSERT_TRUE(sim);
-  const WindowHandle t = Wh(sim->Window("table"));
+  const WindowHandle t = ToWindowHandle(sim->Window("table"));
   for (int16_t room : {23, 71, 72}) EXPECT_EQ(SeatButtonsTableSize(t, room), 6) << room;
   EXPECT_EQ(SeatButtonsTableSize(t, 69), 0);  // 95 wide, not 99
   EXPECT_FALSE(HasTitleBarStatic(t));          // 120 wide
@@ -605,9 +612,9 @@ TEST(FlashFinder, PaneAtTheEndOfTheChainAndTheName) {
   WindowState state;
   auto sim = StartSim("carbon");
   ASSERT_TRUE(sim);
-  const WindowHandle flash = Wh(sim->Window("flash"));
+  const WindowHandle flash = ToWindowHandle(sim->Window("flash"));
   state.CarbonTableName = "";
-  EXPECT_EQ(FindFlashTablePane(state, Wh(sim->Window("middle")), false, 0), flash);
+  EXPECT_EQ(FindFlashTablePane(state, ToWindowHandle(sim->Window("middle")), false, 0), flash);
   EXPECT_EQ(state.CarbonTableName, "Oak Lane");
   EXPECT_EQ(FindFlashTablePane(state, flash, true, 12345), 12345u);  // simulator mode
   // A frame 799 wide gives no pane but still names the table.
@@ -640,9 +647,9 @@ TEST(CarbonTables, EnumerationCountsTheTableWindows) {
 TEST(L1L1Lobby, FoundByClass) {
   auto sim = StartSim("l1l1");
   ASSERT_TRUE(sim);
-  EXPECT_EQ(FindL1L1Lobby(), Wh(sim->Window("lobby")));
+  EXPECT_EQ(FindL1L1Lobby(), ToWindowHandle(sim->Window("lobby")));
   ASSERT_TRUE(sim->Send("destroy lobby\nwindow lobby2 class=l1l1.Pz x=0 y=0 w=50 h=50"));
-  EXPECT_EQ(FindL1L1Lobby(), Wh(sim->Window("lobby2")));
+  EXPECT_EQ(FindL1L1Lobby(), ToWindowHandle(sim->Window("lobby2")));
   ASSERT_TRUE(sim->Send("destroy lobby2"));
   EXPECT_EQ(FindL1L1Lobby(), 0u);  // the table's class L1L1.N1 is no lobby
 }
@@ -655,23 +662,23 @@ TEST(BodogGeometryWin, FullSizeSittingSeatAndButtonOffsets) {
   HWND pane = sim->Window("pane");
   for (auto [w, full] : {std::pair{788, false}, {787, true}, {789, true}, {778, false}}) {
     ASSERT_TRUE(sim->Send("move pane 10 10 " + std::to_string(w) + " 560"));
-    EXPECT_EQ(IsFullSizeBodogTable(Wh(pane)), full) << w;
+    EXPECT_EQ(IsFullSizeBodogTable(ToWindowHandle(pane)), full) << w;
   }
   ASSERT_TRUE(sim->Send("move pane 10 10 800 560"));
   EXPECT_FALSE(IsFullSizeBodogTable(0));
-  EXPECT_EQ(FindSittingSeat(Wh(pane)), 3);  // the one button wider than 200
+  EXPECT_EQ(FindSittingSeat(ToWindowHandle(pane)), 3);  // the one button wider than 200
   // 9 seats, seated at the client's seat 3: our seat 5 is "Seat 3".
-  EXPECT_EQ(BodogSeatToScreenSeat(Wh(pane), 69, 9, 5), 3);
-  EXPECT_EQ(BodogSeatToScreenSeat(Wh(pane), 69, 9, 1), 8);
-  EXPECT_EQ(BodogSeatToScreenSeat(Wh(pane), 23, 9, 5), 0);
+  EXPECT_EQ(BodogSeatToScreenSeat(ToWindowHandle(pane), 69, 9, 5), 3);
+  EXPECT_EQ(BodogSeatToScreenSeat(ToWindowHandle(pane), 69, 9, 1), 8);
+  EXPECT_EQ(BodogSeatToScreenSeat(ToWindowHandle(pane), 23, 9, 5), 0);
   const RECT pr = RectOf(pane);
   // Seat 6 is "Seat 4" at (100, 400) in the pane, 99 wide.
-  EXPECT_EQ(BodogSeatButtonOffset(Wh(pane), 69, 9, 6, false), (TablePoint{100, 400}));
-  EXPECT_EQ(BodogSeatButtonOffset(Wh(pane), 69, 9, 6, true), (TablePoint{0, 0}) );
+  EXPECT_EQ(BodogSeatButtonOffset(ToWindowHandle(pane), 69, 9, 6, false), (TablePoint{100, 400}));
+  EXPECT_EQ(BodogSeatButtonOffset(ToWindowHandle(pane), 69, 9, 6, true), (TablePoint{0, 0}) );
   ASSERT_TRUE(sim->Send("move seat4 100 400 120 24"));
-  EXPECT_EQ(BodogSeatButtonOffset(Wh(pane), 69, 9, 6, true), (TablePoint{100, 400}));
+  EXPECT_EQ(BodogSeatButtonOffset(ToWindowHandle(pane), 69, 9, 6, true), (TablePoint{100, 400}));
   ASSERT_TRUE(sim->Send("hide seat4"));
-  EXPECT_EQ(BodogSeatButtonOffset(Wh(pane), 69, 9, 6, false), (TablePoint{0, 0}));
+  EXPECT_EQ(BodogSeatButtonOffset(ToWindowHandle(pane), 69, 9, 6, false), (TablePoint{0, 0}));
   EXPECT_EQ(BodogSeatButtonOffset(0, 69, 9, 6, false), (TablePoint{0, 0}));
   (void)pr;
 }
@@ -704,7 +711,7 @@ TEST(ViewStyleWin, ReadFromTheClientsRegistryValue) {
 TEST(ChatPane, SmallOnlyInANarrowTableWithALowChat) {
   auto sim = StartSim("party");
   ASSERT_TRUE(sim);
-  const WindowHandle t = Wh(sim->Window("table"));
+  const WindowHandle t = ToWindowHandle(sim->Window("table"));
   RECT c;
   GetClientRect(sim->Window("table"), &c);
   ASSERT_LT(c.right, 790);

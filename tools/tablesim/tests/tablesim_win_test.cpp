@@ -19,10 +19,7 @@ namespace ts::sim {
 namespace {
 
 COLORREF PixelOf(HWND w, int x, int y) {
-  HDC dc = GetDC(w);
-  const COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(w, dc);
-  return c;
+  return GetPixel(WindowDC(w).Get(), x, y);
 }
 
 std::string ClassOf(HWND w) {

@@ -10,7 +10,7 @@
 //
 // Portable: everything outside the model is reached through the small
 // interfaces below; the program's implementations live in
-// overlay/auto_watcher_win.cpp, the tests' in overlay/tests.
+// overlay/reading_loop_win.cpp, the tests' in overlay/tests.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,6 +25,7 @@
 #include "reading/core/rooms.h"
 #include "reading/seats/seat_cards.h"
 #include "reading/windows/window_helpers.h"
+#include "reading/windows/table_cover.h"
 #include "services/language.h"
 
 namespace ts {
@@ -84,9 +85,8 @@ class TableWindowPort {
   virtual bool TableWindowRect(WindowRect& r) = 0;
   // 1 minimised (GetWindowShowState of the table window).
   virtual int16_t TableShowState() = 0;
-  // CheckTableCovered of the table window: 0 clear, 1 covered, 2 by the
-  // overlay, 3 no window at a point, 4 unreadable rectangle, 5 a sibling pane.
-  virtual int16_t CheckTableCovered(bool seatPoints) = 0;
+  // CheckTableCovered of the table window.
+  virtual CoverResult CheckTableCovered(bool seatPoints) = 0;
   // FindFlashTablePane of the table window.
   virtual WindowHandle FindFlashTablePane() = 0;
   // The room-69 lobby's current table pane (FindBodogTablePane given 0).
@@ -115,7 +115,7 @@ class ReadingProgramPort {
 class ReadingLoopView {
  public:
   virtual ~ReadingLoopView() = default;
-  // The top bar's status label lbllbl.
+  // The top bar's status label.
   virtual void SetStatusText(std::string_view text) = 0;
   virtual std::string StatusText() = 0;
   // Room 69: keeps the data bar on the client's table pane.
@@ -126,9 +126,9 @@ class ReadingLoopView {
   virtual void DrawDataBarPrompt() = 0;
   // frmPotOdds.lblFolded.
   virtual void SetFoldedText(std::string_view text) = 0;
-  // Some lblShowdown label stands on the overlay (its left edge below 10000).
+  // Some lblShowdown label stands on the overlay (its left edge below kParkedLeft).
   virtual bool ShowdownLabelsStand() = 0;
-  // Parks every standing lblShowdown label at (10000, 0); true when one moved.
+  // Parks every standing lblShowdown label at (kParkedLeft, 0); true when one moved.
   virtual bool ParkShowdownLabels() = 0;
   // The showdown display over the revealed seats (ShowdownCards,
   // RevealedSeatCount, KnownCards); sets OverlayState::ShowdownShown when a

@@ -1,7 +1,7 @@
 // The reading loop's interfaces over the program: the readers of the
 // reading context, the window helpers, the program folder's files and the
 // overlay's and satellites' controls; and the timer that runs the ticks.
-#include "overlay/auto_watcher_win.h"
+#include "overlay/reading_loop_win.h"
 
 #include <windows.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/unique_handle.h"
@@ -33,20 +34,13 @@
 #include "reading/windows/client_finders_win.h"
 #include "reading/windows/window_helpers_win.h"
 #include "services/files_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
-namespace {
-
-constexpr int32_t kParkedLeft = 10000;
-
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
-
-}  // namespace
 
 // The ports over the program. Everything is looked up at the time of the
 // call: the table, its room and its layout change at every attach.
-struct AutoWatcher::Ports : TableReadPort,
+struct ReadingLoop::Ports : TableReadPort,
                             TableWindowPort,
                             ReadingProgramPort,
                             ReadingLoopView,
@@ -77,13 +71,13 @@ struct AutoWatcher::Ports : TableReadPort,
         loop(l),
         cardEnv(a.Reading.Reader, a.Reading.Room, a.Reading.Windows),
         tipEnv(a.TooltipReader),
-        ctx{*a.Engine, a.Skin.State(), l, a.Reading.Room, *this, *this, *this, *this,
+        ctx{*a.Engine, a.OverlayWin.State(), l, a.Reading.Room, *this, *this, *this, *this,
             AmountsStepPorts{*this, *this, a.Reading.Amounts.Flags.PotReadEnabled}} {
     ctx.Texts = &a.Texts;
   }
 
   ReadingContext& R() { return app.Reading; }
-  WindowHandle Table() const { return W(app.Skin.Table().TableWindow); }
+  WindowHandle Table() const { return ToWindowHandle(app.OverlayWin.Table().TableWindow); }
 
   SeatReadInputs SeatInputs() {
     SeatReadInputs in{R().Reader, R().Room, app.Cards.Layout, cardEnv};
@@ -119,14 +113,14 @@ struct AutoWatcher::Ports : TableReadPort,
   WindowHandle TableWindow() override { return Table(); }
   bool TableWindowRect(WindowRect& r) override {
     RECT rc{};
-    if (!Table() || !GetWindowRect(H(Table()), &rc)) return false;
+    if (!Table() || !GetWindowRect(ToHwnd(Table()), &rc)) return false;
     r = {rc.left, rc.top, rc.right, rc.bottom};
     return true;
   }
   int16_t TableShowState() override { return GetWindowShowState(Table()); }
-  int16_t CheckTableCovered(bool seatPoints) override {
+  CoverResult CheckTableCovered(bool seatPoints) override {
     return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, app.Model.MySeat),
-                                 app.Cards.Layout, W(app.Skin.Window().Hwnd()));
+                                 app.Cards.Layout, ToWindowHandle(app.OverlayWin.Window().Hwnd()));
   }
   WindowHandle FindFlashTablePane() override {
     return ts::FindFlashTablePane(R().Windows, Table(), R().Identify.SimulatorMode, Table());
@@ -139,7 +133,7 @@ struct AutoWatcher::Ports : TableReadPort,
   std::string ReadDebugSetting(std::string_view key) override {
     return ts::ReadDebugSetting(app, std::string(key));
   }
-  void EndProgram() override { app.Skin.Window().Unload(); }
+  void EndProgram() override { app.OverlayWin.Window().Unload(); }
   void FailAndEnd(const std::string& what) override {
     // Nothing reads the table any more while the message stands.
     app.Watcher.WatchTimer().SetEnabled(false);
@@ -148,21 +142,23 @@ struct AutoWatcher::Ports : TableReadPort,
   }
 
   // --- ReadingLoopView ---
-  void SetStatusText(std::string_view text) override { app.Skin.StatusLabel().SetCaption(std::string(text)); }
-  std::string StatusText() override { return app.Skin.StatusLabel().Caption(); }
-  void PlaceDataBar() override { app.Skin.PlaceDataBar(app.Cards.Layout.CardPos[0][1]); }
-  void MoveDataBar(int32_t left, int32_t top) override { app.Skin.DataBar().Move(left, top); }
-  void DrawDataBarPrompt() override { app.Skin.DrawDataBarPrompt(); }
+  void SetStatusText(std::string_view text) override {
+    app.OverlayWin.StatusLabel().SetCaption(std::string(text));
+  }
+  std::string StatusText() override { return app.OverlayWin.StatusLabel().Caption(); }
+  void PlaceDataBar() override { app.OverlayWin.PlaceDataBar(app.Cards.Layout.CardPos[0][1]); }
+  void MoveDataBar(int32_t left, int32_t top) override { app.OverlayWin.DataBar().Move(left, top); }
+  void DrawDataBarPrompt() override { app.OverlayWin.DrawDataBarPrompt(); }
   void SetFoldedText(std::string_view text) override { app.Sats.PotOdds.lblFolded.SetCaption(std::string(text)); }
   bool ShowdownLabelsStand() override {
     for (int s = 1; s <= 10; ++s)
-      if (app.Skin.ShowdownLabelOf(s).Left() < kParkedLeft) return true;
+      if (app.OverlayWin.ShowdownLabelOf(s).Left() < kParkedLeft) return true;
     return false;
   }
   bool ParkShowdownLabels() override {
     bool moved = false;
     for (int s = 1; s <= 10; ++s) {
-      Label& l = app.Skin.ShowdownLabelOf(s);
+      Label& l = app.OverlayWin.ShowdownLabelOf(s);
       if (l.Left() >= kParkedLeft) continue;
       l.Move(kParkedLeft, 0);
       moved = true;
@@ -171,7 +167,7 @@ struct AutoWatcher::Ports : TableReadPort,
   }
   void ShowShowdown() override {
     const std::optional<std::string> folded =
-        app.Skin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, app.Cards.Layout, cardEnv);
+        app.OverlayWin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, app.Cards.Layout, cardEnv);
     if (folded) SetFoldedText(*folded);
   }
 
@@ -272,7 +268,7 @@ struct AutoWatcher::Ports : TableReadPort,
     RECT client{};
     const PixelSource* surface = R().Reader.TableDC;
     if (areas.empty() || !surface || !Table() ||
-        !GetClientRect(H(TableReadWindow(Table(), R().Room.RoomId)), &client))
+        !GetClientRect(ToHwnd(TableReadWindow(Table(), R().Room.RoomId)), &client))
       return;
     c.surface = surface;
     c.chain = std::make_unique<CaptureChain>(*surface, client.right, client.bottom, areas);
@@ -286,18 +282,18 @@ struct AutoWatcher::Ports : TableReadPort,
   }
 };
 
-AutoWatcher::AutoWatcher(OverlayProgram& app) : app_(app) {}
+ReadingLoop::ReadingLoop(OverlayProgram& app) : app_(app) {}
 
-AutoWatcher::~AutoWatcher() { tmrAutoWatcher_.SetEnabled(false); }
+ReadingLoop::~ReadingLoop() { tmrAutoWatcher_.SetEnabled(false); }
 
-void AutoWatcher::Start() {
+void ReadingLoop::Start() {
   if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
   tmrAutoWatcher_.SetInterval(500);
   tmrAutoWatcher_.onTimer = [this] { Tick(); };
   tmrAutoWatcher_.SetEnabled(true);
 }
 
-void AutoWatcher::Tick() {
+void ReadingLoop::Tick() {
   if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
   ports_->ctx.DebugMode = app_.Startup.DebugMode;
   ports_->OpenTableCaptures();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/tests/recording_view.h"
-#include "overlay/auto_watcher.h"
+#include "overlay/reading_loop.h"
 
 namespace ts::testing {
 
@@ -68,7 +68,7 @@ class FakeWindows : public TableWindowPort {
   bool RectOk = true;
   WindowRect Rect{10, 10, 810, 610};
   int16_t ShowState = 0;
-  int16_t Covered = 0;
+  CoverResult Covered = CoverResult::Clear;
   std::vector<bool> CoverCalls;  // the seat-point flag of each call
   WindowHandle FlashPane = 100;
   WindowHandle BodogPane = 100;
@@ -80,7 +80,7 @@ class FakeWindows : public TableWindowPort {
     return RectOk;
   }
   int16_t TableShowState() override { return ShowState; }
-  int16_t CheckTableCovered(bool seatPoints) override {
+  CoverResult CheckTableCovered(bool seatPoints) override {
     CoverCalls.push_back(seatPoints);
     return Covered;
   }
@@ -176,7 +176,7 @@ struct LoopFixture {
     Ctx.Texts = &Texts;
     Room.RoomId = 7;
     Room.SeatCount = 10;
-    Overlay.State = 6;
+    Overlay.State = OverlayPhase::Reading;
     E.Model.MySeat = 3;
     E.Opt.KeepCardsAfterFold = false;
     View.Overlay = &Overlay;

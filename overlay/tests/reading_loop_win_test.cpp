@@ -20,6 +20,7 @@
 #include "reading/cards/card_reading.h"
 #include "reading/cards/table_layout.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -39,8 +40,8 @@ class ReadingLoopWin : public OverlayFixture {
   }
   void SetUp() override {
     OverlayFixture::SetUp();
-    app_->Skin.SyncTimer().SetEnabled(false);
-    app_->Skin.WatchTimer().SetEnabled(false);
+    app_->OverlayWin.SyncTimer().SetEnabled(false);
+    app_->OverlayWin.WatchTimer().SetEnabled(false);
   }
   void TearDown() override {
     app_->Watcher.WatchTimer().SetEnabled(false);
@@ -55,8 +56,9 @@ class ReadingLoopWin : public OverlayFixture {
     HWND table = sim.Window("table");
     ASSERT_NE(table, nullptr) << sim.Log();
     Attach(table);
-    ASSERT_EQ(app_->Skin.Table().TableWindow, table) << "refusal " << app_->Skin.LastRefusal();
-    app_->Skin.SyncTimer().SetEnabled(false);
+    ASSERT_EQ(app_->OverlayWin.Table().TableWindow, table)
+        << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
+    app_->OverlayWin.SyncTimer().SetEnabled(false);
     ASSERT_EQ(app_->Reading.Room.RoomId, 7);
     TableLayoutSet layouts;
     std::string error;
@@ -68,11 +70,11 @@ class ReadingLoopWin : public OverlayFixture {
     const RoomRecord& room = app_->Reading.Room;
     ASSERT_TRUE(InstallTableLayout(layouts, room.RoomId, room.SeatCount, room.LayoutMode, info, false,
                                    app_->Cards, app_->Reading.Windows.SkinYOffset));
-    app_->Reading.Reader.TableWindow = reinterpret_cast<WindowHandle>(table);
+    app_->Reading.Reader.TableWindow = ToWindowHandle(table);
     app_->Model.MySeat = 3;
-    app_->Skin.State().State = 6;
+    app_->OverlayWin.State().State = OverlayPhase::Reading;
   }
-  std::string Status() { return app_->Skin.StatusLabel().Caption(); }
+  std::string Status() { return app_->OverlayWin.StatusLabel().Caption(); }
   PotOddsForm& Info() { return app_->Sats.PotOdds; }
 
   std::wstring folder_;
@@ -81,9 +83,9 @@ class ReadingLoopWin : public OverlayFixture {
 TEST_F(ReadingLoopWin, TimerRunsWithTheFormAndWaitsForTheUser) {
   EXPECT_TRUE(app_->Watcher.WatchTimer().Enabled());
   EXPECT_EQ(app_->Watcher.WatchTimer().Interval(), 500u);
-  app_->Skin.State().State = 1;
+  app_->OverlayWin.State().State = OverlayPhase::WaitingForUser;
   EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user to be ready)"; }, 3000));
-  app_->Skin.State().State = 5;
+  app_->OverlayWin.State().State = OverlayPhase::SeatSelection;
   EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user location)"; }, 3000));
 }
 
@@ -209,16 +211,16 @@ TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
   WaitFor([] { return false; }, 100);
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "Game window covered");
-  EXPECT_TRUE(app_->Skin.State().ReadingPaused);
+  EXPECT_TRUE(app_->OverlayWin.State().ReadingPaused);
   DestroyWindow(cover);
   WaitFor([] { return false; }, 100);
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "");
-  EXPECT_FALSE(app_->Skin.State().ReadingPaused);
+  EXPECT_FALSE(app_->OverlayWin.State().ReadingPaused);
 }
 
 TEST_F(ReadingLoopWin, QuitFileEndsTheProgram) {
-  app_->Skin.State().State = 1;
+  app_->OverlayWin.State().State = OverlayPhase::WaitingForUser;
   UniqueFileHandle quit(CreateFileW((folder_ + L"die.now").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(quit);

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "options/com_ref_win.h"
-#include "options/form1_win.h"
+#include "options/options_window_win.h"
+#include "platform/handles_win.h"
 
 namespace ts::options {
 
@@ -26,33 +27,29 @@ struct OptionsSetup {
 // Marks the first running copy of the utility for as long as it lives.
 class SingleCopyMark {
  public:
-  SingleCopyMark() = default;
-  ~SingleCopyMark();
-  SingleCopyMark(const SingleCopyMark&) = delete;
-  SingleCopyMark& operator=(const SingleCopyMark&) = delete;
   // True when no other copy holds the mark; this one holds it from now on.
   bool Take();
 
  private:
-  HANDLE mutex_ = nullptr;
+  UniqueMutex mutex_;
 };
 
-// Module1's state as the utility runs, with the window and the COM apartment
+// OptionsState's state as the utility runs, with the window and the COM apartment
 // the shortcut needs.
 struct OptionsProgram {
   ComApartment com;
   SingleCopyMark mark;
-  Module1 state;
-  Form1 form{state};
+  OptionsState state;
+  OptionsWindow form{state};
 };
 
 // Steps 2 to 5 of the start-up: the program folder, the watcher beside it,
 // the Startup folder and the link's name. False after "Tablesage Not Found".
-bool FillModuleState(const OptionsSetup& setup, Module1& state);
+bool FillOptionsState(const OptionsSetup& setup, OptionsState& state);
 
 // The utility's start-up: refuses a second copy ("This program is already
 // running") and a folder without the watcher ("Tablesage Not Found"), then
-// shows Form1. False when the program is to end; otherwise it lives on in the
+// shows OptionsWindow. False when the program is to end; otherwise it lives on in the
 // window's events.
 bool Main(const OptionsSetup& setup, OptionsProgram& program);
 

@@ -1,4 +1,4 @@
-#include "options/module1_win.h"
+#include "options/options_start_win.h"
 
 #include "options/shortcuts_win.h"
 #include "platform/app_win.h"
@@ -12,23 +12,16 @@ constexpr wchar_t kSingleCopyMutex[] = L"Local\\TablesageOptionsRunning";
 
 }  // namespace
 
-SingleCopyMark::~SingleCopyMark() {
-  if (mutex_) CloseHandle(mutex_);
-}
-
 bool SingleCopyMark::Take() {
   if (mutex_) return true;
-  HANDLE h = CreateMutexW(nullptr, FALSE, kSingleCopyMutex);
-  const bool first = h && GetLastError() != ERROR_ALREADY_EXISTS;
-  if (!first) {
-    if (h) CloseHandle(h);
-    return false;
-  }
-  mutex_ = h;
+  UniqueMutex mutex(CreateMutexW(nullptr, FALSE, kSingleCopyMutex));
+  const bool first = mutex && GetLastError() != ERROR_ALREADY_EXISTS;
+  if (!first) return false;
+  mutex_ = std::move(mutex);
   return true;
 }
 
-bool FillModuleState(const OptionsSetup& setup, Module1& state) {
+bool FillOptionsState(const OptionsSetup& setup, OptionsState& state) {
   state.SettingsApp = setup.SettingsApp;
   state.ProgramFolder = EnsureTrailingBackslash(setup.ExeFolder.empty() ? ProgramFolder() : setup.ExeFolder);
   state.WatcherExePath = state.ProgramFolder + L"TS_Watcher.exe";
@@ -50,7 +43,7 @@ bool Main(const OptionsSetup& setup, OptionsProgram& program) {
     MsgBox("This program is already running", kOkOnly, kOptionsTitle);
     return false;
   }
-  if (!FillModuleState(setup, program.state)) return false;
+  if (!FillOptionsState(setup, program.state)) return false;
   program.form.Show();
   return true;
 }

@@ -1,11 +1,13 @@
-// The overlay frmSkin: attaching, refusing, detaching and closing.
+// The overlay window: attaching, refusing, detaching and closing.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "features/formhelpers_win.h"
 #include "overlay/follow.h"
 #include "overlay/overlay_win.h"
+#include "overlay/parked.h"
 #include "overlay/placement.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
@@ -22,14 +24,10 @@
 #include "reading/windows/window_helpers_win.h"
 #include "reading/windows/client_finders_win.h"
 #include "services/language.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
-
-constexpr int kParked = 10000;
-
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
-WindowHandle W(HWND h) { return reinterpret_cast<WindowHandle>(h); }
 
 const char* const kReason2Lines[] = {
     "I cannot read table / lobby combined window. To fix this, go to the poker window and click",
@@ -50,10 +48,22 @@ std::string DpiMessage(const std::string& roomName, const std::string& appTitle)
 
 SeatDetection KeepIdentifiedSeats(WindowInfo&, const std::string&) { return {}; }
 
-void SkinForm::Load() {
+void OverlayWindow::Load() {
   if (form_.Created()) return;
-  const StartupValues& sv = app_.Startup;
   picTopBarHeight_ = static_cast<int32_t>(std::nearbyint(360.0 / TwipsPerPixelY()));
+  CreateWindowFrame();
+  CreateTopBar();
+  CreateDataBarAndSeatControls();
+  WireEvents();
+  StartTimers();
+  form_.Load();
+  LoadSatellites();
+  WireSeatSelection();
+  ParkSourceImages();
+  app_.Menus.Load();
+}
+
+void OverlayWindow::CreateWindowFrame() {
   FormArgs a;
   a.title = AppTitle() + " []";
   a.border = BorderStyle::kNone;
@@ -63,7 +73,10 @@ void SkinForm::Load() {
   a.backColor = 0xFFFFFF;
   a.showInTaskbar = false;
   form_.Create(a);
+}
 
+void OverlayWindow::CreateTopBar() {
+  const StartupValues& sv = app_.Startup;
   PictureBoxArgs tb;
   tb.width = 800;
   tb.height = picTopBarHeight_;
@@ -92,17 +105,18 @@ void SkinForm::Load() {
   link(lblAdviceLevels_, "Playing Style", 70, plain);
   link(lblDetach_, "Detach", 40, plain);
   link(lblChangeSeat_, "Change Seat", 70, plain);
-  {
-    LabelArgs la;
-    la.left = 144;
-    la.top = 4;
-    la.width = 100;
-    la.height = 16;
-    la.transparent = true;
-    la.foreColor = sv.Schemes[0].StatusText;
-    la.useMnemonic = false;
-    lbllbl_.Create(picTopBar_, la);
-  }
+  LabelArgs la;
+  la.left = 144;
+  la.top = 4;
+  la.width = 100;
+  la.height = 16;
+  la.transparent = true;
+  la.foreColor = sv.Schemes[0].StatusText;
+  la.useMnemonic = false;
+  statusLabel_.Create(picTopBar_, la);
+}
+
+void OverlayWindow::CreateDataBarAndSeatControls() {
   PictureBoxArgs db;
   db.top = picTopBarHeight_ + 10;
   db.width = 240;
@@ -111,62 +125,62 @@ void SkinForm::Load() {
   picDataBar_.Create(form_, db);
   for (size_t i = 0; i < imgHere_.size(); ++i) {
     ImageArgs ia;
-    ia.left = kParked;
+    ia.left = kParkedLeft;
     ia.width = 20;
     ia.height = 20;
     ia.stretch = true;
     imgHere_[i].Create(form_, ia);
     LabelArgs la;
-    la.left = kParked;
+    la.left = kParkedLeft;
     la.width = 40;
     la.height = 16;
     lblShowdown_[i].Create(form_, la);
   }
+}
 
+void OverlayWindow::WireEvents() {
   lblExit_.onClick = [this] { lblExit_Click(); };
   lblDetach_.onClick = [this] { lblDetach_Click(); };
-  for (MouseHandlers* h : {static_cast<MouseHandlers*>(&lbllbl_), static_cast<MouseHandlers*>(&picDataBar_),
-                           static_cast<MouseHandlers*>(&picTopBar_), static_cast<MouseHandlers*>(&form_)})
+  for (MouseHandlers* h :
+       {static_cast<MouseHandlers*>(&statusLabel_), static_cast<MouseHandlers*>(&picDataBar_),
+        static_cast<MouseHandlers*>(&picTopBar_), static_cast<MouseHandlers*>(&form_)})
     h->onMouseUp = [this](const MouseEvent&) { BringPokerWindowToFront(); };
   form_.onActivate = [this] { FormActivate(); };
   form_.onResize = [this] { st_.RegionDirty = true; };
   form_.onUnload = [this] { FormUnload(); };
+}
 
+void OverlayWindow::StartTimers() {
   tmrSyncWithWindow_.SetInterval(100);
   tmrSyncWithWindow_.onTimer = [this] { SyncWithWindow(); };
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
   tmrWatchactiveWindow_.SetEnabled(true);
   app_.Watcher.Start();
-
-  form_.Load();
-  LoadSatellites();
-  WireSeatSelection();
-  ParkSourceImages();
-  app_.Menus.Load();
 }
 
-void SkinForm::FormActivate() {
+void OverlayWindow::FormActivate() {
   const int16_t before = st_.OverlayReady;
   if (st_.OverlayReady < 32767) ++st_.OverlayReady;
   if (before == 0) AttachToTable();
 }
 
-HWND SkinForm::FollowedWindow() const {
+HWND OverlayWindow::FollowedWindow() const {
   if (!table_.TableWindow) return nullptr;
-  if (FollowsTopLevelWindow(app_.Reading.Room.RoomId)) return H(GetTopLevelWindow(W(table_.TableWindow)));
+  if (FollowsTopLevelWindow(app_.Reading.Room.RoomId))
+    return ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)));
   return table_.TableWindow;
 }
 
-std::string SkinForm::TitleHandleText() const {
-  WindowHandle h = W(table_.TableWindow);
+std::string OverlayWindow::TitleHandleText() const {
+  WindowHandle h = ToWindowHandle(table_.TableWindow);
   const int16_t room = app_.Reading.Room.RoomId;
   if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
   else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
   return OverlayTitleFor(h);
 }
 
-void SkinForm::ReleaseTable() {
+void OverlayWindow::ReleaseTable() {
   // The engine stops writing before the surface it may still read goes.
   app_.Refresh.ShuttingDown = true;
   app_.Reading.Reader.TableDC = nullptr;
@@ -176,13 +190,37 @@ void SkinForm::ReleaseTable() {
   table_.TableWindow = nullptr;
 }
 
-void SkinForm::AttachToTable() {
-  const StartupValues& sv = app_.Startup;
-  lastRefusal_ = -1;
-  // 1. Nothing follows, moves or reads the table while the attach runs.
+void OverlayWindow::AttachToTable() {
+  lastRefusal_ = TableRefusal::None;
+  ClearForAttach();
+  TakePendingTable();
+  // The table window and the desktop settle before the room is identified.
+  form_.Hide();
+  for (int i = 0; i < app_.AttachSettleYields; ++i) DoEvents();
+  WindowInfo info = IdentifyTable();
+  if (const std::optional<TableRefusal> refusal = CheckTableReadable(info))
+    return ShowCannotReadTable(*refusal);
+  MeasureTableOrigin(info);
+  TakeTableDC();
+  if (!DetectSeatsAtAttach(info)) return;
+  if (app_.Startup.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
+  TakeRealMoneyFlag(info);
+  PlaceDataBarAtRoomOffset(info);
+  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1)
+    return ShowCannotReadTable(TableRefusal::NotIdentified);
+  st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
+  st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
+  LoadRoomGlyphs(app_.Reading.Glyphs, app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
+  DoEvents();
+  MoveTableBelowTopBar(info);
+  BeginFollowing();
+}
+
+void OverlayWindow::ClearForAttach() {
+  // Nothing follows, moves or reads the table while the attach runs.
   tmrSyncWithWindow_.SetEnabled(false);
   st_.ReadingPaused = false;
-  st_.State = 1;
+  st_.State = OverlayPhase::WaitingForUser;
   st_.TopmostDropped = st_.TopmostApplied = st_.PlacedOnce = false;
   st_.PotOverrideText.clear();
   st_.CallOverrideText.clear();
@@ -191,159 +229,168 @@ void SkinForm::AttachToTable() {
   app_.Model.BarContent = DataBarContent{};
   app_.Model.BarContent.AdviceGauge = 0;
   app_.Refresh.ShuttingDown = false;
-  // The table comes from the command line or the Attach button.
-  if (app_.PendingTable) {
-    if (table_.TableWindow != app_.PendingTable) ReleaseTable();
-    app_.Refresh.ShuttingDown = false;
-    table_.TableWindow = app_.PendingTable;
-    app_.PendingTable = nullptr;
-  }
-  // 2. Let the table window and the desktop settle.
-  form_.Hide();
-  for (int i = 0; i < app_.AttachSettleYields; ++i) DoEvents();
+}
 
-  // 3. Identify the room.
-  WindowInfo info;
-  auto identify = [&] {
-    info = GetWindowInfo(W(table_.TableWindow), table_.Process);
-    st_.AttachWidth = info.Width;
-    app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
-    app_.Reading.Room.TableTitle = info.Title;
-    // A Carbon client's table adopted by identification becomes the table,
-    // with the device context identification took of it.
-    if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) {
-      table_.TableWindow = adopted.Window();
-      table_.Surface.SetDC(nullptr);
-      table_.TableDC = std::move(adopted);
-    }
-  };
-  identify();
-  const int16_t room = app_.Reading.Room.RoomId;
-  // 4.
-  if (IsPartyGamingRoom(room)) {
-    if (sv.ScreenDpi != 96) return ShowCannotReadTable(3);
-    if (IsChatPaneSmall(W(table_.TableWindow))) return ShowCannotReadTable(1);
+void OverlayWindow::TakePendingTable() {
+  // The table comes from the command line or the Attach button.
+  if (!app_.PendingTable) return;
+  if (table_.TableWindow != app_.PendingTable) ReleaseTable();
+  app_.Refresh.ShuttingDown = false;
+  table_.TableWindow = app_.PendingTable;
+  app_.PendingTable = nullptr;
+}
+
+WindowInfo OverlayWindow::IdentifyTable() {
+  WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
+  st_.AttachWidth = info.Width;
+  app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
+  app_.Reading.Room.TableTitle = info.Title;
+  // A Carbon client's table adopted by identification becomes the table,
+  // with the device context identification took of it.
+  if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) {
+    table_.TableWindow = adopted.Window();
+    table_.Surface.SetDC(nullptr);
+    table_.TableDC = std::move(adopted);
   }
-  // 5.
+  return info;
+}
+
+std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) {
+  const int16_t room = app_.Reading.Room.RoomId;
+  if (IsPartyGamingRoom(room)) {
+    if (app_.Startup.ScreenDpi != 96) return TableRefusal::WrongDpi;
+    if (IsChatPaneSmall(ToWindowHandle(table_.TableWindow))) return TableRefusal::NotFullSize;
+  }
   if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
     ResizeDialog ui;
     ui.askResize = [this] { return MsgBox(LangText(app_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
     ui.tellFailed = [] { MsgBox("Unable to resize the window."); };
-    if (EnsureDefaultTableSize(W(table_.TableWindow), ui)) return ShowCannotReadTable(4);
-    identify();
+    if (EnsureDefaultTableSize(ToWindowHandle(table_.TableWindow), ui)) return TableRefusal::NotDefaultSize;
+    info = IdentifyTable();
   }
-  // 6.
+  // A Carbon table is measured from its client's top-level window.
   if (IsCarbonPokerRoom(app_.Reading.Room.RoomId)) {
     RECT r{};
-    if (GetWindowRect(H(GetTopLevelWindow(W(table_.TableWindow))), &r)) {
+    if (GetWindowRect(ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow))), &r)) {
       info.Left = r.left;
       info.Top = r.top;
     }
   }
-  // 7.
-  if (app_.Reading.Room.RoomId == 0 || IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
-    return ShowCannotReadTable(0);
-  // 8.
-  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId)) return ShowCannotReadTable(2);
-  // 9.
+  if (app_.Reading.Room.RoomId == 0 ||
+      IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
+    return TableRefusal::NotIdentified;
+  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId))
+    return TableRefusal::TableAndLobbyCombined;
+  return std::nullopt;
+}
+
+void OverlayWindow::MeasureTableOrigin(const WindowInfo& info) {
   POINT origin{0, 0};
   ClientToScreen(table_.TableWindow, &origin);
   st_.TableOriginY = (origin.y - info.Top) + picTopBarHeight_;
   st_.TableOriginX = origin.x - info.Left;
-  // 10. The one device context of the table.
-  const WindowHandle readWindow = TableReadWindow(W(table_.TableWindow), app_.Reading.Room.RoomId);
-  if (!table_.TableDC) table_.TableDC = WindowDC(H(readWindow));
+}
+
+void OverlayWindow::TakeTableDC() {
+  // The one device context of the table.
+  const WindowHandle readWindow =
+      TableReadWindow(ToWindowHandle(table_.TableWindow), app_.Reading.Room.RoomId);
+  if (!table_.TableDC) table_.TableDC = WindowDC(ToHwnd(readWindow));
   table_.Surface.SetDC(table_.TableDC.Get());
   app_.Reading.Reader.TableDC = &table_.Surface;
   app_.Reading.Reader.TableWindow = readWindow;
-  // 11.
+}
+
+bool OverlayWindow::DetectSeatsAtAttach(WindowInfo& info) {
   SeatDetection seats;
   if (app_.DetectSeats) {
     seats = app_.DetectSeats(info, "");
   } else {
-    const TableSeatsResult r = DetectAttachedTableSeats(app_.Reading, info, W(table_.TableWindow), app_.Tooltips,
-                                                        app_.TooltipReader, app_.SeatsState, app_.Texts);
-    if (r.Ended) return;
-    // The seat rooms 8 and 69 report waits for the seat selection (step 20).
+    const TableSeatsResult r =
+        DetectAttachedTableSeats(app_.Reading, info, ToWindowHandle(table_.TableWindow), app_.Tooltips,
+                                 app_.TooltipReader, app_.SeatsState, app_.Texts);
+    if (r.Ended) return false;
+    // The seat rooms 8 and 69 report waits for the seat selection
+    // (BeginFollowing).
     seats.PotOverrideText = r.PotOverrideText;
     seats.CallOverrideText = r.CallOverrideText;
   }
   st_.PotOverrideText = seats.PotOverrideText;
   st_.CallOverrideText = seats.CallOverrideText;
-  // 12.
-  if (sv.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
-  // 13.
-  const int16_t money = IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, W(table_.TableWindow), app_.RealMoney,
-                                         app_.Reading.Glyphs, &app_.Reading.Reader);
-  app_.Reading.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
-  // 14.
+  return true;
+}
+
+void OverlayWindow::TakeRealMoneyFlag(const WindowInfo& info) {
+  const int16_t money =
+      IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, ToWindowHandle(table_.TableWindow),
+                       app_.RealMoney, app_.Reading.Glyphs, &app_.Reading.Reader);
+  app_.Reading.Room.RealMoneyFlag = RealMoneyFlagFor(money);
+}
+
+void OverlayWindow::PlaceDataBarAtRoomOffset(const WindowInfo& info) {
   PlacementFacts facts{app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode, app_.Reading.Room.SeatCount,
                        app_.Reading.Identify.SimulatorMode, info.Height};
   if (auto pos = PlaceDataBarFor(facts, st_.TableOriginX, st_.TableOriginY,
                                  static_cast<int32_t>(picDataBar_.Width())))
     picDataBar_.Move(pos->Left, pos->Top);
-  // 15.
-  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1) return ShowCannotReadTable(0);
-  // 16.
-  st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
-  st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
-  // 17.
-  LoadRoomGlyphs(app_.Reading.Glyphs, app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
-  DoEvents();
-  // 18. A table too high for the top bar goes down; its size stays.
-  if (table_.TableWindow && 0.75 * picTopBarHeight_ > info.Top) {
-    HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId) ? H(GetTopLevelWindow(W(table_.TableWindow)))
-                                                         : table_.TableWindow;
-    SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    info = GetWindowInfo(W(table_.TableWindow), table_.Process);
-    st_.AttachWidth = info.Width;
-  }
-  // 19.
+}
+
+void OverlayWindow::MoveTableBelowTopBar(WindowInfo& info) {
+  // A table too high for the top bar goes down; its size stays.
+  if (!table_.TableWindow || 0.75 * picTopBarHeight_ <= info.Top) return;
+  HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId)
+                   ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
+                   : table_.TableWindow;
+  SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
+  st_.AttachWidth = info.Width;
+}
+
+void OverlayWindow::BeginFollowing() {
   DoEvents();
   SyncWithWindow();
   tmrSyncWithWindow_.SetEnabled(true);
-  // 20. Rooms 8 and 69 choose the seat themselves, at once.
-  st_.State = 1;
+  // Rooms 8 and 69 choose the seat themselves, at once.
+  st_.State = OverlayPhase::WaitingForUser;
   if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
-  // 21. The start page, which asks for the click once the user is seated.
+  // The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();
-  // 22.
   BringPokerWindowToFront();
-  // 23.
   form_.SetTitle(TitleHandleText());
 }
 
-void SkinForm::ShowCannotReadTable(int16_t reason) {
+void OverlayWindow::ShowCannotReadTable(TableRefusal reason) {
   lastRefusal_ = reason;
   const std::string room = RoomName(app_.Reading.Room.RoomId);
   switch (reason) {
-    case 1:
+    case TableRefusal::NotFullSize:
       MsgBox("I cannot read table unless it is full size. Please stretch the Party Poker window to full size.",
              kOkOnly, "Tablesage cannot read table");
       break;
-    case 2:
+    case TableRefusal::TableAndLobbyCombined:
       MsgBox(std::string(kReason2Lines[0]) + "\r\n" + kReason2Lines[1] + "\r\n" + kReason2Lines[2], kOkOnly,
              "Cannot read table / lobby combined window");
       break;
-    case 3: MsgBox(DpiMessage(room, AppTitle()), kOkOnly, "Incompatible DPI"); break;
-    case 4: MsgBox("I cannot read table unless it is default size.", kOkOnly, "Tablesage cannot read table"); break;
+    case TableRefusal::WrongDpi: MsgBox(DpiMessage(room, AppTitle()), kOkOnly, "Incompatible DPI"); break;
+    case TableRefusal::NotDefaultSize:
+      MsgBox("I cannot read table unless it is default size.", kOkOnly, "Tablesage cannot read table");
+      break;
     default: break;
   }
   if (app_.Startup.StartedWithHandle) {
     ReleaseTable();
     EndProgram(0);
   }
-  if (reason == 0) MsgBox("Unable to Identify Table", kOkOnly, "Error");
+  if (reason == TableRefusal::NotIdentified) MsgBox("Unable to Identify Table", kOkOnly, "Error");
   lblDetach_Click();
 }
 
-void SkinForm::lblDetach_Click() {
+void OverlayWindow::lblDetach_Click() {
   ReleaseTable();
   form_.SetTitle(AppTitle() + " []");
-  for (Image& i : imgHere_) i.Move(kParked, 0);
+  for (Image& i : imgHere_) i.Move(kParkedLeft, 0);
   ParkSourceImages();
   for (Form* f : app_.Sats.All()) f->Hide();
   ApplyFormTransparency(form_);
@@ -352,23 +399,23 @@ void SkinForm::lblDetach_Click() {
     form_.Unload();
     return;
   }
-  app_.Drop.Load();
-  app_.Drop.Window().Show();
+  app_.AttachWin.Load();
+  app_.AttachWin.Window().Show();
 }
 
-void SkinForm::lblExit_Click() { form_.Unload(); }
+void OverlayWindow::lblExit_Click() { form_.Unload(); }
 
-void SkinForm::FormUnload() {
+void OverlayWindow::FormUnload() {
   ReleaseTable();
   tmrSyncWithWindow_.SetEnabled(false);
   tmrWatchactiveWindow_.SetEnabled(false);
   EndProgram(0);
 }
 
-void SkinForm::ParkSourceImages() {
+void OverlayWindow::ParkSourceImages() {
   for (size_t i = 0; i < imgHere_.size(); ++i) {
-    imgHere_[i].Move(kParked, imgHere_[i].Top());
-    lblShowdown_[i].Move(kParked, lblShowdown_[i].Top());
+    imgHere_[i].Move(kParkedLeft, imgHere_[i].Top());
+    lblShowdown_[i].Move(kParkedLeft, lblShowdown_[i].Top());
   }
   st_.ShowdownShown = false;
   app_.Menus.Park();

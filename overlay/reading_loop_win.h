@@ -4,19 +4,19 @@
 // its engine and its forms.
 #include <memory>
 
-#include "overlay/auto_watcher.h"
+#include "overlay/reading_loop.h"
 #include "platform/forms_win.h"
 
 namespace ts {
 
 struct OverlayProgram;
 
-class AutoWatcher {
+class ReadingLoop {
  public:
-  explicit AutoWatcher(OverlayProgram& app);
-  ~AutoWatcher();
-  AutoWatcher(const AutoWatcher&) = delete;
-  AutoWatcher& operator=(const AutoWatcher&) = delete;
+  explicit ReadingLoop(OverlayProgram& app);
+  ~ReadingLoop();
+  ReadingLoop(const ReadingLoop&) = delete;
+  ReadingLoop& operator=(const ReadingLoop&) = delete;
 
   // Starts tmrAutoWatcher (with the overlay's form: its ticks stay idle until
   // the user is seated). The platform's timer never starts a tick while one

@@ -7,8 +7,8 @@
 
 namespace ts::options {
 
-// Module1's state, filled at start-up and constant afterwards.
-struct Module1 {
+// OptionsState's state, filled at start-up and constant afterwards.
+struct OptionsState {
   std::string SettingsApp;     // settings store application ("Tablesage")
   // Paths stay UTF-16 from the system call that found them to the one that
   // uses them.
@@ -21,11 +21,11 @@ struct Module1 {
   std::wstring LinkFileName;   // "Tablesage Auto Attacher.lnk"
 };
 
-class Form1 {
+class OptionsWindow {
  public:
-  explicit Form1(const Module1& state) : state_(state) {}
-  Form1(const Form1&) = delete;
-  Form1& operator=(const Form1&) = delete;
+  explicit OptionsWindow(const OptionsState& state) : state_(state) {}
+  OptionsWindow(const OptionsWindow&) = delete;
+  OptionsWindow& operator=(const OptionsWindow&) = delete;
 
   // Creates the window when needed, loads it (Form_Load) and shows it.
   void Show();
@@ -35,7 +35,7 @@ class Form1 {
   CheckBox chkWinStart;
   CheckBox chkCheckVer;
   CommandButton cmdExit;
-  Timer Timer1;
+  Timer QuitTimer;
 
  private:
   void Create();
@@ -46,10 +46,10 @@ class Form1 {
   void chkWatcherSplash_Click();
   void chkWinStart_Click();
   void cmdExit_Click();
-  void Timer1_Timer();
+  void QuitTimer_Timer();
   bool ShortcutExists() const;
 
-  const Module1& state_;
+  const OptionsState& state_;
 };
 
 }  // namespace ts::options

@@ -1,4 +1,4 @@
-// The attach window frmDropForm: dragged over a table, it offers the table
+// The attach window: dragged over a table, it offers the table
 // found under its corners to the overlay.
 #include <array>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "reading/core/rooms.h"
 #include "reading/identify/table_name.h"
 #include "reading/windows/window_helpers_win.h"
+#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* kPrompt = "Drag me over game window and click \"Attach\"";
 
 int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-HWND H(WindowHandle w) { return reinterpret_cast<HWND>(w); }
 
 // The hand pointer drawn with the offer window's artwork (compiled into
 // every program that links the web services): one pointer for both windows.
@@ -51,9 +51,9 @@ std::string TableDescription(const std::string& tableName, const std::string& ro
   return doubled;
 }
 
-void DropForm::Load() {
+void AttachWindow::Load() {
   if (form_.Created()) return;
-  app_.Skin.Load();  // its close glyph's pointer is the one shown here
+  app_.OverlayWin.Load();  // its close glyph's pointer is the one shown here
   const StartupValues& sv = app_.Startup;
   FormArgs a;
   a.title = "Tablesage";
@@ -123,7 +123,7 @@ void DropForm::Load() {
   imgAttach_.onClick = [this] { imgAttach_Click(); };
   lblExit_.onClick = [this] { lblExit_Click(); };
   form_.onActivate = [this] { FormActivate(); };
-  form_.onUnload = [this] { app_.Skin.Window().Unload(); };
+  form_.onUnload = [this] { app_.OverlayWin.Window().Unload(); };
 
   tmrCheckUnder_.SetInterval(700);
   tmrCheckUnder_.onTimer = [this] { CheckUnder(); };
@@ -131,7 +131,7 @@ void DropForm::Load() {
   form_.Load();
 }
 
-void DropForm::FormActivate() {
+void AttachWindow::FormActivate() {
   const int sw = GetSystemMetrics(SM_CXSCREEN) * TwipsPerPixelX();
   const int sh = GetSystemMetrics(SM_CYSCREEN) * TwipsPerPixelY();
   form_.MoveTwips(Round(0.98 * (sw - form_.WidthTwips())), Round(0.25 * (sh - form_.HeightTwips())));
@@ -139,7 +139,7 @@ void DropForm::FormActivate() {
   foundWindow_ = nullptr;
 }
 
-void DropForm::CheckUnder() {
+void AttachWindow::CheckUnder() {
   if (!form_.Visible()) return;
   SetFormOnTop(form_, true);
   const double L = form_.LeftTwips(), T = form_.TopTwips(), Wd = form_.WidthTwips(), Ht = form_.HeightTwips();
@@ -164,8 +164,8 @@ void DropForm::CheckUnder() {
     app_.IdentifyEnv.TakeAdoptedTable();
     if (IsUltimateBetRoom(room.RoomId) && info.Height <= 500) continue;
     if (room.RoomId <= 0) continue;
-    if (IsOverlayAttached(app_.IdentifyEnv, H(info.hWnd), room.RoomId)) continue;
-    foundWindow_ = H(info.hWnd);
+    if (IsOverlayAttached(app_.IdentifyEnv, ToHwnd(info.hWnd), room.RoomId)) continue;
+    foundWindow_ = ToHwnd(info.hWnd);
     ShowAttachButton();
     lblDropForm_.SetCaption(TableDescription(ExtractTableName(info.Title, room.RoomId, false, app_.Reading.Windows.CarbonTableName), RoomName(room.RoomId)));
     return;
@@ -174,18 +174,18 @@ void DropForm::CheckUnder() {
   lblDropForm_.SetCaption(kPrompt);
 }
 
-void DropForm::DragForm() {
+void AttachWindow::DragForm() {
   ReleaseCapture();
   SendMessageW(form_.Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
-void DropForm::ShowAttachButton() {
+void AttachWindow::ShowAttachButton() {
   if (imgAttach_.Visible()) return;
   imgAttach_.SetPicture(attachSrc_[0]);
   imgAttach_.SetVisible(true);
 }
 
-void DropForm::imgAttach_Click() {
+void AttachWindow::imgAttach_Click() {
   if (!foundWindow_) {
     app_.PendingTable = nullptr;
     return;
@@ -204,11 +204,11 @@ void DropForm::imgAttach_Click() {
   app_.PendingTable = foundWindow_;
   imgAttach_.SetVisible(false);
   form_.Hide();
-  app_.Skin.State().OverlayReady = 0;
-  app_.Skin.Window().Show();
+  app_.OverlayWin.State().OverlayReady = 0;
+  app_.OverlayWin.Window().Show();
 }
 
-void DropForm::lblExit_Click() {
+void AttachWindow::lblExit_Click() {
   form_.Hide();
   if (ShouldShowOffer("Tablesage")) ShowBrindlepotOffer(form_.Hwnd(), "Tablesage");
   form_.Unload();

@@ -1,4 +1,4 @@
-#include "overlay/auto_watcher.h"
+#include "overlay/reading_loop.h"
 
 #include <exception>
 
@@ -7,6 +7,7 @@
 #include "engine/score_hand.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/identify/realmoney.h"
 
 namespace ts {
 namespace {
@@ -69,7 +70,9 @@ bool PassesPauseTests(ReadingLoopContext& ctx) {
     // a failed read there with a clear window means the client shows a view
     // of its own.
     const TablePoint p = ctx.Table.CardPoint(0, 3);
-    if (IsUnreadable(table.ReadTablePixel(p.X, p.Y)) && ctx.Windows.CheckTableCovered(true) == 0) paused = true;
+    if (IsUnreadable(table.ReadTablePixel(p.X, p.Y)) &&
+        ctx.Windows.CheckTableCovered(true) == CoverResult::Clear)
+      paused = true;
   }
   if (IsCarbonPokerRoom(room) && !table.CarbonHeight573()) {
     if (ctx.Windows.FindFlashTablePane() != ctx.Windows.TableWindow()) {
@@ -83,7 +86,6 @@ bool PassesPauseTests(ReadingLoopContext& ctx) {
     if (ctx.View.StatusText().empty()) ctx.View.SetStatusText(kUserPrompt);
     return false;
   }
-  // 7.
   if (ctx.Overlay.DataBarParked) {
     ctx.Overlay.DataBarParked = false;
     ctx.View.MoveDataBar(ctx.Overlay.DataBarHomeLeft, ctx.Overlay.DataBarHomeTop);
@@ -102,12 +104,12 @@ void PauseReading(ReadingLoopContext& ctx, std::string_view text) {
 }
 
 // The status text of a covering test's result; "" when it passes.
-const char* CoveredText(int16_t result, bool room69Grid) {
+const char* CoveredText(CoverResult result, bool room69Grid) {
   switch (result) {
-    case 0: return "";
-    case 2: return kCoveringGameWindow;
-    case 3: return room69Grid ? kGameWindowCovered : kGameWindowOffscreen;
-    case 5: return room69Grid ? kUserPrompt : kGameWindowCovered;
+    case CoverResult::Clear: return "";
+    case CoverResult::Overlay: return kCoveringGameWindow;
+    case CoverResult::NoWindow: return room69Grid ? kGameWindowCovered : kGameWindowOffscreen;
+    case CoverResult::SiblingPane: return room69Grid ? kUserPrompt : kGameWindowCovered;
     default: return kGameWindowCovered;
   }
 }
@@ -124,7 +126,6 @@ bool PassesVisibilityTests(ReadingLoopContext& ctx) {
     WindowRect r;
     if (ctx.Windows.TableWindowRect(r) && r.left < -600) text = kGameWindowOffscreen;
   } else if (room == 69) {
-    // 10.
     WindowRect r;
     if (ctx.Windows.TableWindowRect(r)) {
       if (r.left < 0) {
@@ -140,11 +141,10 @@ bool PassesVisibilityTests(ReadingLoopContext& ctx) {
     }
   } else {
     // 11. The overlay's own showdown labels lie over the table.
-    int16_t covered = ctx.Windows.CheckTableCovered(true);
-    if (covered == 2 && ctx.Overlay.ShowdownShown) covered = 0;
+    CoverResult covered = ctx.Windows.CheckTableCovered(true);
+    if (covered == CoverResult::Overlay && ctx.Overlay.ShowdownShown) covered = CoverResult::Clear;
     text = CoveredText(covered, false);
   }
-  // 12.
   if (text.empty() && room == 4 &&
       GreenExcess(ctx.Table.ReadTablePixel(kRoom4Felt.X, kRoom4Felt.Y)) < kRoom4FeltGreen)
     text = kGameWindowCovered;
@@ -152,7 +152,6 @@ bool PassesVisibilityTests(ReadingLoopContext& ctx) {
     PauseReading(ctx, text);
     return false;
   }
-  // 13.
   ctx.View.SetStatusText("");
   return true;
 }
@@ -175,7 +174,7 @@ int DebugCard(ReadingLoopContext& ctx, const std::string& key) {
   return ParseCardText(v);
 }
 
-// Step 15.
+// The player's two cards as the table shows them.
 void ReadHoleCards(ReadingLoopContext& ctx, CardCode& c1, CardCode& c2) {
   const int16_t seat = ctx.Engine.Model.MySeat;
   if (ctx.DebugMode) {
@@ -189,7 +188,7 @@ void ReadHoleCards(ReadingLoopContext& ctx, CardCode& c1, CardCode& c2) {
   c2 = ctx.Table.ReadCard(seat, 2);
   if (IsCarbonPokerRoom(ctx.Room.RoomId) && UCase(ctx.Room.RealMoneyFlag) == "U") {
     const int16_t money = ctx.Table.IsCarbonRealMoney();
-    ctx.Room.RealMoneyFlag = money == 1 ? "y" : money == 0 ? "n" : "u";
+    ctx.Room.RealMoneyFlag = RealMoneyFlagFor(money);
   }
 }
 
@@ -208,7 +207,6 @@ bool TakeHoleCards(ReadingLoopContext& ctx, TickData& t, CardCode& c1, CardCode&
   // 16. One card read: the other is still being dealt or hidden for a moment.
   if ((c1 == 0) != (c2 == 0)) return false;
   if (c1 > 0 && c2 > 0 && c1 != c2) {
-    // 17.
     MarkSeen(t, m.MySeat);
     const bool sameHand = m.RememberedHoleCards[1] != 0 && m.RememberedHoleCards[2] != 0 &&
                           m.RememberedHoleCards[1] == c1 && m.RememberedHoleCards[2] == c2;
@@ -259,7 +257,7 @@ bool TakeHoleCards(ReadingLoopContext& ctx, TickData& t, CardCode& c1, CardCode&
   return true;
 }
 
-// Step 19.
+// Keeps the hole cards read and shows them on the data bar.
 void StoreHoleCards(ReadingLoopContext& ctx, TickData& t, CardCode c1, CardCode c2) {
   TableModel& m = ctx.Engine.Model;
   if (m.HoleCards[1] != c1 || m.HoleCards[2] != c2) {
@@ -272,7 +270,7 @@ void StoreHoleCards(ReadingLoopContext& ctx, TickData& t, CardCode c1, CardCode 
   ctx.Engine.View.DrawDataBar(m.BarContent);
 }
 
-// Step 20.
+// The board cards.
 void ReadBoard(ReadingLoopContext& ctx, TickData& t) {
   TableModel& m = ctx.Engine.Model;
   for (int16_t pos = 1; pos <= 5; ++pos) {
@@ -413,12 +411,11 @@ void FindBlindSeats(const TableModel& m, bool dealerIsBigBlind, int16_t& smallBl
 void RunReadingTick(ReadingLoopContext& ctx) {
   TableModel& m = ctx.Engine.Model;
   OverlayState& ov = ctx.Overlay;
-  // 2.
-  if (ov.State == 1) {
+  if (ov.State == OverlayPhase::WaitingForUser) {
     ctx.View.SetStatusText(kWaitingForUserReady);
     return;
   }
-  if (ov.State == 5 || m.MySeat == 0) {
+  if (ov.State == OverlayPhase::SeatSelection || m.MySeat == 0) {
     ctx.View.SetStatusText(kWaitingForUserLocation);
     return;
   }
@@ -428,48 +425,34 @@ void RunReadingTick(ReadingLoopContext& ctx) {
     ctx.View.SetStatusText("");
     return;
   }
-  // 4.
   if (ctx.Room.RoomId == 69) ctx.View.PlaceDataBar();
-  // 5 - 13.
   if (!PassesPauseTests(ctx)) return;
   if (!PassesVisibilityTests(ctx)) return;
 
   TickData t;
-  // 14.
   ReadDealer(ctx, t);
-  // 15 - 19.
   CardCode c1 = 0, c2 = 0;
   ReadHoleCards(ctx, c1, c2);
   if (!TakeHoleCards(ctx, t, c1, c2)) return;
   StoreHoleCards(ctx, t, c1, c2);
-  // 20, 21.
   ReadBoard(ctx, t);
   RefreshGameState(m);
-  // 22, 23.
   ReadOtherSeats(ctx, t);
-  // 24.
   if ((IsCarbonPokerRoom(ctx.Room.RoomId) || IsPartyGamingRoom(ctx.Room.RoomId)) && ctx.Table.PixelReadFailed() &&
       !ctx.View.ShowdownLabelsStand()) {
     PauseReading(ctx, kGameWindowCovered);
     return;
   }
-  // 25.
   if (ov.ReadingPaused) {
     ov.ReadingPaused = false;
     ctx.View.DrawDataBarPrompt();
   }
-  // 26 - 28.
   if (ShowdownOnShow(ctx, t)) return;
-  // 29.
   if (t.Changed && m.DealerSeat > 0)
     FindBlindSeats(m, ctx.Engine.Opt.chkDBB, ctx.Loop.SmallBlindSeat, ctx.Loop.BigBlindSeat);
-  // 30.
   RunAmountsStep(ctx.Engine, ov, ctx.Room.RoomId, ctx.Amounts, t.Changed);
-  // 31, 32.
   ScoreMyHand(ctx);
-  // 33.
   for (size_t c = 1; c <= 52; ++c) m.KnownCards[c] = t.Known[c];
-  // 34.
   if (t.Changed) RequestRefresh(ctx.Engine);
 }
 

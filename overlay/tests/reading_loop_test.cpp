@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "overlay/tests/auto_watcher_fakes.h"
+#include "overlay/tests/reading_loop_fakes.h"
 #include "services/language.h"
 
 namespace ts {
@@ -19,19 +19,19 @@ CardCode C(const char* text) { return ParseCardText(text); }
 TEST(ReadingLoopGate, StatusTexts) {
   struct Case {
     const char* what;
-    uint8_t state;
+    OverlayPhase state;
     int16_t mySeat;
     WindowHandle table;
     int16_t room, seats;
     const char* status;
   } cases[] = {
-      {"waiting for the user", 1, 3, 100, 7, 10, "(Waiting for user to be ready)"},
-      {"seat selection", 5, 3, 100, 7, 10, "(Waiting for user location)"},
-      {"reading without a seat", 6, 0, 100, 7, 10, "(Waiting for user location)"},
-      {"no overlay state, no seat", 0, 0, 100, 7, 10, "(Waiting for user location)"},
-      {"no table window", 6, 3, 0, 7, 10, ""},
-      {"no room", 6, 3, 100, 0, 10, ""},
-      {"no seats", 6, 3, 100, 7, 0, ""},
+      {"waiting for the user", OverlayPhase::WaitingForUser, 3, 100, 7, 10, "(Waiting for user to be ready)"},
+      {"seat selection", OverlayPhase::SeatSelection, 3, 100, 7, 10, "(Waiting for user location)"},
+      {"reading without a seat", OverlayPhase::Reading, 0, 100, 7, 10, "(Waiting for user location)"},
+      {"no overlay state, no seat", OverlayPhase::None, 0, 100, 7, 10, "(Waiting for user location)"},
+      {"no table window", OverlayPhase::Reading, 3, 0, 7, 10, ""},
+      {"no room", OverlayPhase::Reading, 3, 100, 0, 10, ""},
+      {"no seats", OverlayPhase::Reading, 3, 100, 7, 0, ""},
   };
   for (const Case& c : cases) {
     LoopFixture f;
@@ -51,12 +51,13 @@ TEST(ReadingLoopGate, StatusTexts) {
 }
 
 TEST(ReadingLoopGate, QuitFileEndsTheProgramInEveryState) {
-  for (uint8_t state : {0, 1, 5, 6}) {
+  for (OverlayPhase state : {OverlayPhase::None, OverlayPhase::WaitingForUser, OverlayPhase::SeatSelection,
+                             OverlayPhase::Reading}) {
     LoopFixture f;
     f.Overlay.State = state;
     f.Program.Quit = true;
     f.Tick();
-    EXPECT_EQ(f.Program.Ends, 1) << int(state);
+    EXPECT_EQ(f.Program.Ends, 1) << static_cast<int>(state);
     EXPECT_EQ(f.View.Status, "?");
     EXPECT_TRUE(f.Table.CardReads.empty());
   }
@@ -92,26 +93,32 @@ TEST(ReadingLoopPause, FamiliesPauseAndResume) {
     int16_t room;
     std::vector<std::pair<std::pair<int32_t, int32_t>, Colour>> pixels;
     WindowHandle flashPane;
-    int16_t covered;
+    CoverResult covered;
     bool paused;
     const char* status;  // when paused
   } cases[] = {
-      {"casino, group A dark", 57, {{{204, 213}, dark}, {{601, 213}, dark}}, 100, 0, true, "User prompt"},
-      {"casino, group A one bright", 57, {{{204, 213}, dark}}, 100, 0, false, ""},
-      {"casino, group C dark", 57, {{{206, 286}, dark}, {{603, 286}, dark}}, 100, 0, true, "User prompt"},
-      {"casino room 56, extra dark", 56, {{{782, 51}, dark}}, 100, 0, true, "User prompt"},
-      {"casino room 56, extra dim is bright enough", 56, {{{782, 51}, dim}}, 100, 0, false, ""},
-      {"casino room 57, extra point not looked at", 57, {{{782, 51}, dark}}, 100, 0, false, ""},
-      {"main client prompt", 9, {{{523, 180}, 0}, {{285, 180}, 0}, {{285, 185}, dark}}, 100, 0, true,
+      {"casino, group A dark", 57, {{{204, 213}, dark}, {{601, 213}, dark}}, 100, CoverResult::Clear, true,
        "User prompt"},
-      {"main client, third black too", 9, {{{523, 180}, 0}, {{285, 180}, 0}, {{285, 185}, 0}}, 100, 0, false, ""},
-      {"main client, one not black", 9, {{{523, 180}, 0}, {{285, 180}, dark}, {{285, 185}, dark}}, 100, 0, false,
-       ""},
-      {"pacific, board card 3 unreadable, clear", 3, {{{100, 203}, kUnreadable}}, 100, 0, true, "User prompt"},
-      {"pacific, board card 3 unreadable, covered", 3, {{{100, 203}, kUnreadable}}, 100, 1, false, ""},
-      {"pacific, board card 3 read", 3, {}, 100, 0, false, ""},
-      {"carbon, table left the main window", 75, {}, 555, 0, true, "(Pausing until Game returns to main window)"},
-      {"carbon, in the main window", 75, {}, 100, 0, false, ""},
+      {"casino, group A one bright", 57, {{{204, 213}, dark}}, 100, CoverResult::Clear, false, ""},
+      {"casino, group C dark", 57, {{{206, 286}, dark}, {{603, 286}, dark}}, 100, CoverResult::Clear, true,
+       "User prompt"},
+      {"casino room 56, extra dark", 56, {{{782, 51}, dark}}, 100, CoverResult::Clear, true, "User prompt"},
+      {"casino room 56, extra dim is bright enough", 56, {{{782, 51}, dim}}, 100, CoverResult::Clear, false, ""},
+      {"casino room 57, extra point not looked at", 57, {{{782, 51}, dark}}, 100, CoverResult::Clear, false, ""},
+      {"main client prompt", 9, {{{523, 180}, 0}, {{285, 180}, 0}, {{285, 185}, dark}}, 100, CoverResult::Clear, true,
+       "User prompt"},
+      {"main client, third black too", 9, {{{523, 180}, 0}, {{285, 180}, 0}, {{285, 185}, 0}}, 100,
+       CoverResult::Clear, false, ""},
+      {"main client, one not black", 9, {{{523, 180}, 0}, {{285, 180}, dark}, {{285, 185}, dark}}, 100,
+       CoverResult::Clear, false, ""},
+      {"pacific, board card 3 unreadable, clear", 3, {{{100, 203}, kUnreadable}}, 100, CoverResult::Clear, true,
+       "User prompt"},
+      {"pacific, board card 3 unreadable, covered", 3, {{{100, 203}, kUnreadable}}, 100,
+       CoverResult::OtherWindow, false, ""},
+      {"pacific, board card 3 read", 3, {}, 100, CoverResult::Clear, false, ""},
+      {"carbon, table left the main window", 75, {}, 555, CoverResult::Clear, true,
+       "(Pausing until Game returns to main window)"},
+      {"carbon, in the main window", 75, {}, 100, CoverResult::Clear, false, ""},
   };
   for (const Case& c : cases) {
     LoopFixture f;
@@ -131,7 +138,7 @@ TEST(ReadingLoopPause, FamiliesPauseAndResume) {
       EXPECT_TRUE(f.Table.CardReads.empty());
       EXPECT_EQ(f.View.Prompts, 0);  // the data bar keeps what it showed
       EXPECT_FALSE(f.Overlay.ReadingPaused);
-    } else if (c.covered == 0) {
+    } else if (c.covered == CoverResult::Clear) {
       EXPECT_EQ(f.View.Status, "");
       EXPECT_EQ(f.E.Model.HoleCards[1], C("AS"));
     }
@@ -176,27 +183,27 @@ TEST(ReadingLoopVisibility, CoveringResults) {
   struct Case {
     const char* what;
     int16_t room;
-    int16_t covered;
+    CoverResult covered;
     bool showdownShown;
     const char* status;  // "" passes
   } cases[] = {
-      {"clear", 7, 0, false, ""},
-      {"covered", 7, 1, false, "Game window covered"},
-      {"by the overlay", 7, 2, false, "I am covering game window"},
-      {"by the overlay while showdown labels stand", 7, 2, true, ""},
-      {"covered while showdown labels stand", 7, 1, true, "Game window covered"},
-      {"no window at a point", 7, 3, false, "Game window offscreen"},
-      {"unreadable rectangle", 7, 4, false, "Game window covered"},
-      {"sibling pane", 7, 5, false, "Game window covered"},
-      {"69 grid clear", 69, 0, false, ""},
-      {"69 grid covered", 69, 1, false, "Game window covered"},
-      {"69 grid by the overlay", 69, 2, false, "I am covering game window"},
-      {"69 grid by the overlay, showdown labels", 69, 2, true, "I am covering game window"},
-      {"69 grid no window", 69, 3, false, "Game window covered"},
-      {"69 grid unreadable", 69, 4, false, "Game window covered"},
-      {"69 grid sibling pane", 69, 5, false, "User prompt"},
-      {"party gaming: no covering test", 2, 1, false, ""},
-      {"carbon: no covering test", 75, 1, false, ""},
+      {"clear", 7, CoverResult::Clear, false, ""},
+      {"covered", 7, CoverResult::OtherWindow, false, "Game window covered"},
+      {"by the overlay", 7, CoverResult::Overlay, false, "I am covering game window"},
+      {"by the overlay while showdown labels stand", 7, CoverResult::Overlay, true, ""},
+      {"covered while showdown labels stand", 7, CoverResult::OtherWindow, true, "Game window covered"},
+      {"no window at a point", 7, CoverResult::NoWindow, false, "Game window offscreen"},
+      {"unreadable rectangle", 7, CoverResult::Unreadable, false, "Game window covered"},
+      {"sibling pane", 7, CoverResult::SiblingPane, false, "Game window covered"},
+      {"69 grid clear", 69, CoverResult::Clear, false, ""},
+      {"69 grid covered", 69, CoverResult::OtherWindow, false, "Game window covered"},
+      {"69 grid by the overlay", 69, CoverResult::Overlay, false, "I am covering game window"},
+      {"69 grid by the overlay, showdown labels", 69, CoverResult::Overlay, true, "I am covering game window"},
+      {"69 grid no window", 69, CoverResult::NoWindow, false, "Game window covered"},
+      {"69 grid unreadable", 69, CoverResult::Unreadable, false, "Game window covered"},
+      {"69 grid sibling pane", 69, CoverResult::SiblingPane, false, "User prompt"},
+      {"party gaming: no covering test", 2, CoverResult::OtherWindow, false, ""},
+      {"carbon: no covering test", 75, CoverResult::OtherWindow, false, ""},
   };
   for (const Case& c : cases) {
     LoopFixture f;
@@ -277,11 +284,11 @@ TEST(ReadingLoopVisibility, Room4Felt) {
 
 TEST(ReadingLoopVisibility, PauseClearedOnceReadingRuns) {
   LoopFixture f;
-  f.Windows.Covered = 1;
+  f.Windows.Covered = CoverResult::OtherWindow;
   f.Tick();
   f.Tick();
   EXPECT_EQ(f.View.Prompts, 2);
-  f.Windows.Covered = 0;
+  f.Windows.Covered = CoverResult::Clear;
   f.Tick();
   EXPECT_FALSE(f.Overlay.ReadingPaused);
   EXPECT_EQ(f.View.Prompts, 3);  // the prompt is repainted without the error page

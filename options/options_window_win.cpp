@@ -1,4 +1,4 @@
-#include "options/form1_win.h"
+#include "options/options_window_win.h"
 
 #include <windows.h>
 
@@ -28,7 +28,7 @@ constexpr int kClientHeight = kExitTop + kExitHeight + 180;
 
 }  // namespace
 
-void Form1::Create() {
+void OptionsWindow::Create() {
   if (form.Created()) return;
   form.onLoad = [this] { Form_Load(); };
   form.onUnload = [this] { Form_Unload(); };
@@ -62,12 +62,12 @@ void Form1::Create() {
   exit.caption = "Exit";
   cmdExit.Create(form, exit);
 
-  Timer1.onTimer = [this] { Timer1_Timer(); };
-  Timer1.SetInterval(1000);
-  Timer1.SetEnabled(true);
+  QuitTimer.onTimer = [this] { QuitTimer_Timer(); };
+  QuitTimer.SetInterval(1000);
+  QuitTimer.SetEnabled(true);
 }
 
-void Form1::CreateBox(CheckBox& box, const std::string& caption, int top, int width) {
+void OptionsWindow::CreateBox(CheckBox& box, const std::string& caption, int top, int width) {
   CheckBoxArgs a;
   a.left = 180;
   a.top = top;
@@ -78,16 +78,16 @@ void Form1::CreateBox(CheckBox& box, const std::string& caption, int top, int wi
   box.Create(form, a);
 }
 
-void Form1::Show() {
+void OptionsWindow::Show() {
   Create();
   form.Show();
 }
 
-bool Form1::ShortcutExists() const {
+bool OptionsWindow::ShortcutExists() const {
   return FileExists(state_.StartupFolder + state_.LinkFileName);
 }
 
-void Form1::Form_Load() {
+void OptionsWindow::Form_Load() {
   if (state_.StartupFolder.empty()) {
     // Where the Startup folder is unknown nothing can be shown or switched.
     chkWinStart.SetEnabled(false);
@@ -99,18 +99,18 @@ void Form1::Form_Load() {
   if (GetSetting(state_.SettingsApp, kSection, kCheckVer) != "N") chkCheckVer.SetValue(1);
 }
 
-void Form1::Form_Unload() { Timer1.SetEnabled(false); }
+void OptionsWindow::Form_Unload() { QuitTimer.SetEnabled(false); }
 
-void Form1::chkCheckVer_Click() {
+void OptionsWindow::chkCheckVer_Click() {
   SaveSetting(state_.SettingsApp, kSection, kCheckVer, chkCheckVer.Value() == 1 ? "Y" : "N");
 }
 
-void Form1::chkWatcherSplash_Click() {
+void OptionsWindow::chkWatcherSplash_Click() {
   SaveSetting(state_.SettingsApp, kSection, kNoShowStartInfo,
               chkWatcherSplash.Value() == 1 ? "0" : "1");
 }
 
-void Form1::chkWinStart_Click() {
+void OptionsWindow::chkWinStart_Click() {
   if (state_.StartupFolder.empty()) return;
   const bool exists = ShortcutExists();
   const bool ticked = chkWinStart.Value() == 1;
@@ -129,12 +129,12 @@ void Form1::chkWinStart_Click() {
   if (chkWinStart.Value() != really) chkWinStart.SetValue(really);
 }
 
-void Form1::cmdExit_Click() {
+void OptionsWindow::cmdExit_Click() {
   form.Unload();
   EndProgram(0);
 }
 
-void Form1::Timer1_Timer() {
+void OptionsWindow::QuitTimer_Timer() {
   if (!FileExists(state_.ProgramFolder + kQuitFile)) return;
   form.Unload();
   EndProgram(0);
