@@ -1,5 +1,7 @@
 // The attach window: dragged over a table, it offers the table
 // found under its corners to the overlay.
+#include "overlay/attach_window_win.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -7,7 +9,7 @@
 #include "features/formhelpers_win.h"
 #include "features/offer_win.h"
 #include "features/update_win.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/resources.h"
 #include "platform/app_win.h"
 #include "reading/identify/identify.h"

@@ -5,7 +5,7 @@
 
 #include "features/formhelpers_win.h"
 #include "features/update_win.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/scheme_art_res.h"
 #include "overlay/scheme_art_win.h"
 #include "platform/app_win.h"

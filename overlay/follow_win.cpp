@@ -6,7 +6,7 @@
 
 #include "features/formhelpers_win.h"
 #include "overlay/follow.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "platform/app_win.h"
 #include "reading/core/rooms.h"
 #include "reading/windows/window_helpers_win.h"

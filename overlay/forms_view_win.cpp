@@ -1,7 +1,7 @@
 // The engine's writes into the satellites and the data bar.
 #include "overlay/forms_view_win.h"
 
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/top_hands.h"
 
 namespace ts {

@@ -7,7 +7,7 @@
 #include "engine/outs.h"
 #include "engine/refresh.h"
 #include "features/formhelpers_win.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "platform/dialogs.h"
 
 namespace ts {

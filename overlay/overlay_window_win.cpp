@@ -1,4 +1,6 @@
 // The overlay window: attaching, refusing, detaching and closing.
+#include "overlay/overlay_window_win.h"
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -6,7 +8,7 @@
 
 #include "features/formhelpers_win.h"
 #include "overlay/follow.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
 #include "overlay/placement.h"
 #include "platform/app_win.h"
@@ -45,8 +47,6 @@ std::string DpiMessage(const std::string& roomName, const std::string& appTitle)
 }
 
 }  // namespace
-
-SeatDetection KeepIdentifiedSeats(WindowInfo&, const std::string&) { return {}; }
 
 void OverlayWindow::Load() {
   if (form_.Created()) return;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"

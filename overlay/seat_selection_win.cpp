@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/outs.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
 #include "overlay/seat_selection.h"
 #include "platform/dialogs.h"

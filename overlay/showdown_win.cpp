@@ -2,7 +2,7 @@
 // display, moved and coloured here.
 #include <windows.h>
 
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
 #include "overlay/showdown.h"
 

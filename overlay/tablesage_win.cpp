@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/test_hook_win.h"
 #include "platform/app_win.h"
 #include "platform/text1252_win.h"

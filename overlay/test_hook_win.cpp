@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
 #include "platform/window_handle_win.h"
 

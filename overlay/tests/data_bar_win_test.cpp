@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/engine_view.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "tools/tablesim/driver_win.h"

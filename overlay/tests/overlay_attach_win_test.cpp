@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/seat_selection.h"
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"

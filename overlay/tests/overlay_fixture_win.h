@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/startup.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"

@@ -13,7 +13,7 @@
 #include "engine/analysis.h"
 #include "engine/refresh.h"
 #include "engine/score_hand.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "overlay/seat_selection.h"
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"

@@ -1,5 +1,5 @@
-// Main: the start-up of the main program in its three modes, and the small
-// services of the start-up module.
+// The program object and the start-up of the main program in its three
+// modes, with the small services of the start-up.
 #include <bit>
 
 #include "engine/analysis.h"
@@ -7,7 +7,7 @@
 #include "features/update_win.h"
 #include "features/url_fetch.h"
 #include "features/web_addresses.h"
-#include "overlay/overlay_win.h"
+#include "overlay/overlay_program_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/like.h"
@@ -53,39 +53,6 @@ void OpenUserManual(OverlayProgram& app) {
 
 std::string ReadDebugSetting(const OverlayProgram& app, const std::string& key) {
   return ReadIniString("Debug", key, app.AppFolderWide + L"TS.ini");
-}
-
-void CallUrlForm::Load() {
-  if (form_.Created()) return;
-  FormArgs a;
-  a.title = "frmCallURL";
-  form_.Create(a);
-  CommandButtonArgs b;
-  b.width = 1215;
-  b.height = 495;
-  b.caption = "Close";
-  closeButton_.Create(form_, b);
-  closeButton_.onClick = [this] { CloseButton_Click(); };
-  fetchTimer_.SetInterval(1);
-  fetchTimer_.onTimer = [this] { FetchTimer_Timer(); };
-  fetchTimer_.SetEnabled(true);
-  form_.Load();
-}
-
-void CallUrlForm::FetchTimer_Timer() {
-  if (ticked_) {
-    fetchTimer_.SetEnabled(false);
-    return;
-  }
-  ticked_ = true;
-  const std::string& word = app_.Startup.CommandArg;
-  if (Like(UCase(word), "HTTP://*")) GetUrlText(word);
-  EndProgram(0);
-}
-
-void CallUrlForm::CloseButton_Click() {
-  form_.Unload();
-  EndProgram(0);
 }
 
 namespace {
