@@ -139,14 +139,14 @@ void OverlayWindow::DrawHandText(const std::string& text) {
 
 void OverlayWindow::PlaceDataBar(const TablePoint& firstBoardCard) {
   BarPlacementFacts f;
-  f.HasTable = table_.TableWindow != nullptr;
+  f.HasTable = table_.Window() != nullptr;
   f.RoomId = app_.Reading.Room.RoomId;
   if (!f.HasTable || f.RoomId != 69) return;
   f.FirstBoardCardX = firstBoardCard.X;
   f.FirstBoardCardY = firstBoardCard.Y;
-  f.FullSizeTable = IsFullSizeBodogTable(ToWindowHandle(table_.TableWindow));
+  f.FullSizeTable = IsFullSizeBodogTable(table_.Handle());
   POINT table{0, 0}, overlay{0, 0};
-  ClientToScreen(table_.TableWindow, &table);
+  ClientToScreen(table_.Window(), &table);
   ClientToScreen(form_.Hwnd(), &overlay);
   f.TableClientX = table.x;
   f.TableClientY = table.y;

@@ -23,7 +23,7 @@ void OverlayWindow::SyncWithWindow() {
   HWND followed = FollowedWindow();
   if (!followed) return;
   const int16_t room = app_.Reading.Room.RoomId;
-  ResizeTableWindow(room, ToWindowHandle(table_.TableWindow));
+  ResizeTableWindow(room, table_.Handle());
   if (st_.RegionDirty) {
     st_.RegionDirty = false;
     ApplyFormTransparency(form_);
@@ -72,14 +72,14 @@ void OverlayWindow::SyncWithWindow() {
 void OverlayWindow::WatchActiveWindow() {
   // Nothing acts on a table that is not attached yet: from the start of an
   // attach until it follows the table, and after a refusal.
-  if (!table_.TableWindow || !tmrSyncWithWindow_.Enabled()) return;
+  if (!table_.Window() || !tmrSyncWithWindow_.Enabled()) return;
   const int16_t room = app_.Reading.Room.RoomId;
   HWND fg = GetForegroundWindow();
-  ResizeTableWindow(room, ToWindowHandle(table_.TableWindow));
-  HWND tableWin = table_.TableWindow;
+  ResizeTableWindow(room, table_.Handle());
+  HWND tableWin = table_.Window();
   if (FollowsTopLevelWindow(room)) {
     fg = ToHwnd(GetTopLevelWindow(ToWindowHandle(fg)));
-    tableWin = ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)));
+    tableWin = ToHwnd(GetTopLevelWindow(table_.Handle()));
   }
   if (fg != tableWin) {
     // Covered only by the overlay (the user clicked it)?
@@ -128,7 +128,7 @@ void OverlayWindow::WatchActiveWindow() {
 }
 
 void OverlayWindow::BringPokerWindowToFront() {
-  if (table_.TableWindow) SetForegroundWindow(table_.TableWindow);
+  if (table_.Window()) SetForegroundWindow(table_.Window());
 }
 
 HWND OverlayWindow::WindowAtPoint(int32_t x, int32_t y) {
@@ -145,9 +145,9 @@ bool OverlayWindow::IsFormCovered(Form& f) {
 }
 
 void OverlayWindow::MoveFormOffTable(Form& f) {
-  if (!table_.TableWindow) return;
-  HWND table = app_.Reading.Room.RoomId == 69 ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
-                                               : table_.TableWindow;
+  if (!table_.Window()) return;
+  HWND table = app_.Reading.Room.RoomId == 69 ? ToHwnd(GetTopLevelWindow(table_.Handle()))
+                                               : table_.Window();
   const WindowInfo info = GetWindowPlace(ToWindowHandle(table));
   const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};
   const auto moved =

@@ -14,6 +14,7 @@
 #include "overlay/attach_window_win.h"
 #include "overlay/call_url_window_win.h"
 #include "overlay/forms_view_win.h"
+#include "overlay/held_table_win.h"
 #include "overlay/menus_win.h"
 #include "overlay/option_settings.h"
 #include "overlay/overlay_window_win.h"
@@ -56,6 +57,9 @@ struct OverlayProgram {
   // The reading state of the table held, and room identification's
   // environment over its window state.
   ReadingContext Reading;
+  // The table held, which links Reading's pixel reader to its device context
+  // while attached.
+  HeldTable Table{Reading.Reader};
   Win32IdentifyEnv IdentifyEnv{Reading.Windows};
   // The real-money test's environment (it holds the probe device context).
   Win32RealMoneyEnv RealMoney;

@@ -48,6 +48,8 @@ std::string DpiMessage(const std::string& roomName, const std::string& appTitle)
 
 }  // namespace
 
+OverlayWindow::OverlayWindow(OverlayProgram& app) : app_(app), table_(app.Table) {}
+
 void OverlayWindow::Load() {
   if (form_.Created()) return;
   picTopBarHeight_ = static_cast<int32_t>(std::nearbyint(360.0 / TwipsPerPixelY()));
@@ -166,14 +168,14 @@ void OverlayWindow::FormActivate() {
 }
 
 HWND OverlayWindow::FollowedWindow() const {
-  if (!table_.TableWindow) return nullptr;
+  if (!table_.Window()) return nullptr;
   if (FollowsTopLevelWindow(app_.Reading.Room.RoomId))
-    return ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)));
-  return table_.TableWindow;
+    return ToHwnd(GetTopLevelWindow(table_.Handle()));
+  return table_.Window();
 }
 
 std::string OverlayWindow::TitleHandleText() const {
-  WindowHandle h = ToWindowHandle(table_.TableWindow);
+  WindowHandle h = table_.Handle();
   const int16_t room = app_.Reading.Room.RoomId;
   if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
   else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
@@ -183,11 +185,7 @@ std::string OverlayWindow::TitleHandleText() const {
 void OverlayWindow::ReleaseTable() {
   // The engine stops writing before the surface it may still read goes.
   app_.Refresh.ShuttingDown = true;
-  app_.Reading.Reader.TableDC = nullptr;
-  app_.Reading.Reader.TableWindow = 0;
-  table_.Surface.SetDC(nullptr);
-  table_.TableDC.Reset();
-  table_.TableWindow = nullptr;
+  table_.Release();
 }
 
 void OverlayWindow::AttachToTable() {
@@ -234,24 +232,20 @@ void OverlayWindow::ClearForAttach() {
 void OverlayWindow::TakePendingTable() {
   // The table comes from the command line or the Attach button.
   if (!app_.PendingTable) return;
-  if (table_.TableWindow != app_.PendingTable) ReleaseTable();
+  if (table_.Window() != app_.PendingTable) ReleaseTable();
   app_.Refresh.ShuttingDown = false;
-  table_.TableWindow = app_.PendingTable;
+  table_.Hold(app_.PendingTable);
   app_.PendingTable = nullptr;
 }
 
 WindowInfo OverlayWindow::IdentifyTable() {
-  WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
+  WindowInfo info = GetWindowInfo(table_.Handle(), table_.Process());
   st_.AttachWidth = info.Width;
   app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
   app_.Reading.Room.TableTitle = info.Title;
   // A Carbon client's table adopted by identification becomes the table,
   // with the device context identification took of it.
-  if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) {
-    table_.TableWindow = adopted.Window();
-    table_.Surface.SetDC(nullptr);
-    table_.TableDC = std::move(adopted);
-  }
+  if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) table_.Adopt(std::move(adopted));
   return info;
 }
 
@@ -259,26 +253,26 @@ std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) 
   const int16_t room = app_.Reading.Room.RoomId;
   if (IsPartyGamingRoom(room)) {
     if (app_.Startup.ScreenDpi != 96) return TableRefusal::WrongDpi;
-    if (IsChatPaneSmall(ToWindowHandle(table_.TableWindow))) return TableRefusal::NotFullSize;
+    if (IsChatPaneSmall(table_.Handle())) return TableRefusal::NotFullSize;
   }
   if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
     ResizeDialog ui;
     ui.askResize = [this] { return MsgBox(LangText(app_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
     ui.tellFailed = [] { MsgBox("Unable to resize the window."); };
-    if (EnsureDefaultTableSize(ToWindowHandle(table_.TableWindow), ui)) return TableRefusal::NotDefaultSize;
+    if (EnsureDefaultTableSize(table_.Handle(), ui)) return TableRefusal::NotDefaultSize;
     info = IdentifyTable();
   }
   // A Carbon table is measured from its client's top-level window.
   if (IsCarbonPokerRoom(app_.Reading.Room.RoomId)) {
     RECT r{};
-    if (GetWindowRect(ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow))), &r)) {
+    if (GetWindowRect(ToHwnd(GetTopLevelWindow(table_.Handle())), &r)) {
       info.Left = r.left;
       info.Top = r.top;
     }
   }
   if (app_.Reading.Room.RoomId == 0 ||
-      IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
+      IsOverlayAttached(app_.IdentifyEnv, table_.Window(), app_.Reading.Room.RoomId))
     return TableRefusal::NotIdentified;
   if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId))
     return TableRefusal::TableAndLobbyCombined;
@@ -287,19 +281,14 @@ std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) 
 
 void OverlayWindow::MeasureTableOrigin(const WindowInfo& info) {
   POINT origin{0, 0};
-  ClientToScreen(table_.TableWindow, &origin);
+  ClientToScreen(table_.Window(), &origin);
   st_.TableOriginY = (origin.y - info.Top) + picTopBarHeight_;
   st_.TableOriginX = origin.x - info.Left;
 }
 
 void OverlayWindow::TakeTableDC() {
-  // The one device context of the table.
-  const WindowHandle readWindow =
-      TableReadWindow(ToWindowHandle(table_.TableWindow), app_.Reading.Room.RoomId);
-  if (!table_.TableDC) table_.TableDC = WindowDC(ToHwnd(readWindow));
-  table_.Surface.SetDC(table_.TableDC.Get());
-  app_.Reading.Reader.TableDC = &table_.Surface;
-  app_.Reading.Reader.TableWindow = readWindow;
+  // The one device context of the table, which the readers read.
+  table_.Attach(TableReadWindow(table_.Handle(), app_.Reading.Room.RoomId));
 }
 
 bool OverlayWindow::DetectSeatsAtAttach(WindowInfo& info) {
@@ -308,7 +297,7 @@ bool OverlayWindow::DetectSeatsAtAttach(WindowInfo& info) {
     seats = app_.DetectSeats(info, "");
   } else {
     const TableSeatsResult r =
-        DetectAttachedTableSeats(app_.Reading, info, ToWindowHandle(table_.TableWindow), app_.Tooltips,
+        DetectAttachedTableSeats(app_.Reading, info, table_.Handle(), app_.Tooltips,
                                  app_.TooltipReader, app_.SeatsState, app_.Texts);
     if (r.Ended) return false;
     // The seat rooms 8 and 69 report waits for the seat selection
@@ -323,7 +312,7 @@ bool OverlayWindow::DetectSeatsAtAttach(WindowInfo& info) {
 
 void OverlayWindow::TakeRealMoneyFlag(const WindowInfo& info) {
   const int16_t money =
-      IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, ToWindowHandle(table_.TableWindow),
+      IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, table_.Handle(),
                        app_.RealMoney, app_.Reading.Glyphs, &app_.Reading.Reader);
   app_.Reading.Room.RealMoneyFlag = RealMoneyFlagFor(money);
 }
@@ -338,13 +327,13 @@ void OverlayWindow::PlaceDataBarAtRoomOffset(const WindowInfo& info) {
 
 void OverlayWindow::MoveTableBelowTopBar(WindowInfo& info) {
   // A table too high for the top bar goes down; its size stays.
-  if (!table_.TableWindow || 0.75 * picTopBarHeight_ <= info.Top) return;
+  if (!table_.Window() || 0.75 * picTopBarHeight_ <= info.Top) return;
   HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId)
-                   ? ToHwnd(GetTopLevelWindow(ToWindowHandle(table_.TableWindow)))
-                   : table_.TableWindow;
+                   ? ToHwnd(GetTopLevelWindow(table_.Handle()))
+                   : table_.Window();
   SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RedrawWindow(moved, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-  info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
+  info = GetWindowInfo(table_.Handle(), table_.Process());
   st_.AttachWidth = info.Width;
 }
 

@@ -27,7 +27,7 @@ struct OverlayProgram;
 // The overlay window: the top bar and the data bar over the attached table.
 class OverlayWindow {
  public:
-  explicit OverlayWindow(OverlayProgram& app) : app_(app) {}
+  explicit OverlayWindow(OverlayProgram& app);
   void Load();  // creates the hidden form (once)
   Form& Window() { return form_; }
   OverlayState& State() { return st_; }
@@ -133,7 +133,7 @@ class OverlayWindow {
   OverlayProgram& app_;
   Form form_;
   OverlayState st_;
-  HeldTable table_;
+  HeldTable& table_;
   PictureBox picTopBar_, picDataBar_;
   Label lblExit_, lblHelp_, lblOptions_, lblAdviceLevels_, lblDetach_, lblChangeSeat_, statusLabel_;
   std::array<Image, 10> imgHere_;

@@ -77,7 +77,7 @@ struct ReadingLoop::Ports : TableReadPort,
   }
 
   ReadingContext& R() { return app.Reading; }
-  WindowHandle Table() const { return ToWindowHandle(app.OverlayWin.Table().TableWindow); }
+  WindowHandle Table() const { return app.Table.Handle(); }
 
   SeatReadInputs SeatInputs() {
     SeatReadInputs in{R().Reader, R().Room, app.Cards.Layout, cardEnv};

@@ -86,7 +86,7 @@ bool OverlayWindow::BeginSeatSelection() {
     app_.LayoutsLoaded = true;
   }
   const RoomRecord& room = app_.Reading.Room;
-  const WindowInfo info = GetWindowInfo(ToWindowHandle(table_.TableWindow), table_.Process);
+  const WindowInfo info = GetWindowInfo(table_.Handle(), table_.Process());
   if (!InstallTableLayout(app_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
                           app_.Reading.Identify.SimulatorMode, app_.Cards, app_.Reading.Windows.SkinYOffset))
     return false;

@@ -19,18 +19,18 @@ std::optional<std::string> OverlayWindow::ShowShowdown(const ShowdownHands& hand
   place.TableOriginY = st_.TableOriginY;
   place.DataBarTop = static_cast<int32_t>(picDataBar_.Top());
   place.SeatButtons = &seatButtons;
-  if (place.RoomId == 69 && table_.TableWindow) {
+  if (place.RoomId == 69 && table_.Window()) {
     POINT table{0, 0}, overlay{0, 0};
-    ClientToScreen(table_.TableWindow, &table);
+    ClientToScreen(table_.Window(), &table);
     ClientToScreen(form_.Hwnd(), &overlay);
     place.ClientDx = table.x - overlay.x;
     place.ClientDy = table.y - overlay.y;
   }
   // The pre-flop estimate yields; the labels belong to the table held when
   // it began, and to none if the overlay let go of it meanwhile.
-  const HWND held = table_.TableWindow;
+  const HWND held = table_.Window();
   ShowdownRun run{app_.Model, app_.RandomDraws, app_.Pump, app_.Time, app_.Opt.SimIterations, simDone,
-                  [this, held] { return !app_.Refresh.ShuttingDown && table_.TableWindow == held; }};
+                  [this, held] { return !app_.Refresh.ShuttingDown && table_.Window() == held; }};
   const std::optional<ShowdownDisplay> shown = ts::ShowShowdown(hands, place, run);
   if (!shown) return std::nullopt;
   for (int seat = 1; seat <= 10; ++seat) {

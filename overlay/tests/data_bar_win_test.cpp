@@ -195,7 +195,7 @@ TEST_F(DataBarWin, AttachingShowsTheStartPage) {
   app_->PendingTable = sim->Window("table");
   Skin().State().OverlayReady = 0;
   Skin().Window().Show();
-  ASSERT_EQ(Skin().Table().TableWindow, sim->Window("table"))
+  ASSERT_EQ(Skin().Table().Window(), sim->Window("table"))
       << "refusal " << static_cast<int>(Skin().LastRefusal());
   EXPECT_EQ(Skin().State().State, OverlayPhase::WaitingForUser);
   ExpectBackground(SchemePicture::kSplash, 2);

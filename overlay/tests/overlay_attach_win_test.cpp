@@ -34,7 +34,7 @@ RECT RectOf(HWND w) {
 
 class OverlayAttach : public OverlayFixture {
  protected:
-  HWND Held() { return app_->OverlayWin.Table().TableWindow; }
+  HWND Held() { return app_->OverlayWin.Table().Window(); }
   Form& Overlay() { return app_->OverlayWin.Window(); }
 };
 
@@ -52,8 +52,8 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(app_->Reading.Room.RoomId, 8);
   EXPECT_EQ(Overlay().Title(), OverlayTitleFor(ToWindowHandle(table)));
-  EXPECT_NE(app_->OverlayWin.Table().TableDC.Get(), nullptr);
-  EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->OverlayWin.Table().Surface);
+  EXPECT_NE(app_->OverlayWin.Table().DC(), nullptr);
+  EXPECT_EQ(app_->Reading.Reader.TableDC, &app_->OverlayWin.Table().Surface());
   // Room 8 chooses the seat itself as soon as it is attached.
   EXPECT_EQ(app_->OverlayWin.State().State, OverlayPhase::Reading);
   EXPECT_EQ(app_->Model.MySeat,
@@ -79,7 +79,7 @@ TEST_F(OverlayAttach, AttachTitlesPlacesAndHoldsOneDeviceContext) {
   // Detach: the table and its context are let go, the attach window comes back.
   app_->OverlayWin.lblDetach_Click();
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->OverlayWin.Table().DC(), nullptr);
   EXPECT_EQ(app_->Reading.Reader.TableDC, nullptr);
   EXPECT_TRUE(app_->Refresh.ShuttingDown);
   EXPECT_EQ(Overlay().Title(), "Tablesage []");
@@ -116,7 +116,7 @@ TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
   EXPECT_EQ(boxes[0].prompt, "Unable to Identify Table");
   EXPECT_EQ(boxes[0].title, "Error");
   EXPECT_FALSE(app_->OverlayWin.SyncTimer().Enabled());
-  EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->OverlayWin.Table().DC(), nullptr);
   EXPECT_TRUE(app_->AttachWin.Window().Visible());
 }
 
@@ -233,7 +233,7 @@ TEST_F(AttachWindow, InsideATableTheFirstProbeFindsIt) {
   EXPECT_NE(AttachWin().Prompt().Caption().find("\"R&&D\"\r\nCarrier: "), std::string::npos);
   // The probe only looked: nothing is held.
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->OverlayWin.Table().DC(), nullptr);
   // Off the table the prompt comes back and the button hides.
   ProbeAt(t.right + 300, t.bottom + 100);
   EXPECT_FALSE(AttachWin().AttachButton().Visible());
@@ -310,7 +310,7 @@ TEST_F(OverlayAttach, TheActiveWindowStepWaitsForTheAttachToFinish) {
   // As inside an attach after a room-70 table: the new table is set, the
   // room is still the old one's, and following has not started.
   app_->Reading.Room.RoomId = 70;
-  app_->OverlayWin.Table().TableWindow = table;
+  app_->OverlayWin.Table().Hold(table);
   ASSERT_FALSE(app_->OverlayWin.SyncTimer().Enabled());
   app_->OverlayWin.WatchActiveWindow();
   sim::WaitFor([] { return false; }, 300);
@@ -319,7 +319,7 @@ TEST_F(OverlayAttach, TheActiveWindowStepWaitsForTheAttachToFinish) {
   EXPECT_EQ(after.top, before.top);
   EXPECT_EQ(after.right, before.right);
   EXPECT_EQ(after.bottom, before.bottom);
-  app_->OverlayWin.Table().TableWindow = nullptr;
+  app_->OverlayWin.Table().Release();
 }
 
 TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
@@ -381,7 +381,7 @@ TEST_F(AttachWindow, ACarbonClientUnderACornerAfterADetachIsNotTaken) {
   ProbeAt(t.left + 200, t.top + 150);
   ProbeAt(t.left + 220, t.top + 150);
   EXPECT_EQ(Held(), nullptr);
-  EXPECT_EQ(app_->OverlayWin.Table().TableDC.Get(), nullptr);
+  EXPECT_EQ(app_->OverlayWin.Table().DC(), nullptr);
   EXPECT_EQ(app_->Reading.Reader.TableDC, nullptr);
   sim::WaitFor([] { return false; }, 300);
   EXPECT_FALSE(Overlay().Visible());

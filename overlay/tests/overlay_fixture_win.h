@@ -57,7 +57,7 @@ class OverlayFixture : public ::testing::Test {
     app_->OverlayWin.SyncTimer().SetEnabled(false);
     app_->OverlayWin.WatchTimer().SetEnabled(false);
     try {
-      if (app_->OverlayWin.Table().TableWindow) app_->OverlayWin.lblDetach_Click();
+      if (app_->OverlayWin.Table().Window()) app_->OverlayWin.lblDetach_Click();
     } catch (const ProgramEnded&) {
     }
     for (Form* f : app_->Sats.All()) f->Hide();

@@ -56,7 +56,7 @@ class ReadingLoopWin : public OverlayFixture {
     HWND table = sim.Window("table");
     ASSERT_NE(table, nullptr) << sim.Log();
     Attach(table);
-    ASSERT_EQ(app_->OverlayWin.Table().TableWindow, table)
+    ASSERT_EQ(app_->OverlayWin.Table().Window(), table)
         << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
     app_->OverlayWin.SyncTimer().SetEnabled(false);
     ASSERT_EQ(app_->Reading.Room.RoomId, 7);

@@ -70,7 +70,7 @@ class SeatSelection : public OverlayFixture {
     };
     table_ = sim.Window("table");
     OverlayFixture::Attach(table_);
-    ASSERT_EQ(app_->OverlayWin.Table().TableWindow, table_)
+    ASSERT_EQ(app_->OverlayWin.Table().Window(), table_)
         << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
   }
   void ClickDataBar() { ClickAt(app_->OverlayWin.DataBar().Hwnd(), 5, 5); }
@@ -204,7 +204,7 @@ TEST_F(SeatSelection, ThePausedLoopsChangeSeatDetaches) {
   ASSERT_EQ(State(), OverlayPhase::Reading);
   app_->OverlayWin.StatusLabel().SetCaption("(Pausing until Game returns to main window)");
   app_->OverlayWin.lblChangeSeat_Click();
-  EXPECT_EQ(app_->OverlayWin.Table().TableWindow, nullptr);
+  EXPECT_EQ(app_->OverlayWin.Table().Window(), nullptr);
   EXPECT_TRUE(app_->AttachWin.Window().Visible());
 }
 

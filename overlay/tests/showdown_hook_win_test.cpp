@@ -35,7 +35,7 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   ASSERT_TRUE(sim) << SimClient::LastError();
   HWND table = sim->Window("table");
   Attach(table);
-  ASSERT_EQ(app_->OverlayWin.Table().TableWindow, table)
+  ASSERT_EQ(app_->OverlayWin.Table().Window(), table)
       << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
   ASSERT_EQ(app_->Reading.Room.RoomId, 7);
   ASSERT_EQ(app_->Reading.Room.SeatCount, 10);
