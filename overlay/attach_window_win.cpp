@@ -9,7 +9,6 @@
 #include "features/formhelpers_win.h"
 #include "features/offer_win.h"
 #include "features/update_win.h"
-#include "overlay/overlay_program_win.h"
 #include "overlay/resources.h"
 #include "platform/app_win.h"
 #include "reading/identify/identify.h"
@@ -55,8 +54,7 @@ std::string TableDescription(const std::string& tableName, const std::string& ro
 
 void AttachWindow::Load() {
   if (form_.Created()) return;
-  app_.OverlayWin.Load();  // its close glyph's pointer is the one shown here
-  const StartupValues& sv = app_.Startup;
+  const StartupValues& sv = startup_;
   FormArgs a;
   a.title = "Tablesage";
   a.border = BorderStyle::kNone;
@@ -121,11 +119,15 @@ void AttachWindow::Load() {
   lblVer_.onMouseDown = drag;
   imgAttach_.onMouseMove = [this](const MouseEvent&) { imgAttach_.SetPicture(attachSrc_[1]); };
   imgBakPic_.onMouseMove = [this](const MouseEvent&) { imgAttach_.SetPicture(attachSrc_[0]); };
-  lblHelp_.onClick = [this] { OpenUserManual(app_); };
+  lblHelp_.onClick = [this] {
+    if (onHelp) onHelp();
+  };
   imgAttach_.onClick = [this] { imgAttach_Click(); };
   lblExit_.onClick = [this] { lblExit_Click(); };
   form_.onActivate = [this] { FormActivate(); };
-  form_.onUnload = [this] { app_.OverlayWin.Window().Unload(); };
+  form_.onUnload = [this] {
+    if (onUnload) onUnload();
+  };
 
   tmrCheckUnder_.SetInterval(700);
   tmrCheckUnder_.onTimer = [this] { CheckUnder(); };
@@ -154,22 +156,22 @@ void AttachWindow::CheckUnder() {
   }};
   std::array<WindowHandle, 4> seen{};
   for (size_t i = 0; i < probes.size(); ++i) {
-    const WindowHandle w = WindowOrParentFromPoint(app_.Reading.Windows, probes[i].x, probes[i].y);
+    const WindowHandle w = WindowOrParentFromPoint(reading_.Windows, probes[i].x, probes[i].y);
     seen[i] = w;
     bool repeat = false;
     for (size_t j = 0; j < i; ++j) repeat = repeat || seen[j] == w;
     if (repeat) continue;
     WindowInfo info = GetWindowInfo(w);
-    const RoomRecord room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
+    const RoomRecord room = IdentifyPokerRoom(reading_, identify_, info);
     // A probe only looks: a Carbon table that identification adopted is let
     // go at once (only the overlay's attach takes a table and its context).
-    app_.IdentifyEnv.TakeAdoptedTable();
+    identify_.TakeAdoptedTable();
     if (IsUltimateBetRoom(room.RoomId) && info.Height <= 500) continue;
     if (room.RoomId <= 0) continue;
-    if (IsOverlayAttached(app_.IdentifyEnv, ToHwnd(info.hWnd), room.RoomId)) continue;
+    if (IsOverlayAttached(identify_, ToHwnd(info.hWnd), room.RoomId)) continue;
     foundWindow_ = ToHwnd(info.hWnd);
     ShowAttachButton();
-    lblDropForm_.SetCaption(TableDescription(ExtractTableName(info.Title, room.RoomId, false, app_.Reading.Windows.CarbonTableName), RoomName(room.RoomId)));
+    lblDropForm_.SetCaption(TableDescription(ExtractTableName(info.Title, room.RoomId, false, reading_.Windows.CarbonTableName), RoomName(room.RoomId)));
     return;
   }
   imgAttach_.SetVisible(false);
@@ -188,26 +190,11 @@ void AttachWindow::ShowAttachButton() {
 }
 
 void AttachWindow::imgAttach_Click() {
-  if (!foundWindow_) {
-    app_.PendingTable = nullptr;
-    return;
+  if (foundWindow_) {
+    imgAttach_.SetVisible(false);
+    form_.Hide();
   }
-  TableModel& m = app_.Model;
-  m.SeatState.fill(0);
-  m.KnownCards.fill(false);
-  m.HoleCards.fill(0);
-  m.RememberedHoleCards.fill(0);
-  m.BoardCards.fill(0);
-  m.FoldedByStage.fill(0);
-  m.MySeat = 0;
-  // A table taken from here has its amounts recognised afresh.
-  app_.Reading.Amounts.Flags.PotReadEnabled = false;
-  app_.Reading.Amounts.Flags.DollarAmounts = false;
-  app_.PendingTable = foundWindow_;
-  imgAttach_.SetVisible(false);
-  form_.Hide();
-  app_.OverlayWin.State().OverlayReady = 0;
-  app_.OverlayWin.Window().Show();
+  if (onAttach) onAttach(foundWindow_);
 }
 
 void AttachWindow::lblExit_Click() {

@@ -4,18 +4,31 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "overlay/startup.h"
 #include "platform/forms_win.h"
+#include "reading/identify/identify_win.h"
+#include "reading/reading_context.h"
 
 namespace ts {
 
-struct OverlayProgram;
-
-// The attach window.
+// It reads the start-up values' close glyph, and identifies what lies under
+// its corners with the program's reading context and identification
+// environment; what the user does it tells through its events.
 class AttachWindow {
  public:
-  explicit AttachWindow(OverlayProgram& app) : app_(app) {}
+  AttachWindow(const StartupValues& startup, ReadingContext& reading, Win32IdentifyEnv& identify)
+      : startup_(startup), reading_(reading), identify_(identify) {}
+  // The Attach button, after the window hid: the table found under the
+  // window (null when none was).
+  std::function<void(HWND table)> onAttach;
+  // The help link.
+  std::function<void()> onHelp;
+  // The window unloaded (its exit link).
+  std::function<void()> onUnload;
+
   void Load();
   Form& Window() { return form_; }
   void FormActivate();
@@ -32,7 +45,9 @@ class AttachWindow {
   const Picture& AttachPicture(int i) const { return attachSrc_[static_cast<size_t>(i)]; }
 
  private:
-  OverlayProgram& app_;
+  const StartupValues& startup_;
+  ReadingContext& reading_;
+  Win32IdentifyEnv& identify_;
   Form form_;
   Image imgBakPic_, imgAttach_;
   Label lblExit_, lblHelp_, lblVer_, lblDropForm_;

@@ -3,7 +3,6 @@
 #include "overlay/call_url_window_win.h"
 
 #include "features/url_fetch.h"
-#include "overlay/overlay_program_win.h"
 #include "platform/app_win.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
@@ -33,7 +32,7 @@ void CallUrlWindow::FetchTimer_Timer() {
     return;
   }
   ticked_ = true;
-  const std::string& word = app_.Startup.CommandArg;
+  const std::string& word = startup_.CommandArg;
   if (Like(UCase(word), "HTTP://*")) GetUrlText(word);
   EndProgram(0);
 }

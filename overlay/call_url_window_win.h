@@ -1,21 +1,21 @@
 #pragma once
 // The URL mode's window: loaded, never shown, it fetches the address named
 // on the command line and ends the program.
+#include "overlay/startup.h"
 #include "platform/forms_win.h"
 
 namespace ts {
 
-struct OverlayProgram;
-
 class CallUrlWindow {
  public:
-  explicit CallUrlWindow(OverlayProgram& app) : app_(app) {}
+  // The address is the start-up values' command word.
+  explicit CallUrlWindow(const StartupValues& startup) : startup_(startup) {}
   void Load();
   void FetchTimer_Timer();
   void CloseButton_Click();
 
  private:
-  OverlayProgram& app_;
+  const StartupValues& startup_;
   Form form_;
   CommandButton closeButton_;
   Timer fetchTimer_;

@@ -30,7 +30,7 @@ if(WIN32)
   target_include_directories(ts_overlay_art PRIVATE ${PROJECT_SOURCE_DIR})
 
   add_library(ts_overlay_win STATIC overlay_window_win.cpp follow_win.cpp attach_window_win.cpp call_url_window_win.cpp
-    held_table_win.cpp overlay_program_win.cpp)
+    held_table_win.cpp overlay_program_win.cpp debug_settings_win.cpp)
   target_link_libraries(ts_overlay_win PUBLIC ts_reading_win ts_overlay_core ts_engine_analysis ts_engine_core
     ts_reading_identify_win ts_reading_tooltips_win ts_reading_windows_win ts_reading_glyphs_win ts_features_web_win
     ts_services_win ts_features_forms_win ts_services_language ts_platform_win ts_scorer_loader user32 gdi32)

@@ -1,13 +1,14 @@
 // The program object and the start-up of the main program in its three
 // modes, with the small services of the start-up.
+#include "overlay/overlay_program_win.h"
+
 #include <bit>
 
 #include "engine/analysis.h"
 #include "features/formhelpers_win.h"
 #include "features/update_win.h"
-#include "features/url_fetch.h"
 #include "features/web_addresses.h"
-#include "overlay/overlay_program_win.h"
+#include "overlay/debug_settings_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/like.h"
@@ -38,10 +39,11 @@ OverlayProgram::OverlayProgram()
     : SiteAddress(kSiteAddress),
       Pump([] { DoEvents(); }),
       RandomDraws(Generator),
-      OverlayWin(*this),
-      AttachWin(*this),
-      CallUrl(*this) {
-  Engine.reset(new EngineContext{Model, Opt, Refresh, View, Tables, Time, Pump, RandomDraws});
+      Engine(new EngineContext{Model, Opt, Refresh, View, Tables, Time, Pump, RandomDraws}),
+      Watcher({*Engine, Reading, Table, Cards, Tooltips, TooltipReader, Texts, Startup, AppFolderWide, OverlayWin,
+               Sats.PotOdds}),
+      OverlayWin(*this) {
+  WireWindows();
 }
 
 OverlayProgram::~OverlayProgram() { tmrCheckRefresh.SetEnabled(false); }
@@ -51,8 +53,41 @@ void OpenUserManual(OverlayProgram& app) {
   OpenWebPage(app.Startup.UserManualUrl, app.OverlayWin.Window().Hwnd());
 }
 
-std::string ReadDebugSetting(const OverlayProgram& app, const std::string& key) {
-  return ReadIniString("Debug", key, app.AppFolderWide + L"TS.ini");
+void OverlayProgram::WireWindows() {
+  AttachWin.onAttach = [this](HWND table) { TakeTableFromAttachWindow(table); };
+  AttachWin.onHelp = [this] { OpenUserManual(*this); };
+  AttachWin.onUnload = [this] { OverlayWin.Window().Unload(); };
+}
+
+void OverlayProgram::ShowAttachWindow() {
+  OverlayWin.Load();
+  AttachWin.Load();
+  AttachWin.Window().Show();
+}
+
+void OverlayProgram::ShowOverlayFor(HWND table) {
+  PendingTable = table;
+  OverlayWin.Load();
+  OverlayWin.State().OverlayReady = 0;
+  OverlayWin.Window().Show();
+}
+
+void OverlayProgram::TakeTableFromAttachWindow(HWND table) {
+  if (!table) {
+    PendingTable = nullptr;
+    return;
+  }
+  Model.SeatState.fill(0);
+  Model.KnownCards.fill(false);
+  Model.HoleCards.fill(0);
+  Model.RememberedHoleCards.fill(0);
+  Model.BoardCards.fill(0);
+  Model.FoldedByStage.fill(0);
+  Model.MySeat = 0;
+  // A table taken from there has its amounts recognised afresh.
+  Reading.Amounts.Flags.PotReadEnabled = false;
+  Reading.Amounts.Flags.DollarAmounts = false;
+  ShowOverlayFor(table);
 }
 
 namespace {
@@ -70,7 +105,7 @@ void ReadStartupValues(OverlayProgram& app, StartupInputs& in) {
   if (app.AppFolderWide.empty() || app.AppFolderWide.back() != L'\\') app.AppFolderWide += L'\\';
   in.ProgramFolder = Narrow1252(app.AppFolderWide);
   in.DebugIniExists = FileExists(app.AppFolderWide + L"TS.ini");
-  in.UseDebugValue = in.DebugIniExists ? ReadDebugSetting(app, "UseDebug") : "";
+  in.UseDebugValue = in.DebugIniExists ? ReadDebugSetting(app.AppFolderWide, "UseDebug") : "";
   app.Startup = MakeStartupValues(in);
 }
 
@@ -108,19 +143,15 @@ void ShowOverlayForHandle(OverlayProgram& app) {
   WindowHandle table = app.Startup.HandleArg;
   const WindowInfo info = GetWindowInfo(table);
   if (Like(UCase(info.ExePath), "*BODOG*")) table = FindBodogTablePane(app.Reading.Windows, table);
-  app.PendingTable = ToHwnd(table);
-  app.OverlayWin.Load();
-  app.OverlayWin.State().OverlayReady = 0;
-  app.OverlayWin.Window().Show();
+  app.ShowOverlayFor(ToHwnd(table));
 }
 
 // Attach-window mode: the update check, then the attach window.
-void ShowAttachWindow(OverlayProgram& app) {
+void StartWithAttachWindow(OverlayProgram& app) {
   const WebAddresses web{app.Startup.DownloadUrl, app.Startup.UserManualUrl, app.Startup.VersionFileUrl};
   CheckForUpdate(app.Texts, MainProgramUpdateCheck(AppTitle(), web, app.AppFolderWide,
                                                    [&app] { return app.AttachWin.Window().Hwnd(); }));
-  app.AttachWin.Load();
-  app.AttachWin.Window().Show();
+  app.ShowAttachWindow();
 }
 
 }  // namespace
@@ -142,7 +173,7 @@ void RunMain(OverlayProgram& app, const std::string& arguments) {
   if (app.Startup.DebugMode) MessageBeep(MB_OK);
   StartEngine(app);
   if (app.Startup.StartedWithHandle) return ShowOverlayForHandle(app);
-  ShowAttachWindow(app);
+  StartWithAttachWindow(app);
 }
 
 }  // namespace ts

@@ -81,16 +81,6 @@ struct OverlayProgram {
   std::unique_ptr<EngineContext> Engine;
   Timer tmrCheckRefresh;
 
-  Satellites Sats;
-  // The reading loop (tmrAutoWatcher), started with the overlay's form.
-  ReadingLoop Watcher{*this};
-  OverlayWindow OverlayWin;
-  // The option panels of the overlay window and the options' handlers; OverlayWin.Load loads
-  // them and reads the options.
-  OptionPanels Menus{*this};
-  AttachWindow AttachWin;
-  CallUrlWindow CallUrl;
-
   // The table the next activation of the overlay attaches to.
   HWND PendingTable = nullptr;
 
@@ -103,6 +93,30 @@ struct OverlayProgram {
   bool LayoutsLoaded = false;
   CardReadState Cards;
   std::string SettingsApp{kOptionsApp};
+
+  Satellites Sats;
+  // The reading loop (tmrAutoWatcher), started with the overlay's form.
+  ReadingLoop Watcher;
+  OverlayWindow OverlayWin;
+  // The option panels of the overlay window and the options' handlers; OverlayWin.Load loads
+  // them and reads the options.
+  OptionPanels Menus{*this};
+  AttachWindow AttachWin{Startup, Reading, IdentifyEnv};
+  CallUrlWindow CallUrl{Startup};
+
+  // Loads the overlay (the attach window's exit unloads it, which ends the
+  // program) and shows the attach window.
+  void ShowAttachWindow();
+  // Shows the overlay, whose next activation attaches to `table`.
+  void ShowOverlayFor(HWND table);
+
+ private:
+  // Sets the windows' events: what one window does to another goes
+  // through here.
+  void WireWindows();
+  // The attach window's Attach button: the table's hand and amounts are
+  // recognised afresh, and the overlay attaches to it.
+  void TakeTableFromAttachWindow(HWND table);
 };
 
 // Main: the three start-up modes over `arguments` (the command line without
@@ -113,8 +127,5 @@ void RunMain(OverlayProgram& app, const std::string& arguments);
 // Opens the user manual in the browser, owned by the overlay (loaded hidden
 // for it when needed).
 void OpenUserManual(OverlayProgram& app);
-
-// ReadIniString of section "Debug" in AppFolder + "TS.ini"; "" when missing.
-std::string ReadDebugSetting(const OverlayProgram& app, const std::string& key);
 
 }  // namespace ts

@@ -388,8 +388,7 @@ void OverlayWindow::lblDetach_Click() {
     form_.Unload();
     return;
   }
-  app_.AttachWin.Load();
-  app_.AttachWin.Window().Show();
+  app_.ShowAttachWindow();
 }
 
 void OverlayWindow::lblExit_Click() { form_.Unload(); }

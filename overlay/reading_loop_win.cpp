@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "overlay/overlay_program_win.h"
+#include "overlay/debug_settings_win.h"
+#include "overlay/overlay_window_win.h"
+#include "overlay/satellites_win.h"
 #include "overlay/parked.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
@@ -46,8 +48,9 @@ struct ReadingLoop::Ports : TableReadPort,
                             ReadingLoopView,
                             AmountReadPort,
                             AmountsView {
-  OverlayProgram& app;
+  const ReadingLoopParts& parts;
   ReadingLoopState& loop;
+  Timer& watchTimer;
   Win32CardReadEnv cardEnv;
   Win32TooltipReaderEnv tipEnv;
   Win32AmountControlsEnv controlsEnv;
@@ -66,21 +69,25 @@ struct ReadingLoop::Ports : TableReadPort,
   std::vector<AmountRegion> tableReadAreas;
   ReadingLoopContext ctx;
 
-  Ports(OverlayProgram& a, ReadingLoopState& l)
-      : app(a),
+  Ports(const ReadingLoopParts& p, ReadingLoopState& l, Timer& t)
+      : parts(p),
         loop(l),
-        cardEnv(a.Reading.Reader, a.Reading.Room, a.Reading.Windows),
-        tipEnv(a.TooltipReader),
-        ctx{*a.Engine, a.OverlayWin.State(), l, a.Reading.Room, *this, *this, *this, *this,
-            AmountsStepPorts{*this, *this, a.Reading.Amounts.Flags.PotReadEnabled}} {
-    ctx.Texts = &a.Texts;
+        watchTimer(t),
+        cardEnv(p.Reading.Reader, p.Reading.Room, p.Reading.Windows),
+        tipEnv(p.TooltipReader),
+        ctx{p.Engine, p.Overlay.State(), l, p.Reading.Room, *this, *this, *this, *this,
+            AmountsStepPorts{*this, *this, p.Reading.Amounts.Flags.PotReadEnabled}} {
+    ctx.Texts = &p.Texts;
   }
 
-  ReadingContext& R() { return app.Reading; }
-  WindowHandle Table() const { return app.Table.Handle(); }
+  ReadingContext& R() { return parts.Reading; }
+  TableModel& Model() { return parts.Engine.Model; }
+  CardReadState& Cards() { return parts.Cards; }
+  OverlayWindow& Overlay() { return parts.Overlay; }
+  WindowHandle Table() const { return parts.Table.Handle(); }
 
   SeatReadInputs SeatInputs() {
-    SeatReadInputs in{R().Reader, R().Room, app.Cards.Layout, cardEnv};
+    SeatReadInputs in{R().Reader, R().Room, Cards().Layout, cardEnv};
     in.SimulatorMode = R().Identify.SimulatorMode;
     in.CarbonHeight573 = R().Identify.CarbonHeight573;
     in.FullTiltViewStyle = R().Windows.FullTiltViewStyle;
@@ -89,25 +96,25 @@ struct ReadingLoop::Ports : TableReadPort,
 
   // --- TableReadPort ---
   CardCode ReadCard(int16_t seat, int16_t card) override {
-    CardReadContext c{R().Reader, R().Room, R().Glyphs, app.Cards, cardEnv, R().Identify.CarbonHeight573,
+    CardReadContext c{R().Reader, R().Room, R().Glyphs, Cards(), cardEnv, R().Identify.CarbonHeight573,
                       R().Windows.FullTiltViewStyle};
     HoleCardMemory hole;
-    hole.MySeat = app.Model.MySeat;
-    hole.RememberedHoleCards[0] = app.Model.RememberedHoleCards[1];
-    hole.RememberedHoleCards[1] = app.Model.RememberedHoleCards[2];
+    hole.MySeat = Model().MySeat;
+    hole.RememberedHoleCards[0] = Model().RememberedHoleCards[1];
+    hole.RememberedHoleCards[1] = Model().RememberedHoleCards[2];
     return ts::ReadCard(c, seat, card, hole);
   }
   SeatCards SeatHasCards(int16_t seat) override { return ts::SeatHasCards(SeatInputs(), seat); }
   int16_t FindDealerButtonSeat() override { return ts::FindDealerButtonSeat(SeatInputs()); }
   TablePoint CardPoint(int16_t seat, int16_t card) override {
     if (seat < 0 || seat > 10 || card < 1 || card > 5) return {};
-    return app.Cards.Layout.CardPos[seat][card];
+    return Cards().Layout.CardPos[seat][card];
   }
   Colour ReadTablePixel(int32_t x, int32_t y) override { return R().Reader.ReadTablePixel(x, y); }
   bool PixelReadFailed() override { return R().Reader.PixelReadFailed; }
   int16_t IsCarbonRealMoney() override { return ts::IsCarbonRealMoney(R().Room.RoomId, R().Reader); }
   bool CarbonHeight573() override { return R().Identify.CarbonHeight573; }
-  void ClearCardCache() override { app.Cards.ClearCardCache(); }
+  void ClearCardCache() override { Cards().ClearCardCache(); }
 
   // --- TableWindowPort ---
   WindowHandle TableWindow() override { return Table(); }
@@ -119,8 +126,8 @@ struct ReadingLoop::Ports : TableReadPort,
   }
   int16_t TableShowState() override { return GetWindowShowState(Table()); }
   CoverResult CheckTableCovered(bool seatPoints) override {
-    return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, app.Model.MySeat),
-                                 app.Cards.Layout, ToWindowHandle(app.OverlayWin.Window().Hwnd()));
+    return ts::CheckTableCovered(R().Windows, Table(), seatPoints, CurrentCoverFacts(R().Room, Model().MySeat),
+                                 Cards().Layout, ToWindowHandle(Overlay().Window().Hwnd()));
   }
   WindowHandle FindFlashTablePane() override {
     return ts::FindFlashTablePane(R().Windows, Table(), R().Identify.SimulatorMode, Table());
@@ -129,36 +136,36 @@ struct ReadingLoop::Ports : TableReadPort,
   bool BodogOwnWindow() override { return R().Windows.BodogSeparateWindow; }
 
   // --- ReadingProgramPort ---
-  bool QuitFileExists() override { return FileExists(app.AppFolderWide + L"die.now"); }
+  bool QuitFileExists() override { return FileExists(parts.ProgramFolder + L"die.now"); }
   std::string ReadDebugSetting(std::string_view key) override {
-    return ts::ReadDebugSetting(app, std::string(key));
+    return ts::ReadDebugSetting(parts.ProgramFolder, std::string(key));
   }
-  void EndProgram() override { app.OverlayWin.Window().Unload(); }
+  void EndProgram() override { Overlay().Window().Unload(); }
   void FailAndEnd(const std::string& what) override {
     // Nothing reads the table any more while the message stands.
-    app.Watcher.WatchTimer().SetEnabled(false);
+    watchTimer.SetEnabled(false);
     MsgBox("The table could not be read: " + what, kCritical);
     ts::EndProgram(1);
   }
 
   // --- ReadingLoopView ---
   void SetStatusText(std::string_view text) override {
-    app.OverlayWin.StatusLabel().SetCaption(std::string(text));
+    Overlay().StatusLabel().SetCaption(std::string(text));
   }
-  std::string StatusText() override { return app.OverlayWin.StatusLabel().Caption(); }
-  void PlaceDataBar() override { app.OverlayWin.PlaceDataBar(app.Cards.Layout.CardPos[0][1]); }
-  void MoveDataBar(int32_t left, int32_t top) override { app.OverlayWin.DataBar().Move(left, top); }
-  void DrawDataBarPrompt() override { app.OverlayWin.DrawDataBarPrompt(); }
-  void SetFoldedText(std::string_view text) override { app.Sats.PotOdds.lblFolded.SetCaption(std::string(text)); }
+  std::string StatusText() override { return Overlay().StatusLabel().Caption(); }
+  void PlaceDataBar() override { Overlay().PlaceDataBar(Cards().Layout.CardPos[0][1]); }
+  void MoveDataBar(int32_t left, int32_t top) override { Overlay().DataBar().Move(left, top); }
+  void DrawDataBarPrompt() override { Overlay().DrawDataBarPrompt(); }
+  void SetFoldedText(std::string_view text) override { parts.PotOdds.lblFolded.SetCaption(std::string(text)); }
   bool ShowdownLabelsStand() override {
     for (int s = 1; s <= 10; ++s)
-      if (app.OverlayWin.ShowdownLabelOf(s).Left() < kParkedLeft) return true;
+      if (Overlay().ShowdownLabelOf(s).Left() < kParkedLeft) return true;
     return false;
   }
   bool ParkShowdownLabels() override {
     bool moved = false;
     for (int s = 1; s <= 10; ++s) {
-      Label& l = app.OverlayWin.ShowdownLabelOf(s);
+      Label& l = Overlay().ShowdownLabelOf(s);
       if (l.Left() >= kParkedLeft) continue;
       l.Move(kParkedLeft, 0);
       moved = true;
@@ -167,14 +174,14 @@ struct ReadingLoop::Ports : TableReadPort,
   }
   void ShowShowdown() override {
     const std::optional<std::string> folded =
-        app.OverlayWin.ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, app.Cards.Layout, cardEnv);
+        Overlay().ShowShowdown(loop.ShowdownCards, loop.ShowdownSimDone, Cards().Layout, cardEnv);
     if (folded) SetFoldedText(*folded);
   }
 
   // --- AmountsView ---
-  void SetPotSizeText(std::string_view text) override { app.Sats.PotOdds.lblPotSize.SetCaption(std::string(text)); }
+  void SetPotSizeText(std::string_view text) override { parts.PotOdds.lblPotSize.SetCaption(std::string(text)); }
   void SetAmountToCallText(std::string_view text) override {
-    app.Sats.PotOdds.lblAmt2Call.SetCaption(std::string(text));
+    parts.PotOdds.lblAmt2Call.SetCaption(std::string(text));
   }
 
   // --- AmountReadPort ---
@@ -182,7 +189,7 @@ struct ReadingLoop::Ports : TableReadPort,
     AmountTable t;
     t.RoomId = R().Room.RoomId;
     t.SeatCount = R().Room.SeatCount;
-    t.MySeat = app.Model.MySeat;
+    t.MySeat = Model().MySeat;
     t.SimulatorMode = R().Identify.SimulatorMode;
     t.SimulatorHeight = R().Identify.SimulatorWindowInfo.Height;
     t.CarbonHeight573 = R().Identify.CarbonHeight573;
@@ -194,22 +201,22 @@ struct ReadingLoop::Ports : TableReadPort,
   Money ReadAmounts(Read read) {
     const AmountTable table = AmountTableNow();
     const SeatReadInputs seats = SeatInputs();
-    AmountReadParts parts;
-    parts.Table = &table;
-    parts.State = &R().Amounts;
-    parts.Tooltips = &app.Tooltips;
-    parts.TipTable.TableWindow = Table();
-    parts.TipTable.SeatCount = R().Room.SeatCount;
-    parts.TipTable.ViewStyle = R().Windows.FullTiltViewStyle;
-    parts.TipTable.Pixels = &R().Reader;
-    parts.TipTable.Glyphs = &R().Glyphs;
-    parts.Glyphs = &R().Glyphs;
-    parts.TipEnv = &tipEnv;
-    parts.Controls = &controlsEnv;
-    parts.Buttons = &buttonsEnv;
-    parts.Seats = &seats;
-    parts.ColumnClassifier = R().ColumnClassifier;
-    TableAmountReadEnv env(parts);
+    AmountReadParts amountParts;
+    amountParts.Table = &table;
+    amountParts.State = &R().Amounts;
+    amountParts.Tooltips = &parts.Tooltips;
+    amountParts.TipTable.TableWindow = Table();
+    amountParts.TipTable.SeatCount = R().Room.SeatCount;
+    amountParts.TipTable.ViewStyle = R().Windows.FullTiltViewStyle;
+    amountParts.TipTable.Pixels = &R().Reader;
+    amountParts.TipTable.Glyphs = &R().Glyphs;
+    amountParts.Glyphs = &R().Glyphs;
+    amountParts.TipEnv = &tipEnv;
+    amountParts.Controls = &controlsEnv;
+    amountParts.Buttons = &buttonsEnv;
+    amountParts.Seats = &seats;
+    amountParts.ColumnClassifier = R().ColumnClassifier;
+    TableAmountReadEnv env(amountParts);
     AmountReadInputs in{table, R().Reader, R().Amounts, env};
     in.LayoutMode = R().Room.LayoutMode;
     in.RealMoney = R().Room.RealMoneyFlag == "y";
@@ -282,20 +289,20 @@ struct ReadingLoop::Ports : TableReadPort,
   }
 };
 
-ReadingLoop::ReadingLoop(OverlayProgram& app) : app_(app) {}
+ReadingLoop::ReadingLoop(const ReadingLoopParts& parts) : parts_(parts) {}
 
 ReadingLoop::~ReadingLoop() { tmrAutoWatcher_.SetEnabled(false); }
 
 void ReadingLoop::Start() {
-  if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
+  if (!ports_) ports_ = std::make_unique<Ports>(parts_, loop_, tmrAutoWatcher_);
   tmrAutoWatcher_.SetInterval(500);
   tmrAutoWatcher_.onTimer = [this] { Tick(); };
   tmrAutoWatcher_.SetEnabled(true);
 }
 
 void ReadingLoop::Tick() {
-  if (!ports_) ports_ = std::make_unique<Ports>(app_, loop_);
-  ports_->ctx.DebugMode = app_.Startup.DebugMode;
+  if (!ports_) ports_ = std::make_unique<Ports>(parts_, loop_, tmrAutoWatcher_);
+  ports_->ctx.DebugMode = parts_.Startup.DebugMode;
   ports_->OpenTableCaptures();
   const ScopeExit close([this] { ports_->CloseTableCaptures(); });
   tmrAutoWatcher_Timer(ports_->ctx);
