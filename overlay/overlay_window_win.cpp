@@ -177,7 +177,7 @@ HWND OverlayWindow::FollowedWindow() const {
 std::string OverlayWindow::TitleHandleText() const {
   WindowHandle h = table_.Handle();
   const int16_t room = app_.Reading.Room.RoomId;
-  if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
+  if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby(app_.Reading.Windows);
   else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
   return OverlayTitleFor(h);
 }

@@ -29,15 +29,16 @@ HWND FindChild(HWND parent, const char* cls, const std::string& caption) {
 
 // --- Client window finders ---------------------------------------------------------
 
-WindowHandle FindBodogLobby() {
-  static HWND held = nullptr;
+WindowHandle FindBodogLobby(WindowState& state) {
+  HWND held = ToHwnd(state.BodogLobby);
   // A held handle counts only while it is still the visible lobby: handles
   // are reused, and a recycled one would lead the table search elsewhere.
   if (held && (!IsWindow(held) || !IsStyleVisible(ToWindowHandle(held)) || ClassOf(held) != "#32770" ||
                UCase(GetWindowTitle(ToWindowHandle(held))) != "BODOG POKER"))
     held = nullptr;
   if (!held) held = FindWindowW(L"#32770", L"Bodog Poker");
-  return ToWindowHandle(held);
+  state.BodogLobby = ToWindowHandle(held);
+  return state.BodogLobby;
 }
 
 WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
@@ -50,10 +51,10 @@ WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w) {
       where = ToHwnd(top);
     } else {
       state.BodogSeparateWindow = false;
-      where = ToHwnd(FindBodogLobby());
+      where = ToHwnd(FindBodogLobby(state));
     }
   } else {
-    where = ToHwnd(FindBodogLobby());
+    where = ToHwnd(FindBodogLobby(state));
   }
   if (!where) return 0;
   for (HWND c = FindWindowExW(where, nullptr, L"#32770", nullptr); c;

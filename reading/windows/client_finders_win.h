@@ -11,7 +11,8 @@ namespace ts {
 
 // --- Client window finders ----------------------------------------------------
 
-WindowHandle FindBodogLobby();
+// The Bodog lobby window; keeps it in state.BodogLobby for the next call.
+WindowHandle FindBodogLobby(WindowState& state);
 // Sets state.BodogSeparateWindow when it finds the table's top-level window.
 WindowHandle FindBodogTablePane(WindowState& state, WindowHandle w);
 int16_t CountBodogSeatButtons(WindowHandle w);

@@ -51,6 +51,9 @@ struct WindowState {
   WindowHandle ClientWindow = 0;
   // FindBodogTablePane: the table pane lies in a window of its own.
   bool BodogSeparateWindow = false;
+  // FindBodogLobby: the lobby window found last, kept while it still is the
+  // lobby.
+  WindowHandle BodogLobby = 0;
   // FindFlashTablePane: the table name of the Flash client's frame title.
   std::string CarbonTableName;
   // ReadFullTiltViewStyle: the view style of the room-10 client, 0 when unread.

@@ -518,7 +518,7 @@ TEST(BodogFinders, LobbyPaneAndSeparateWindow) {
   auto sim = StartSim("bodog-lobby");
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby"), pane = sim->Window("pane");
-  EXPECT_EQ(FindBodogLobby(), ToWindowHandle(lobby));
+  EXPECT_EQ(FindBodogLobby(state), ToWindowHandle(lobby));
   state.BodogSeparateWindow = true;
   EXPECT_EQ(FindBodogTablePane(state, ToWindowHandle(sim->Window("seat1"))), ToWindowHandle(pane));
   EXPECT_FALSE(state.BodogSeparateWindow);  // the lobby holds the table
@@ -556,22 +556,23 @@ TEST(BodogFinders, PaneWidthVisibilityAndTitle) {
 }
 
 TEST(BodogFinders, LobbyHandleKeptOnlyWhileItIsTheLobby) {
+  WindowState state;
   auto sim = StartSim("bodog-lobby");
   ASSERT_TRUE(sim);
   HWND lobby = sim->Window("lobby");
-  EXPECT_EQ(FindBodogLobby(), ToWindowHandle(lobby));
+  EXPECT_EQ(FindBodogLobby(state), ToWindowHandle(lobby));
   // Hidden: dropped, and found again by class and title (a hidden lobby is
   // still the lobby window).
   ASSERT_TRUE(sim->Send("hide lobby"));
-  EXPECT_EQ(FindBodogLobby(), ToWindowHandle(lobby));
+  EXPECT_EQ(FindBodogLobby(state), ToWindowHandle(lobby));
   ASSERT_TRUE(sim->Send("show lobby"));
   // Renamed: no longer the lobby.
   ASSERT_TRUE(sim->Send("title lobby \"Cashier\""));
-  EXPECT_EQ(FindBodogLobby(), 0u);
+  EXPECT_EQ(FindBodogLobby(state), 0u);
   ASSERT_TRUE(sim->Send("title lobby \"Bodog Poker\""));
-  EXPECT_EQ(FindBodogLobby(), ToWindowHandle(lobby));
+  EXPECT_EQ(FindBodogLobby(state), ToWindowHandle(lobby));
   ASSERT_TRUE(sim->Send("destroy lobby"));
-  EXPECT_EQ(FindBodogLobby(), 0u);
+  EXPECT_EQ(FindBodogLobby(state), 0u);
 }
 
 TEST(BodogFinders, SeatButtonCounts) {
