@@ -1,6 +1,7 @@
 // Tablesage.exe: Main over the command line, then the message loop.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "overlay/overlay_program_win.h"
@@ -27,9 +28,11 @@ std::wstring ArgumentsOf(const wchar_t* line) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  static ts::OverlayProgram app;  // lives until the process ends
-  ts::RunMain(app, ts::Narrow1252(ArgumentsOf(GetCommandLineW())));
+  // The program object, owned here for the program's whole run and ended
+  // before the platform's own objects (the timers' table) are.
+  const auto app = std::make_unique<ts::OverlayProgram>();
+  ts::RunMain(*app, ts::Narrow1252(ArgumentsOf(GetCommandLineW())));
   // Answers the tests' queries only when TS_TEST_HOOK is set.
-  ts::TestHook hook(app);
+  ts::TestHook hook(*app);
   return ts::RunMessageLoop();
 }
