@@ -1,11 +1,12 @@
 // The overlay's data bar on its picture box, and the colour schemes'
 // pictures and colours.
+#include "overlay/overlay_window_win.h"
+
 #include <cmath>
 #include <string>
 
 #include "features/formhelpers_win.h"
 #include "features/update_win.h"
-#include "overlay/overlay_program_win.h"
 #include "overlay/scheme_art_res.h"
 #include "overlay/scheme_art_win.h"
 #include "platform/app_win.h"
@@ -100,14 +101,14 @@ void PictureBoxBarCanvas::CopySuit(int spriteX, int x, int y) {
 
 namespace {
 
-DataBarLook LookOf(const OverlayProgram& app, const SchemeArt& art) {
+DataBarLook LookOf(const StartupValues& startup, const EngineContext& engine, const SchemeArt& art) {
   DataBarLook look;
-  look.Colors = app.Startup.Schemes[static_cast<size_t>(art.Scheme)];
-  look.ScreenDpi = app.Startup.ScreenDpi;
-  look.FourColor = app.Opt.chk4Color;
-  look.HandStage = app.Model.HandStage;
-  look.HandRankPct = app.Model.HandRankPct;
-  if (app.Engine) look.DecimalSeparator = app.Engine->DecimalSeparator;
+  look.Colors = startup.Schemes[static_cast<size_t>(art.Scheme)];
+  look.ScreenDpi = startup.ScreenDpi;
+  look.FourColor = engine.Opt.chk4Color;
+  look.HandStage = engine.Model.HandStage;
+  look.HandRankPct = engine.Model.HandRankPct;
+  look.DecimalSeparator = engine.DecimalSeparator;
   return look;
 }
 
@@ -122,25 +123,25 @@ void OverlayWindow::DrawDataBarPrompt() {
   texts.VersionText = PromptVersionText(GetAppVersionText());
   texts.StatusText = statusLabel_.Caption();
   PictureBoxBarCanvas canvas(picDataBar_, Art);
-  DrawPromptPage(canvas, page, texts, LookOf(app_, Art));
+  DrawPromptPage(canvas, page, texts, LookOf(parts_.Startup, parts_.Engine, Art));
   if (page == PromptPage::kStart) picDataBar_.SetCursor(LinkHandCursor());
   ApplyFormTransparency(form_);
 }
 
 void OverlayWindow::DrawDataBar(const DataBarContent& bar) {
   PictureBoxBarCanvas canvas(picDataBar_, Art);
-  ts::DrawDataBar(canvas, bar, LookOf(app_, Art));
+  ts::DrawDataBar(canvas, bar, LookOf(parts_.Startup, parts_.Engine, Art));
 }
 
 void OverlayWindow::DrawHandText(const std::string& text) {
   PictureBoxBarCanvas canvas(picDataBar_, Art);
-  ts::DrawHandText(canvas, text, LookOf(app_, Art));
+  ts::DrawHandText(canvas, text, LookOf(parts_.Startup, parts_.Engine, Art));
 }
 
 void OverlayWindow::PlaceDataBar(const TablePoint& firstBoardCard) {
   BarPlacementFacts f;
   f.HasTable = table_.Window() != nullptr;
-  f.RoomId = app_.Reading.Room.RoomId;
+  f.RoomId = parts_.Reading.Room.RoomId;
   if (!f.HasTable || f.RoomId != 69) return;
   f.FirstBoardCardX = firstBoardCard.X;
   f.FirstBoardCardY = firstBoardCard.Y;
@@ -174,14 +175,14 @@ void OverlayWindow::ApplyColorScheme(int scheme) {
   PictureBoxBarCanvas(picDataBar_, Art).Clear();
   for (Image& here : imgHere_) here.SetPicture(Art.Get(SchemePicture::kHere, scheme));
   // Colours of the top bar.
-  const SchemeColorSet& colors = app_.Startup.Schemes[static_cast<size_t>(scheme)];
+  const SchemeColorSet& colors = parts_.Startup.Schemes[static_cast<size_t>(scheme)];
   statusLabel_.SetForeColor(colors.StatusText);
   for (Label* link : {&lblExit_, &lblChangeSeat_, &lblDetach_, &lblAdviceLevels_, &lblOptions_, &lblHelp_})
     link->SetForeColor(colors.LinkText);
   lblOptions_.SetBackColor(colors.LinkText == 0 ? kColorWhite : kOptionsHighlight);
   detail::Fire(Art.onApplied, scheme);
   // The bar in the new colours.
-  if (st_.State == OverlayPhase::Reading) DrawDataBar(app_.Model.BarContent);
+  if (st_.State == OverlayPhase::Reading) DrawDataBar(parts_.Engine.Model.BarContent);
   else DrawDataBarPrompt();
 }
 

@@ -1,16 +1,18 @@
 // The overlay follows its table: position, width, minimising, the window
 // order, and the focus handed back to the table after a click.
+#include "overlay/overlay_window_win.h"
+
 #include <array>
 #include <cmath>
 #include <initializer_list>
 
 #include "features/formhelpers_win.h"
 #include "overlay/follow.h"
-#include "overlay/overlay_program_win.h"
+#include "overlay/satellites_win.h"
 #include "platform/app_win.h"
+#include "platform/window_handle_win.h"
 #include "reading/core/rooms.h"
 #include "reading/windows/window_helpers_win.h"
-#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -22,7 +24,7 @@ int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 void OverlayWindow::SyncWithWindow() {
   HWND followed = FollowedWindow();
   if (!followed) return;
-  const int16_t room = app_.Reading.Room.RoomId;
+  const int16_t room = parts_.Reading.Room.RoomId;
   ResizeTableWindow(room, table_.Handle());
   if (st_.RegionDirty) {
     st_.RegionDirty = false;
@@ -36,7 +38,7 @@ void OverlayWindow::SyncWithWindow() {
     case FollowAction::kDetach: lblDetach_Click(); return;
     case FollowAction::kHide:
       form_.Hide();
-      for (Form* f : app_.Sats.All()) f->Hide();
+      for (Form* f : parts_.Sats.All()) f->Hide();
       return;
     case FollowAction::kNothing: return;
     case FollowAction::kPlace: break;
@@ -45,9 +47,9 @@ void OverlayWindow::SyncWithWindow() {
   if (!form_.Visible()) form_.Show();
   // 7.2
   if (st_.State >= OverlayPhase::SeatSelection) {
-    const auto sats = app_.Sats.All();
+    const auto sats = parts_.Sats.All();
     for (size_t i = 0; i < sats.size(); ++i)
-      if (app_.Model.MySeat > 0 && !sats[i]->Visible() && st_.ShowSatellite[i]) sats[i]->Show();
+      if (parts_.Engine.Model.MySeat > 0 && !sats[i]->Visible() && st_.ShowSatellite[i]) sats[i]->Show();
   }
   // 7.3 - 7.5
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
@@ -56,7 +58,7 @@ void OverlayWindow::SyncWithWindow() {
   if (!placed) return;
   form_.MoveTwips(placed->Left, placed->Top, placed->Width);
   st_.PlacedOnce = true;
-  for (Form* f : app_.Sats.All()) f->MoveTwips(f->LeftTwips() - placed->Dx, f->TopTwips() - placed->Dy);
+  for (Form* f : parts_.Sats.All()) f->MoveTwips(f->LeftTwips() - placed->Dx, f->TopTwips() - placed->Dy);
   // 7.6
   const int32_t barWidth = form_.ClientWidthPx();
   picTopBar_.Move(picTopBar_.Left(), picTopBar_.Top(), barWidth, picTopBar_.Height());
@@ -73,7 +75,7 @@ void OverlayWindow::WatchActiveWindow() {
   // Nothing acts on a table that is not attached yet: from the start of an
   // attach until it follows the table, and after a refusal.
   if (!table_.Window() || !tmrSyncWithWindow_.Enabled()) return;
-  const int16_t room = app_.Reading.Room.RoomId;
+  const int16_t room = parts_.Reading.Room.RoomId;
   HWND fg = GetForegroundWindow();
   ResizeTableWindow(room, table_.Handle());
   HWND tableWin = table_.Window();
@@ -106,8 +108,8 @@ void OverlayWindow::WatchActiveWindow() {
     st_.TopmostDropped = false;
     if (!st_.TopmostApplied) {
       st_.TopmostApplied = true;
-      for (Form* f : std::initializer_list<Form*>{&app_.Sats.Outs, &app_.Sats.Chart, &app_.Sats.PotOdds,
-                                                  &app_.Sats.TopHands}) {
+      for (Form* f : std::initializer_list<Form*>{&parts_.Sats.Outs, &parts_.Sats.Chart, &parts_.Sats.PotOdds,
+                                                  &parts_.Sats.TopHands}) {
         if (IsFormCovered(*f)) {
           SetFormOnTop(*f, true);
           DoEvents();
@@ -132,7 +134,7 @@ void OverlayWindow::BringPokerWindowToFront() {
 }
 
 HWND OverlayWindow::WindowAtPoint(int32_t x, int32_t y) {
-  const int16_t room = app_.Reading.Room.RoomId;
+  const int16_t room = parts_.Reading.Room.RoomId;
   if (room == 69 || room == 10) return ToHwnd(TopLevelWindowFromPoint(x, y));
   return ToHwnd(WindowFromXY(x, y));
 }
@@ -146,7 +148,7 @@ bool OverlayWindow::IsFormCovered(Form& f) {
 
 void OverlayWindow::MoveFormOffTable(Form& f) {
   if (!table_.Window()) return;
-  HWND table = app_.Reading.Room.RoomId == 69 ? ToHwnd(GetTopLevelWindow(table_.Handle()))
+  HWND table = parts_.Reading.Room.RoomId == 69 ? ToHwnd(GetTopLevelWindow(table_.Handle()))
                                                : table_.Window();
   const WindowInfo info = GetWindowPlace(ToWindowHandle(table));
   const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};

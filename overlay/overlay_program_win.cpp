@@ -42,7 +42,9 @@ OverlayProgram::OverlayProgram()
       Engine(new EngineContext{Model, Opt, Refresh, View, Tables, Time, Pump, RandomDraws}),
       Watcher({*Engine, Reading, Table, Cards, Tooltips, TooltipReader, Texts, Startup, AppFolderWide, OverlayWin,
                Sats.PotOdds}),
-      OverlayWin(*this) {
+      OverlayWin({Startup, AppFolderWide, Texts, *Engine, Reading, IdentifyEnv, RealMoney, Tooltips, TooltipReader,
+                  SeatsState, Table, PendingTable, Layouts, LayoutsLoaded, Cards, SettingsApp, Sats,
+                  AttachSettleYields, DetectSeats}) {
   WireWindows();
 }
 
@@ -54,6 +56,10 @@ void OpenUserManual(OverlayProgram& app) {
 }
 
 void OverlayProgram::WireWindows() {
+  OverlayWin.onTimersStarted = [this] { Watcher.Start(); };
+  OverlayWin.onLoaded = [this] { Menus.Load(); };
+  OverlayWin.onParked = [this] { Menus.Park(); };
+  OverlayWin.onDetached = [this] { ShowAttachWindow(); };
   AttachWin.onAttach = [this](HWND table) { TakeTableFromAttachWindow(table); };
   AttachWin.onHelp = [this] { OpenUserManual(*this); };
   AttachWin.onUnload = [this] { OverlayWin.Window().Unload(); };
@@ -89,6 +95,15 @@ void OverlayProgram::TakeTableFromAttachWindow(HWND table) {
   Reading.Amounts.Flags.DollarAmounts = false;
   ShowOverlayFor(table);
 }
+
+// The satellites' functions over the whole program (satellites_win.h).
+void ShowSatellitesPerOptions(OverlayProgram& app) { app.OverlayWin.ShowSatellitesPerOptions(); }
+
+void ApplySchemeToSatellites(OverlayProgram& app, int16_t scheme) { app.OverlayWin.ApplySchemeToSatellites(scheme); }
+
+void SetIgnorePairsBox(OverlayProgram& app, int value) { app.Sats.Outs.chkIgnorePairs.SetValue(value); }
+
+int IgnorePairsBox(const OverlayProgram& app) { return app.Sats.Outs.chkIgnorePairs.Value(); }
 
 namespace {
 

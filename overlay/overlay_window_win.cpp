@@ -8,25 +8,25 @@
 
 #include "features/formhelpers_win.h"
 #include "overlay/follow.h"
-#include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
 #include "overlay/placement.h"
+#include "overlay/satellites_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "platform/window_handle_win.h"
+#include "reading/core/rooms.h"
+#include "reading/core/table_pixels.h"
 #include "reading/glyphs/glyph_templates.h"
 #include "reading/identify/identify.h"
 #include "reading/identify/identify_win.h"
-#include "reading/reading_context_win.h"
 #include "reading/identify/realmoney_win.h"
-#include "reading/core/rooms.h"
-#include "reading/core/table_pixels.h"
+#include "reading/reading_context_win.h"
 #include "reading/tooltips/table_seats_win.h"
-#include "reading/windows/window_helpers_win.h"
 #include "reading/windows/client_finders_win.h"
+#include "reading/windows/window_helpers_win.h"
 #include "services/language.h"
-#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -48,8 +48,6 @@ std::string DpiMessage(const std::string& roomName, const std::string& appTitle)
 
 }  // namespace
 
-OverlayWindow::OverlayWindow(OverlayProgram& app) : app_(app), table_(app.Table) {}
-
 void OverlayWindow::Load() {
   if (form_.Created()) return;
   picTopBarHeight_ = static_cast<int32_t>(std::nearbyint(360.0 / TwipsPerPixelY()));
@@ -62,7 +60,7 @@ void OverlayWindow::Load() {
   LoadSatellites();
   WireSeatSelection();
   ParkSourceImages();
-  app_.Menus.Load();
+  if (onLoaded) onLoaded();
 }
 
 void OverlayWindow::CreateWindowFrame() {
@@ -78,7 +76,7 @@ void OverlayWindow::CreateWindowFrame() {
 }
 
 void OverlayWindow::CreateTopBar() {
-  const StartupValues& sv = app_.Startup;
+  const StartupValues& sv = parts_.Startup;
   PictureBoxArgs tb;
   tb.width = 800;
   tb.height = picTopBarHeight_;
@@ -158,7 +156,7 @@ void OverlayWindow::StartTimers() {
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };
   tmrWatchactiveWindow_.SetEnabled(true);
-  app_.Watcher.Start();
+  if (onTimersStarted) onTimersStarted();
 }
 
 void OverlayWindow::FormActivate() {
@@ -169,22 +167,22 @@ void OverlayWindow::FormActivate() {
 
 HWND OverlayWindow::FollowedWindow() const {
   if (!table_.Window()) return nullptr;
-  if (FollowsTopLevelWindow(app_.Reading.Room.RoomId))
+  if (FollowsTopLevelWindow(parts_.Reading.Room.RoomId))
     return ToHwnd(GetTopLevelWindow(table_.Handle()));
   return table_.Window();
 }
 
 std::string OverlayWindow::TitleHandleText() const {
   WindowHandle h = table_.Handle();
-  const int16_t room = app_.Reading.Room.RoomId;
-  if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby(app_.Reading.Windows);
+  const int16_t room = parts_.Reading.Room.RoomId;
+  if (room == 69) h = parts_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby(parts_.Reading.Windows);
   else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
   return OverlayTitleFor(h);
 }
 
 void OverlayWindow::ReleaseTable() {
   // The engine stops writing before the surface it may still read goes.
-  app_.Refresh.ShuttingDown = true;
+  parts_.Engine.Refresh.ShuttingDown = true;
   table_.Release();
 }
 
@@ -194,21 +192,21 @@ void OverlayWindow::AttachToTable() {
   TakePendingTable();
   // The table window and the desktop settle before the room is identified.
   form_.Hide();
-  for (int i = 0; i < app_.AttachSettleYields; ++i) DoEvents();
+  for (int i = 0; i < parts_.AttachSettleYields; ++i) DoEvents();
   WindowInfo info = IdentifyTable();
   if (const std::optional<TableRefusal> refusal = CheckTableReadable(info))
     return ShowCannotReadTable(*refusal);
   MeasureTableOrigin(info);
   TakeTableDC();
   if (!DetectSeatsAtAttach(info)) return;
-  if (app_.Startup.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
+  if (parts_.Startup.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
   TakeRealMoneyFlag(info);
   PlaceDataBarAtRoomOffset(info);
-  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1)
+  if (parts_.Reading.Room.SeatCount < 1 || parts_.Reading.Room.RoomId < 1)
     return ShowCannotReadTable(TableRefusal::NotIdentified);
   st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
   st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
-  LoadRoomGlyphs(app_.Reading.Glyphs, app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode);
+  LoadRoomGlyphs(parts_.Reading.Glyphs, parts_.Reading.Room.RoomId, parts_.Reading.Room.LayoutMode);
   DoEvents();
   MoveTableBelowTopBar(info);
   BeginFollowing();
@@ -222,59 +220,59 @@ void OverlayWindow::ClearForAttach() {
   st_.TopmostDropped = st_.TopmostApplied = st_.PlacedOnce = false;
   st_.PotOverrideText.clear();
   st_.CallOverrideText.clear();
-  app_.Model.MySeat = 0;
-  app_.Model.RememberedHoleCards[1] = app_.Model.RememberedHoleCards[2] = 0;
-  app_.Model.BarContent = DataBarContent{};
-  app_.Model.BarContent.AdviceGauge = 0;
-  app_.Refresh.ShuttingDown = false;
+  parts_.Engine.Model.MySeat = 0;
+  parts_.Engine.Model.RememberedHoleCards[1] = parts_.Engine.Model.RememberedHoleCards[2] = 0;
+  parts_.Engine.Model.BarContent = DataBarContent{};
+  parts_.Engine.Model.BarContent.AdviceGauge = 0;
+  parts_.Engine.Refresh.ShuttingDown = false;
 }
 
 void OverlayWindow::TakePendingTable() {
   // The table comes from the command line or the Attach button.
-  if (!app_.PendingTable) return;
-  if (table_.Window() != app_.PendingTable) ReleaseTable();
-  app_.Refresh.ShuttingDown = false;
-  table_.Hold(app_.PendingTable);
-  app_.PendingTable = nullptr;
+  if (!parts_.PendingTable) return;
+  if (table_.Window() != parts_.PendingTable) ReleaseTable();
+  parts_.Engine.Refresh.ShuttingDown = false;
+  table_.Hold(parts_.PendingTable);
+  parts_.PendingTable = nullptr;
 }
 
 WindowInfo OverlayWindow::IdentifyTable() {
   WindowInfo info = GetWindowInfo(table_.Handle(), table_.Process());
   st_.AttachWidth = info.Width;
-  app_.Reading.Room = IdentifyPokerRoom(app_.Reading, app_.IdentifyEnv, info);
-  app_.Reading.Room.TableTitle = info.Title;
+  parts_.Reading.Room = IdentifyPokerRoom(parts_.Reading, parts_.Identify, info);
+  parts_.Reading.Room.TableTitle = info.Title;
   // A Carbon client's table adopted by identification becomes the table,
   // with the device context identification took of it.
-  if (WindowDC adopted = app_.IdentifyEnv.TakeAdoptedTable()) table_.Adopt(std::move(adopted));
+  if (WindowDC adopted = parts_.Identify.TakeAdoptedTable()) table_.Adopt(std::move(adopted));
   return info;
 }
 
 std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) {
-  const int16_t room = app_.Reading.Room.RoomId;
+  const int16_t room = parts_.Reading.Room.RoomId;
   if (IsPartyGamingRoom(room)) {
-    if (app_.Startup.ScreenDpi != 96) return TableRefusal::WrongDpi;
+    if (parts_.Startup.ScreenDpi != 96) return TableRefusal::WrongDpi;
     if (IsChatPaneSmall(table_.Handle())) return TableRefusal::NotFullSize;
   }
   if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
     ResizeDialog ui;
-    ui.askResize = [this] { return MsgBox(LangText(app_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
+    ui.askResize = [this] { return MsgBox(LangText(parts_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
     ui.tellFailed = [] { MsgBox("Unable to resize the window."); };
     if (EnsureDefaultTableSize(table_.Handle(), ui)) return TableRefusal::NotDefaultSize;
     info = IdentifyTable();
   }
   // A Carbon table is measured from its client's top-level window.
-  if (IsCarbonPokerRoom(app_.Reading.Room.RoomId)) {
+  if (IsCarbonPokerRoom(parts_.Reading.Room.RoomId)) {
     RECT r{};
     if (GetWindowRect(ToHwnd(GetTopLevelWindow(table_.Handle())), &r)) {
       info.Left = r.left;
       info.Top = r.top;
     }
   }
-  if (app_.Reading.Room.RoomId == 0 ||
-      IsOverlayAttached(app_.IdentifyEnv, table_.Window(), app_.Reading.Room.RoomId))
+  if (parts_.Reading.Room.RoomId == 0 ||
+      IsOverlayAttached(parts_.Identify, table_.Window(), parts_.Reading.Room.RoomId))
     return TableRefusal::NotIdentified;
-  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId))
+  if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(parts_.Reading.Room.RoomId))
     return TableRefusal::TableAndLobbyCombined;
   return std::nullopt;
 }
@@ -288,17 +286,17 @@ void OverlayWindow::MeasureTableOrigin(const WindowInfo& info) {
 
 void OverlayWindow::TakeTableDC() {
   // The one device context of the table, which the readers read.
-  table_.Attach(TableReadWindow(table_.Handle(), app_.Reading.Room.RoomId));
+  table_.Attach(TableReadWindow(table_.Handle(), parts_.Reading.Room.RoomId));
 }
 
 bool OverlayWindow::DetectSeatsAtAttach(WindowInfo& info) {
   SeatDetection seats;
-  if (app_.DetectSeats) {
-    seats = app_.DetectSeats(info, "");
+  if (parts_.DetectSeats) {
+    seats = parts_.DetectSeats(info, "");
   } else {
     const TableSeatsResult r =
-        DetectAttachedTableSeats(app_.Reading, info, table_.Handle(), app_.Tooltips,
-                                 app_.TooltipReader, app_.SeatsState, app_.Texts);
+        DetectAttachedTableSeats(parts_.Reading, info, table_.Handle(), parts_.Tooltips,
+                                 parts_.TooltipReader, parts_.SeatsState, parts_.Texts);
     if (r.Ended) return false;
     // The seat rooms 8 and 69 report waits for the seat selection
     // (BeginFollowing).
@@ -312,14 +310,14 @@ bool OverlayWindow::DetectSeatsAtAttach(WindowInfo& info) {
 
 void OverlayWindow::TakeRealMoneyFlag(const WindowInfo& info) {
   const int16_t money =
-      IsRealMoneyTable(info.Title, app_.Reading.Room.RoomId, table_.Handle(),
-                       app_.RealMoney, app_.Reading.Glyphs, &app_.Reading.Reader);
-  app_.Reading.Room.RealMoneyFlag = RealMoneyFlagFor(money);
+      IsRealMoneyTable(info.Title, parts_.Reading.Room.RoomId, table_.Handle(),
+                       parts_.RealMoney, parts_.Reading.Glyphs, &parts_.Reading.Reader);
+  parts_.Reading.Room.RealMoneyFlag = RealMoneyFlagFor(money);
 }
 
 void OverlayWindow::PlaceDataBarAtRoomOffset(const WindowInfo& info) {
-  PlacementFacts facts{app_.Reading.Room.RoomId, app_.Reading.Room.LayoutMode, app_.Reading.Room.SeatCount,
-                       app_.Reading.Identify.SimulatorMode, info.Height};
+  PlacementFacts facts{parts_.Reading.Room.RoomId, parts_.Reading.Room.LayoutMode, parts_.Reading.Room.SeatCount,
+                       parts_.Reading.Identify.SimulatorMode, info.Height};
   if (auto pos = PlaceDataBarFor(facts, st_.TableOriginX, st_.TableOriginY,
                                  static_cast<int32_t>(picDataBar_.Width())))
     picDataBar_.Move(pos->Left, pos->Top);
@@ -328,7 +326,7 @@ void OverlayWindow::PlaceDataBarAtRoomOffset(const WindowInfo& info) {
 void OverlayWindow::MoveTableBelowTopBar(WindowInfo& info) {
   // A table too high for the top bar goes down; its size stays.
   if (!table_.Window() || 0.75 * picTopBarHeight_ <= info.Top) return;
-  HWND moved = IsCarbonPokerRoom(app_.Reading.Room.RoomId)
+  HWND moved = IsCarbonPokerRoom(parts_.Reading.Room.RoomId)
                    ? ToHwnd(GetTopLevelWindow(table_.Handle()))
                    : table_.Window();
   SetWindowPos(moved, nullptr, info.Left, picTopBarHeight_, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -343,7 +341,7 @@ void OverlayWindow::BeginFollowing() {
   tmrSyncWithWindow_.SetEnabled(true);
   // Rooms 8 and 69 choose the seat themselves, at once.
   st_.State = OverlayPhase::WaitingForUser;
-  if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
+  if (IsUltimateBetRoom(parts_.Reading.Room.RoomId) || parts_.Reading.Room.RoomId == 69) BeginSeatSelection();
   // The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();
   BringPokerWindowToFront();
@@ -352,7 +350,7 @@ void OverlayWindow::BeginFollowing() {
 
 void OverlayWindow::ShowCannotReadTable(TableRefusal reason) {
   lastRefusal_ = reason;
-  const std::string room = RoomName(app_.Reading.Room.RoomId);
+  const std::string room = RoomName(parts_.Reading.Room.RoomId);
   switch (reason) {
     case TableRefusal::NotFullSize:
       MsgBox("I cannot read table unless it is full size. Please stretch the Party Poker window to full size.",
@@ -368,7 +366,7 @@ void OverlayWindow::ShowCannotReadTable(TableRefusal reason) {
       break;
     default: break;
   }
-  if (app_.Startup.StartedWithHandle) {
+  if (parts_.Startup.StartedWithHandle) {
     ReleaseTable();
     EndProgram(0);
   }
@@ -381,14 +379,14 @@ void OverlayWindow::lblDetach_Click() {
   form_.SetTitle(AppTitle() + " []");
   for (Image& i : imgHere_) i.Move(kParkedLeft, 0);
   ParkSourceImages();
-  for (Form* f : app_.Sats.All()) f->Hide();
+  for (Form* f : parts_.Sats.All()) f->Hide();
   ApplyFormTransparency(form_);
   form_.Hide();
-  if (app_.Startup.StartedWithHandle) {
+  if (parts_.Startup.StartedWithHandle) {
     form_.Unload();
     return;
   }
-  app_.ShowAttachWindow();
+  if (onDetached) onDetached();
 }
 
 void OverlayWindow::lblExit_Click() { form_.Unload(); }
@@ -406,7 +404,7 @@ void OverlayWindow::ParkSourceImages() {
     lblShowdown_[i].Move(kParkedLeft, lblShowdown_[i].Top());
   }
   st_.ShowdownShown = false;
-  app_.Menus.Park();
+  if (onParked) onParked();
 }
 
 }  // namespace ts

@@ -7,27 +7,82 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/engine_context.h"
 #include "engine/table_model.h"
 #include "overlay/held_table_win.h"
 #include "overlay/overlay_state.h"
 #include "overlay/scheme_art_win.h"
+#include "overlay/seat_detection.h"
 #include "overlay/showdown.h"
+#include "overlay/startup.h"
 #include "overlay/table_refusal.h"
 #include "platform/forms_win.h"
 #include "reading/cards/card_reading.h"
+#include "reading/cards/table_layout.h"
+#include "reading/identify/identify_win.h"
+#include "reading/identify/realmoney_win.h"
+#include "reading/reading_context.h"
+#include "reading/tooltips/table_seats.h"
+#include "reading/tooltips/tooltip_readers.h"
+#include "reading/tooltips/tooltips.h"
 #include "reading/windows/window_helpers.h"
+#include "services/language.h"
 
 namespace ts {
 
-struct OverlayProgram;
+struct Satellites;
+
+// What the overlay window reads and writes, all living as long as it.
+struct OverlayWindowParts {
+  const StartupValues& Startup;
+  // The program folder with its trailing backslash (the table layouts' file
+  // lies there).
+  const std::wstring& ProgramFolder;
+  const LanguageTable& Texts;
+  // The engine: the table model, the options, the refresh state and the
+  // showdown's random draws, yields and clock.
+  EngineContext& Engine;
+  // The attach: the reading context, identification's and the real-money
+  // test's environments, what table-size detection keeps, the table held.
+  ReadingContext& Reading;
+  Win32IdentifyEnv& Identify;
+  Win32RealMoneyEnv& RealMoney;
+  TooltipReaders& Tooltips;
+  ToolTipReaderState& TooltipReader;
+  TableSeatsState& SeatsState;
+  HeldTable& Table;
+  // The table the next activation attaches to; the attach takes it.
+  HWND& PendingTable;
+  // Seat selection: the layout texts (read once from the program folder's
+  // file), the installed layout with its card memory, and the settings
+  // application the options are kept under.
+  TableLayoutSet& Layouts;
+  bool& LayoutsLoaded;
+  CardReadState& Cards;
+  const std::string& SettingsApp;
+  Satellites& Sats;
+  // Seams the tests set: the yields of the attach's settling step, and the
+  // seat detection (empty: the real one).
+  const int& AttachSettleYields;
+  const DetectSeatsFn& DetectSeats;
+};
 
 // The overlay window: the top bar and the data bar over the attached table.
 class OverlayWindow {
  public:
-  explicit OverlayWindow(OverlayProgram& app);
+  explicit OverlayWindow(const OverlayWindowParts& parts) : parts_(parts), table_(parts.Table) {}
+  // Events, set by the program: the window's timers started (the reading
+  // loop starts with them); the window loaded; the seat buttons and the
+  // showdown labels parked (the option panels park with them); the table
+  // detached in a start through the attach window (the attach window shows).
+  std::function<void()> onTimersStarted;
+  std::function<void()> onLoaded;
+  std::function<void()> onParked;
+  std::function<void()> onDetached;
   void Load();  // creates the hidden form (once)
   Form& Window() { return form_; }
   OverlayState& State() { return st_; }
@@ -100,6 +155,8 @@ class OverlayWindow {
   // whose boxes (Options' chkShow*) are ticked in state 6, hides the others.
   void PlaceSatellites();
   void ShowSatellitesPerOptions();
+  // The satellites' pictures and colours of scheme 0..2 (others are ignored).
+  void ApplySchemeToSatellites(int16_t scheme);
   // What a satellite's close glyph does: clears its box.
   void ClearSatelliteBox(int index);
   Image& SeatButton(int16_t seat) { return imgHere_[static_cast<size_t>(seat - 1)]; }
@@ -130,7 +187,7 @@ class OverlayWindow {
   void LoadSatellites();
   void WireSeatSelection();
 
-  OverlayProgram& app_;
+  OverlayWindowParts parts_;
   Form form_;
   OverlayState st_;
   HeldTable& table_;

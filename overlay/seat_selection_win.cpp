@@ -1,17 +1,19 @@
 // Seat selection on the overlay: the confirming click on the data bar, the
 // seat buttons, "Change Seat", and the satellites placed and shown once the
 // user is seated; the satellites' own handlers that act on the overlay.
+#include "overlay/overlay_window_win.h"
+
 #include <string>
 
 #include "engine/outs.h"
-#include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
+#include "overlay/satellites_win.h"
 #include "overlay/seat_selection.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "platform/window_handle_win.h"
 #include "reading/cards/table_layout_win.h"
 #include "reading/windows/window_helpers_win.h"
-#include "platform/window_handle_win.h"
 
 namespace ts {
 namespace {
@@ -31,12 +33,12 @@ bool& ShowOption(Options& o, int index) {
 }  // namespace
 
 void OverlayWindow::LoadSatellites() {
-  const StartupValues& sv = app_.Startup;
-  const size_t scheme = static_cast<size_t>(app_.Opt.ColorSchemeIndex) < sv.Schemes.size()
-                            ? static_cast<size_t>(app_.Opt.ColorSchemeIndex)
+  const StartupValues& sv = parts_.Startup;
+  const size_t scheme = static_cast<size_t>(parts_.Engine.Opt.ColorSchemeIndex) < sv.Schemes.size()
+                            ? static_cast<size_t>(parts_.Engine.Opt.ColorSchemeIndex)
                             : 0;
-  app_.Sats.Load({sv.CloseGlyph, sv.CloseGlyphFont, sv.Schemes[scheme].LinkText});
-  const auto sats = app_.Sats.Each();
+  parts_.Sats.Load({sv.CloseGlyph, sv.CloseGlyphFont, sv.Schemes[scheme].LinkText});
+  const auto sats = parts_.Sats.Each();
   for (int i = 0; i < kSatelliteCount; ++i) {
     SatelliteForm* f = sats[static_cast<size_t>(i)];
     f->onClose = [this, i] { ClearSatelliteBox(i); };
@@ -45,15 +47,15 @@ void OverlayWindow::LoadSatellites() {
       BringPokerWindowToFront();
     };
   }
-  for (size_t i = 0; i < app_.Sats.PotOdds.imgSrcVS.size(); ++i)
-    app_.Sats.PotOdds.imgSrcVS[i].SetPicture(Art.VsPicture(static_cast<int>(i)));
-  Art.onApplied = [this](int scheme) { ApplySchemeToSatellites(app_, static_cast<int16_t>(scheme)); };
+  for (size_t i = 0; i < parts_.Sats.PotOdds.imgSrcVS.size(); ++i)
+    parts_.Sats.PotOdds.imgSrcVS[i].SetPicture(Art.VsPicture(static_cast<int>(i)));
+  Art.onApplied = [this](int scheme) { ApplySchemeToSatellites(static_cast<int16_t>(scheme)); };
   // chkIgnorePairs_Click: the box's own key; the outs are counted again only
   // once the overlay serves a table.
-  app_.Sats.Outs.onIgnorePairs = [this](bool ticked) {
-    app_.Opt.chkIgnorePairs = ticked;
-    SaveSetting(app_.SettingsApp, kOptionsSection, "IgnorePairs", ticked ? "Yes" : "No");
-    if (st_.OverlayReady >= 1) CountOuts(*app_.Engine);
+  parts_.Sats.Outs.onIgnorePairs = [this](bool ticked) {
+    parts_.Engine.Opt.chkIgnorePairs = ticked;
+    SaveSetting(parts_.SettingsApp, kOptionsSection, "IgnorePairs", ticked ? "Yes" : "No");
+    if (st_.OverlayReady >= 1) CountOuts(parts_.Engine);
     BringPokerWindowToFront();
   };
 }
@@ -74,21 +76,21 @@ void OverlayWindow::picDataBar_Click() {
 }
 
 bool OverlayWindow::BeginSeatSelection() {
-  if (!app_.LayoutsLoaded) {
+  if (!parts_.LayoutsLoaded) {
     // A missing or damaged file leaves no layout, so no table can be read:
     // the user is told what is wrong, and the next selection reads the file
     // again, so a repaired file serves without a restart.
     std::string error;
-    if (!LoadTableLayoutFile(TableLayoutFilePath(app_.AppFolderWide), app_.Layouts, error)) {
+    if (!LoadTableLayoutFile(TableLayoutFilePath(parts_.ProgramFolder), parts_.Layouts, error)) {
       MsgBox("The table layouts could not be read: " + error, kCritical);
       return false;
     }
-    app_.LayoutsLoaded = true;
+    parts_.LayoutsLoaded = true;
   }
-  const RoomRecord& room = app_.Reading.Room;
+  const RoomRecord& room = parts_.Reading.Room;
   const WindowInfo info = GetWindowInfo(table_.Handle(), table_.Process());
-  if (!InstallTableLayout(app_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
-                          app_.Reading.Identify.SimulatorMode, app_.Cards, app_.Reading.Windows.SkinYOffset))
+  if (!InstallTableLayout(parts_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
+                          parts_.Reading.Identify.SimulatorMode, parts_.Cards, parts_.Reading.Windows.SkinYOffset))
     return false;
   st_.State = OverlayPhase::SeatSelection;
   StartSeatSelection();
@@ -96,17 +98,17 @@ bool OverlayWindow::BeginSeatSelection() {
 }
 
 void OverlayWindow::StartSeatSelection() {
-  const RoomRecord& room = app_.Reading.Room;
+  const RoomRecord& room = parts_.Reading.Room;
   const int16_t picked = AutoSeatFor(room.RoomId, room.LayoutMode, room.SeatCount);
   st_.State = OverlayPhase::SeatSelection;
   if (picked >= 0) {
     if (picked >= 1) imgHere_Click(picked);
   } else {
-    app_.Model.MySeat = 0;
-    const SeatButtonFacts facts{room.RoomId, room.SeatCount, app_.Reading.Windows.FullTiltViewStyle,
-                                app_.Reading.Windows.SkinYOffset};
+    parts_.Engine.Model.MySeat = 0;
+    const SeatButtonFacts facts{room.RoomId, room.SeatCount, parts_.Reading.Windows.FullTiltViewStyle,
+                                parts_.Reading.Windows.SkinYOffset};
     for (int16_t seat = 1; seat <= room.SeatCount && seat <= 10; ++seat) {
-      const TablePoint p = SeatButtonPosition(facts, app_.Cards.Layout, seat);
+      const TablePoint p = SeatButtonPosition(facts, parts_.Cards.Layout, seat);
       SeatButton(seat).Move(p.X, p.Y);
     }
   }
@@ -118,7 +120,7 @@ void OverlayWindow::imgHere_Click(int16_t index) {
     BringPokerWindowToFront();
     return;
   }
-  app_.Model.MySeat = index;
+  parts_.Engine.Model.MySeat = index;
   if (index > 0) {
     st_.State = OverlayPhase::Reading;
     for (Image& b : imgHere_) b.Move(kParkedLeft, 0);
@@ -130,11 +132,11 @@ void OverlayWindow::imgHere_Click(int16_t index) {
 }
 
 void OverlayWindow::lblChangeSeat_Click() {
-  switch (DecideChangeSeat(statusLabel_.Caption(), app_.Reading.Room.RoomId, st_.State)) {
+  switch (DecideChangeSeat(statusLabel_.Caption(), parts_.Reading.Room.RoomId, st_.State)) {
     case ChangeSeatAction::kDetach: lblDetach_Click(); return;
     case ChangeSeatAction::kFocusOnly: BringPokerWindowToFront(); return;
     case ChangeSeatAction::kRestart:
-      app_.Model.MySeat = 0;
+      parts_.Engine.Model.MySeat = 0;
       BringPokerWindowToFront();
       StartSeatSelection();
       return;
@@ -142,7 +144,7 @@ void OverlayWindow::lblChangeSeat_Click() {
 }
 
 void OverlayWindow::PlaceSatellites() {
-  Satellites& s = app_.Sats;
+  Satellites& s = parts_.Sats;
   const TwipsRect overlay{form_.LeftTwips(), form_.TopTwips(), form_.WidthTwips(), form_.HeightTwips()};
   const SatellitePlaces p =
       ts::PlaceSatellites(overlay, s.Chart.HeightTwips(), s.Outs.HeightTwips(), s.TopHands.WidthTwips());
@@ -154,8 +156,8 @@ void OverlayWindow::PlaceSatellites() {
 
 void OverlayWindow::ShowSatellitesPerOptions() {
   // The boxes' state is the options'; the follow step reads its copy.
-  for (int i = 0; i < kSatelliteCount; ++i) st_.ShowSatellite[static_cast<size_t>(i)] = ShowOption(app_.Opt, i);
-  const auto sats = app_.Sats.All();
+  for (int i = 0; i < kSatelliteCount; ++i) st_.ShowSatellite[static_cast<size_t>(i)] = ShowOption(parts_.Engine.Opt, i);
+  const auto sats = parts_.Sats.All();
   for (size_t i = 0; i < sats.size(); ++i) {
     Form& f = *sats[i];
     if (!st_.ShowSatellite[i]) {
@@ -170,34 +172,27 @@ void OverlayWindow::ClearSatelliteBox(int index) {
   if (index < 0 || index >= kSatelliteCount) return;
   const size_t i = static_cast<size_t>(index);
   st_.ShowSatellite[i] = false;
-  ShowOption(app_.Opt, index) = false;
+  ShowOption(parts_.Engine.Opt, index) = false;
   // The box acts only once the overlay serves a table.
   if (st_.OverlayReady < 1) return;
-  SaveSetting(app_.SettingsApp, kOptionsSection, kShowKeys[i], "No");
-  Form& f = *app_.Sats.All()[i];
+  SaveSetting(parts_.SettingsApp, kOptionsSection, kShowKeys[i], "No");
+  Form& f = *parts_.Sats.All()[i];
   if (f.Visible()) f.Hide();
 }
 
-void ShowSatellitesPerOptions(OverlayProgram& app) { app.OverlayWin.ShowSatellitesPerOptions(); }
-
-void ApplySchemeToSatellites(OverlayProgram& app, int16_t scheme) {
+void OverlayWindow::ApplySchemeToSatellites(int16_t scheme) {
   if (scheme < 0 || scheme >= kSchemeCount) return;
-  SchemeArt& art = app.OverlayWin.Art;
-  const SchemeColorSet& colors = app.Startup.Schemes[static_cast<size_t>(scheme)];
+  const SchemeColorSet& colors = parts_.Startup.Schemes[static_cast<size_t>(scheme)];
   SatelliteScheme s;
-  s.Odds = art.Get(SchemePicture::kOdds, scheme);
-  s.Outs = art.Get(SchemePicture::kOuts, scheme);
-  s.PotOdds = art.Get(SchemePicture::kPotOdds, scheme);
-  s.TopHands = art.Get(SchemePicture::kTopHands, scheme);
+  s.Odds = Art.Get(SchemePicture::kOdds, scheme);
+  s.Outs = Art.Get(SchemePicture::kOuts, scheme);
+  s.PotOdds = Art.Get(SchemePicture::kPotOdds, scheme);
+  s.TopHands = Art.Get(SchemePicture::kTopHands, scheme);
   s.CaptionBack = colors.CaptionBack;
   s.CaptionText = colors.CaptionText;
   s.LinkText = colors.LinkText;
   s.MidBarsShown = scheme == 1;
-  app.Sats.ApplyScheme(s);
+  parts_.Sats.ApplyScheme(s);
 }
-
-void SetIgnorePairsBox(OverlayProgram& app, int value) { app.Sats.Outs.chkIgnorePairs.SetValue(value); }
-
-int IgnorePairsBox(const OverlayProgram& app) { return app.Sats.Outs.chkIgnorePairs.Value(); }
 
 }  // namespace ts

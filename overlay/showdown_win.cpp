@@ -1,8 +1,9 @@
 // The overlay's showdown labels lblShowdown 1..10: computed by the portable
 // display, moved and coloured here.
+#include "overlay/overlay_window_win.h"
+
 #include <windows.h>
 
-#include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
 #include "overlay/showdown.h"
 
@@ -11,9 +12,9 @@ namespace ts {
 std::optional<std::string> OverlayWindow::ShowShowdown(const ShowdownHands& hands, bool& simDone,
                                                   const TableLayout& layout, CardReadEnv& seatButtons) {
   ShowdownPlacement place;
-  place.RoomId = app_.Reading.Room.RoomId;
-  place.SeatCount = app_.Reading.Room.SeatCount;
-  place.MySeat = app_.Model.MySeat;
+  place.RoomId = parts_.Reading.Room.RoomId;
+  place.SeatCount = parts_.Reading.Room.SeatCount;
+  place.MySeat = parts_.Engine.Model.MySeat;
   place.Layout = &layout;
   place.TableOriginX = st_.TableOriginX;
   place.TableOriginY = st_.TableOriginY;
@@ -29,8 +30,8 @@ std::optional<std::string> OverlayWindow::ShowShowdown(const ShowdownHands& hand
   // The pre-flop estimate yields; the labels belong to the table held when
   // it began, and to none if the overlay let go of it meanwhile.
   const HWND held = table_.Window();
-  ShowdownRun run{app_.Model, app_.RandomDraws, app_.Pump, app_.Time, app_.Opt.SimIterations, simDone,
-                  [this, held] { return !app_.Refresh.ShuttingDown && table_.Window() == held; }};
+  ShowdownRun run{parts_.Engine.Model, parts_.Engine.Random, parts_.Engine.Yield, parts_.Engine.Time, parts_.Engine.Opt.SimIterations, simDone,
+                  [this, held] { return !parts_.Engine.Refresh.ShuttingDown && table_.Window() == held; }};
   const std::optional<ShowdownDisplay> shown = ts::ShowShowdown(hands, place, run);
   if (!shown) return std::nullopt;
   for (int seat = 1; seat <= 10; ++seat) {
