@@ -1,7 +1,8 @@
 // The engine's writes into the satellites and the data bar.
 #include "overlay/forms_view_win.h"
 
-#include "overlay/overlay_program_win.h"
+#include "overlay/overlay_window_win.h"
+#include "overlay/satellites_win.h"
 #include "overlay/top_hands.h"
 
 namespace ts {
@@ -19,7 +20,7 @@ FontSpec SansSerif8() {
 }  // namespace
 
 Label& FormsEngineView::LabelOf(EngineLabel label) {
-  PotOddsForm& p = app_.Sats.PotOdds;
+  PotOddsForm& p = sats_.PotOdds;
   switch (label) {
     case EngineLabel::Position: return p.lblPosition;
     case EngineLabel::PotOddsCaption: return p.Label1[8];
@@ -31,24 +32,24 @@ Label& FormsEngineView::LabelOf(EngineLabel label) {
     case EngineLabel::Advice: return p.lblAdvice;
     case EngineLabel::FavText: return p.lblFavText;
     case EngineLabel::PotOdds: return p.lblPotOdds;
-    case EngineLabel::MyRank: return app_.Sats.TopHands.lblMyRank;
-    case EngineLabel::OutTotal: return app_.Sats.Outs.lblOutTot;
+    case EngineLabel::MyRank: return sats_.TopHands.lblMyRank;
+    case EngineLabel::OutTotal: return sats_.Outs.lblOutTot;
   }
   return p.lblAdvice;
 }
 
 Label& FormsEngineView::ChartLabel(ChartColumn col, int row) const {
-  ChartForm& c = app_.Sats.Chart;
+  ChartForm& c = sats_.Chart;
   return col == ChartColumn::Me ? c.lblMe[Row(row)] : c.lblThem[Row(row)];
 }
 
 void FormsEngineView::DrawDataBar(const DataBarContent& bar) {
-  app_.Sats.PotOdds.lblHand.SetCaption(bar.HandText);
-  app_.Sats.PotOdds.lblAdvice.SetCaption(bar.AdviceText);
-  app_.OverlayWin.DrawDataBar(bar);
+  sats_.PotOdds.lblHand.SetCaption(bar.HandText);
+  sats_.PotOdds.lblAdvice.SetCaption(bar.AdviceText);
+  overlay_.DrawDataBar(bar);
 }
 
-void FormsEngineView::DrawHandText(std::string_view text) { app_.OverlayWin.DrawHandText(std::string(text)); }
+void FormsEngineView::DrawHandText(std::string_view text) { overlay_.DrawHandText(std::string(text)); }
 
 void FormsEngineView::SetCaption(EngineLabel label, std::string_view text) {
   LabelOf(label).SetCaption(std::string(text));
@@ -57,7 +58,7 @@ void FormsEngineView::SetCaption(EngineLabel label, std::string_view text) {
 void FormsEngineView::SetForeColor(EngineLabel label, uint32_t color) { LabelOf(label).SetForeColor(color); }
 
 void FormsEngineView::SetMidBarPicture(int source) {
-  PotOddsForm& p = app_.Sats.PotOdds;
+  PotOddsForm& p = sats_.PotOdds;
   if (source < 0 || source > 2) return;
   p.imgMidBar[2].SetPicture(p.imgSrcVS[static_cast<size_t>(source)].GetPicture());
 }
@@ -86,35 +87,35 @@ void FormsEngineView::SetChartBold(ChartColumn col, int row, bool bold) {
   l.SetFont(f);
 }
 
-void FormsEngineView::ClearOuts() { app_.Sats.Outs.ClearIt(); }
+void FormsEngineView::ClearOuts() { sats_.Outs.ClearIt(); }
 
 void FormsEngineView::SetOutCount(int row, std::string_view text) {
-  app_.Sats.Outs.lblOutCount[Row(row)].SetCaption(std::string(text));
+  sats_.Outs.lblOutCount[Row(row)].SetCaption(std::string(text));
 }
 
-void FormsEngineView::ClearOutCardList(int row) { app_.Sats.Outs.picCardList[Row(row)].Cls(); }
+void FormsEngineView::ClearOutCardList(int row) { sats_.Outs.picCardList[Row(row)].Cls(); }
 
 void FormsEngineView::DrawOutCard(int row, const OutCardGlyph& g) {
-  PictureBox& box = app_.Sats.Outs.picCardList[Row(row)];
+  PictureBox& box = sats_.Outs.picCardList[Row(row)];
   box.SetFont(SansSerif8());
   box.SetForeColor(g.RankColor);
   box.PrintAt(g.RankX, g.RankY, std::string(1, g.RankChar));
   box.SetForeColor(kColorBlack);
-  const Picture& strip = app_.OverlayWin.Art.SuitStrip();
+  const Picture& strip = overlay_.Art.SuitStrip();
   if (!strip.Empty())
     box.PaintPicture(strip, g.SuitX, g.SuitY, kSuitDrawWidth, kSuitDrawHeight, g.SpriteOffset, 0,
                      kSuitCellWidth, kSuitCellHeight);
 }
 
-void FormsEngineView::ClearTopCards() { app_.Sats.TopHands.picTopCards.Cls(); }
+void FormsEngineView::ClearTopCards() { sats_.TopHands.picTopCards.Cls(); }
 
-void FormsEngineView::DrawTopHandNumbers() { app_.Sats.TopHands.DrawTopHandNumbers(); }
+void FormsEngineView::DrawTopHandNumbers() { sats_.TopHands.DrawTopHandNumbers(); }
 
 void FormsEngineView::DrawTopHands(const TopHandList& list) {
-  TopHandsForm& t = app_.Sats.TopHands;
-  const TopHandsDrawing d = DrawTopHandsData(list, app_.Model.HoleCards[1], app_.Model.HoleCards[2],
-                                             app_.Opt.chk4Color, static_cast<int>(t.picTopCards.Width()));
-  t.DrawTopHands(d, app_.OverlayWin.Art.SuitStrip());
+  TopHandsForm& t = sats_.TopHands;
+  const TopHandsDrawing d = DrawTopHandsData(list, model_.HoleCards[1], model_.HoleCards[2],
+                                             opt_.chk4Color, static_cast<int>(t.picTopCards.Width()));
+  t.DrawTopHands(d, overlay_.Art.SuitStrip());
 }
 
 }  // namespace ts

@@ -7,15 +7,20 @@
 #include <string_view>
 
 #include "engine/engine_view.h"
+#include "engine/options.h"
+#include "engine/table_model.h"
 #include "platform/forms_win.h"
 
 namespace ts {
 
-struct OverlayProgram;
+class OverlayWindow;
+struct Satellites;
 
 class FormsEngineView : public EngineView {
  public:
-  explicit FormsEngineView(OverlayProgram& app) : app_(app) {}
+  // The hole cards and the four-colour option are read for the top hands.
+  FormsEngineView(Satellites& sats, OverlayWindow& overlay, const TableModel& model, const Options& opt)
+      : sats_(sats), overlay_(overlay), model_(model), opt_(opt) {}
 
   // The label that shows an EngineLabel.
   Label& LabelOf(EngineLabel label);
@@ -42,7 +47,10 @@ class FormsEngineView : public EngineView {
  private:
   Label& ChartLabel(ChartColumn col, int row) const;
 
-  OverlayProgram& app_;
+  Satellites& sats_;
+  OverlayWindow& overlay_;
+  const TableModel& model_;
+  const Options& opt_;
 };
 
 }  // namespace ts

@@ -72,7 +72,7 @@ struct OverlayProgram {
   TableModel Model;
   Options Opt;
   RefreshState Refresh;
-  FormsEngineView View{*this};
+  FormsEngineView View{Sats, OverlayWin, Model, Opt};
   HoleTables Tables;
   SystemClock Time;
   FunctionYielder Pump;
