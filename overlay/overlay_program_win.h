@@ -98,8 +98,8 @@ struct OverlayProgram {
   // The reading loop (tmrAutoWatcher), started with the overlay's form.
   ReadingLoop Watcher;
   OverlayWindow OverlayWin;
-  // The option panels of the overlay window and the options' handlers; OverlayWin.Load loads
-  // them and reads the options.
+  // The option panels of the overlay window and the options' handlers,
+  // loaded (reading the options) when the overlay window has loaded.
   OptionPanels Menus{*this};
   AttachWindow AttachWin{Startup, Reading, IdentifyEnv};
   CallUrlWindow CallUrl{Startup};
