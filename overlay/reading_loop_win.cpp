@@ -1,4 +1,4 @@
-// The reading loop's interfaces over the program: the readers of the
+// The reading loop's interfaces over its parts: the readers of the
 // reading context, the window helpers, the program folder's files and the
 // overlay's and satellites' controls; and the timer that runs the ticks.
 #include "overlay/reading_loop_win.h"
@@ -40,7 +40,7 @@
 
 namespace ts {
 
-// The ports over the program. Everything is looked up at the time of the
+// The ports over the loop's parts. Everything is looked up at the time of the
 // call: the table, its room and its layout change at every attach.
 struct ReadingLoop::Ports : TableReadPort,
                             TableWindowPort,
