@@ -10,6 +10,7 @@
 #include "overlay/scheme_art_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "reading/core/room_ids.h"
 #include "reading/windows/client_finders_win.h"
 #include "reading/windows/window_helpers_win.h"
 #include "platform/window_handle_win.h"
@@ -141,7 +142,7 @@ void OverlayWindow::PlaceDataBar(const TablePoint& firstBoardCard) {
   BarPlacementFacts f;
   f.HasTable = table_.TableWindow != nullptr;
   f.RoomId = app_.Reading.Room.RoomId;
-  if (!f.HasTable || f.RoomId != 69) return;
+  if (!f.HasTable || f.RoomId != kRoomBodogPoker) return;
   f.FirstBoardCardX = firstBoardCard.X;
   f.FirstBoardCardY = firstBoardCard.Y;
   f.FullSizeTable = IsFullSizeBodogTable(ToWindowHandle(table_.TableWindow));

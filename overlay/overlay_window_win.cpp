@@ -175,7 +175,7 @@ HWND OverlayWindow::FollowedWindow() const {
 std::string OverlayWindow::TitleHandleText() const {
   WindowHandle h = ToWindowHandle(table_.TableWindow);
   const int16_t room = app_.Reading.Room.RoomId;
-  if (room == 69) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
+  if (room == kRoomBodogPoker) h = app_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby();
   else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
   return OverlayTitleFor(h);
 }
@@ -206,7 +206,7 @@ void OverlayWindow::AttachToTable() {
   if (app_.Startup.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
   TakeRealMoneyFlag(info);
   PlaceDataBarAtRoomOffset(info);
-  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId < 1)
+  if (app_.Reading.Room.SeatCount < 1 || app_.Reading.Room.RoomId <= kNoRoom)
     return ShowCannotReadTable(TableRefusal::NotIdentified);
   st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
   st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
@@ -261,7 +261,7 @@ std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) 
     if (app_.Startup.ScreenDpi != 96) return TableRefusal::WrongDpi;
     if (IsChatPaneSmall(ToWindowHandle(table_.TableWindow))) return TableRefusal::NotFullSize;
   }
-  if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
+  if (room == kRoomPokerStars && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
     ResizeDialog ui;
     ui.askResize = [this] { return MsgBox(LangText(app_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
@@ -277,7 +277,7 @@ std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) 
       info.Top = r.top;
     }
   }
-  if (app_.Reading.Room.RoomId == 0 ||
+  if (app_.Reading.Room.RoomId == kNoRoom ||
       IsOverlayAttached(app_.IdentifyEnv, table_.TableWindow, app_.Reading.Room.RoomId))
     return TableRefusal::NotIdentified;
   if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(app_.Reading.Room.RoomId))
@@ -354,7 +354,8 @@ void OverlayWindow::BeginFollowing() {
   tmrSyncWithWindow_.SetEnabled(true);
   // Rooms 8 and 69 choose the seat themselves, at once.
   st_.State = OverlayPhase::WaitingForUser;
-  if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == 69) BeginSeatSelection();
+  if (IsUltimateBetRoom(app_.Reading.Room.RoomId) || app_.Reading.Room.RoomId == kRoomBodogPoker)
+    BeginSeatSelection();
   // The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();
   BringPokerWindowToFront();

@@ -5,6 +5,7 @@
 #include "overlay/overlay_win.h"
 #include "overlay/parked.h"
 #include "overlay/showdown.h"
+#include "reading/core/room_ids.h"
 
 namespace ts {
 
@@ -19,7 +20,7 @@ std::optional<std::string> OverlayWindow::ShowShowdown(const ShowdownHands& hand
   place.TableOriginY = st_.TableOriginY;
   place.DataBarTop = static_cast<int32_t>(picDataBar_.Top());
   place.SeatButtons = &seatButtons;
-  if (place.RoomId == 69 && table_.TableWindow) {
+  if (place.RoomId == kRoomBodogPoker && table_.TableWindow) {
     POINT table{0, 0}, overlay{0, 0};
     ClientToScreen(table_.TableWindow, &table);
     ClientToScreen(form_.Hwnd(), &overlay);
