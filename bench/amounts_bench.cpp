@@ -64,12 +64,14 @@ BenchTable MakeTable(int16_t room) {
   b.t.RoomId = room;
   b.t.SeatCount = 10;
   b.t.CarbonHeight573 = true;
-  b.key = room == 75 ? AmountTableKey::Carbon : room == 87 ? AmountTableKey::Cake : AmountTableKey::Party;
-  b.ink = room == 2 ? MakeRGB(200, 200, 200) : MakeRGB(255, 255, 255);
+  b.key = room == kRoomBrimvalePoker ? AmountTableKey::Carbon
+          : room == kRoomCakePoker   ? AmountTableKey::Cake
+                                     : AmountTableKey::Party;
+  b.ink = room == kRoomPartyPoker ? MakeRGB(200, 200, 200) : MakeRGB(255, 255, 255);
   const char* bets[] = {"25", "50", "0", "75", "200", "350", "40", "60", "80", "90"};
   for (int s = 1; s <= 10; ++s) {
     AmountRegion r;
-    if (AmountFieldRegion(b.t, s, room == 2 ? "" : "10", r))
+    if (AmountFieldRegion(b.t, s, room == kRoomPartyPoker ? "" : "10", r))
       testing_amounts::DrawText(b.img, b.key, r.x1 + 2, r.y1, bets[s - 1], b.ink);
   }
   return b;
@@ -77,7 +79,7 @@ BenchTable MakeTable(int16_t room) {
 
 // Reads the ten seats' bets as the amounts step does.
 Money ReadTick(const AmountTable& t, AmountState& state) {
-  if (t.RoomId == 2) {
+  if (t.RoomId == kRoomPartyPoker) {
     Money sum = 0;
     for (int s = 1; s <= 10; ++s) sum += ReadAmountField(t, state.Flags, s, "");
     return sum;
@@ -152,17 +154,17 @@ void PaintPotAndCall(TickTable& tt) {
   tt.px.FrameOffset(dx, dy);
   auto setT = [&](int32_t x, int32_t y, Colour c) { img.Set(x + dx, y + dy, c); };
   const Colour white = MakeRGB(255, 255, 255), black = MakeRGB(0, 0, 0);
-  if (room == 75) {
+  if (room == kRoomBrimvalePoker) {
     // One pot line below a mark in the strip; the call band on the row above
     // its first row, so that the band is searched twice.
     img.Fill(274, 299, 250, 46, MakeRGB(16, 24, 16));
     img.Fill(274 + 120, 299 + 16, 10, 5, MakeRGB(192, 192, 192));
     testing_amounts::DrawText(img, AmountTableKey::Carbon, 274 + 80, 299 + 25, "250", white);
     int32_t y, x0, x1;
-    TextBandRow(75, -1, false, true, y, x0, x1);
+    TextBandRow(kRoomBrimvalePoker, -1, false, true, y, x0, x1);
     img.Set(x0 + 10, y, white);
     img.Set(x0 + 42, y, white);
-  } else if (room == 66) {
+  } else if (room == kRoomRitz) {
     // The third button shown: steps at columns 728 and 470, none at 600.
     for (int32_t x : {728, 470}) {
       setT(x, 568, white);
@@ -255,21 +257,21 @@ void BM_WholeTick(benchmark::State& st, int16_t room, bool perTick, const char* 
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_WholeTick, carbon_tick_one_by_one, 75, false, "carbon tick one by one");
-BENCHMARK_CAPTURE(BM_WholeTick, carbon_tick_per_tick, 75, true, "carbon tick per tick");
-BENCHMARK_CAPTURE(BM_WholeTick, pokerexe_tick_one_by_one, 66, false, "pokerexe tick one by one");
-BENCHMARK_CAPTURE(BM_WholeTick, pokerexe_tick_per_tick, 66, true, "pokerexe tick per tick");
-BENCHMARK_CAPTURE(BM_WholeTick, cake_tick_one_by_one, 87, false, "cake tick one by one");
-BENCHMARK_CAPTURE(BM_WholeTick, cake_tick_per_tick, 87, true, "cake tick per tick");
-BENCHMARK_CAPTURE(BM_WholeTick, party_tick_one_by_one, 2, false, "party tick one by one");
-BENCHMARK_CAPTURE(BM_WholeTick, party_tick_per_tick, 2, true, "party tick per tick");
+BENCHMARK_CAPTURE(BM_WholeTick, carbon_tick_one_by_one, kRoomBrimvalePoker, false, "carbon tick one by one");
+BENCHMARK_CAPTURE(BM_WholeTick, carbon_tick_per_tick, kRoomBrimvalePoker, true, "carbon tick per tick");
+BENCHMARK_CAPTURE(BM_WholeTick, pokerexe_tick_one_by_one, kRoomRitz, false, "pokerexe tick one by one");
+BENCHMARK_CAPTURE(BM_WholeTick, pokerexe_tick_per_tick, kRoomRitz, true, "pokerexe tick per tick");
+BENCHMARK_CAPTURE(BM_WholeTick, cake_tick_one_by_one, kRoomCakePoker, false, "cake tick one by one");
+BENCHMARK_CAPTURE(BM_WholeTick, cake_tick_per_tick, kRoomCakePoker, true, "cake tick per tick");
+BENCHMARK_CAPTURE(BM_WholeTick, party_tick_one_by_one, kRoomPartyPoker, false, "party tick one by one");
+BENCHMARK_CAPTURE(BM_WholeTick, party_tick_per_tick, kRoomPartyPoker, true, "party tick per tick");
 
-BENCHMARK_CAPTURE(BM_Bets, cake_one_by_one, 87, false, "cake one by one");
-BENCHMARK_CAPTURE(BM_Bets, cake_per_tick, 87, true, "cake per tick");
-BENCHMARK_CAPTURE(BM_Bets, carbon_one_by_one, 75, false, "carbon one by one");
-BENCHMARK_CAPTURE(BM_Bets, carbon_per_tick, 75, true, "carbon per tick");
-BENCHMARK_CAPTURE(BM_Bets, party_one_by_one, 2, false, "party one by one");
-BENCHMARK_CAPTURE(BM_Bets, party_per_tick, 2, true, "party per tick");
+BENCHMARK_CAPTURE(BM_Bets, cake_one_by_one, kRoomCakePoker, false, "cake one by one");
+BENCHMARK_CAPTURE(BM_Bets, cake_per_tick, kRoomCakePoker, true, "cake per tick");
+BENCHMARK_CAPTURE(BM_Bets, carbon_one_by_one, kRoomBrimvalePoker, false, "carbon one by one");
+BENCHMARK_CAPTURE(BM_Bets, carbon_per_tick, kRoomBrimvalePoker, true, "carbon per tick");
+BENCHMARK_CAPTURE(BM_Bets, party_one_by_one, kRoomPartyPoker, false, "party one by one");
+BENCHMARK_CAPTURE(BM_Bets, party_per_tick, kRoomPartyPoker, true, "party per tick");
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -167,7 +167,7 @@ void AttachWindow::CheckUnder() {
     // go at once (only the overlay's attach takes a table and its context).
     identify_.TakeAdoptedTable();
     if (IsUltimateBetRoom(room.RoomId) && info.Height <= 500) continue;
-    if (room.RoomId <= 0) continue;
+    if (room.RoomId <= kNoRoom) continue;
     if (IsOverlayAttached(identify_, ToHwnd(info.hWnd), room.RoomId)) continue;
     foundWindow_ = ToHwnd(info.hWnd);
     ShowAttachButton();

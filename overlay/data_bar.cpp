@@ -7,6 +7,7 @@
 #include "overlay/parked.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/core/room_ids.h"
 
 namespace ts {
 namespace {
@@ -169,7 +170,7 @@ void DrawPromptPage(DataBarCanvas& c, PromptPage page, const PromptTexts& texts,
 }
 
 std::optional<BarPoint> Room69BarPoint(const BarPlacementFacts& f) {
-  if (!f.HasTable || f.RoomId != 69) return std::nullopt;
+  if (!f.HasTable || f.RoomId != kRoomBodogPoker) return std::nullopt;
   BarPoint p{f.FirstBoardCardX, f.FirstBoardCardY};
   if (!f.FullSizeTable) p.X -= 109;
   p.X += 5;

@@ -11,6 +11,7 @@
 #include "overlay/scheme_art_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "reading/core/room_ids.h"
 #include "reading/windows/client_finders_win.h"
 #include "reading/windows/window_helpers_win.h"
 #include "platform/window_handle_win.h"
@@ -142,7 +143,7 @@ void OverlayWindow::PlaceDataBar(const TablePoint& firstBoardCard) {
   BarPlacementFacts f;
   f.HasTable = table_.Window() != nullptr;
   f.RoomId = parts_.Reading.Room.RoomId;
-  if (!f.HasTable || f.RoomId != 69) return;
+  if (!f.HasTable || f.RoomId != kRoomBodogPoker) return;
   f.FirstBoardCardX = firstBoardCard.X;
   f.FirstBoardCardY = firstBoardCard.Y;
   f.FullSizeTable = IsFullSizeBodogTable(table_.Handle());

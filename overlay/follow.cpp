@@ -11,11 +11,11 @@ int32_t Round(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
 
-bool FollowsTopLevelWindow(int16_t roomId) { return IsCarbonPokerRoom(roomId) || roomId == 69; }
+bool FollowsTopLevelWindow(int16_t roomId) { return IsCarbonPokerRoom(roomId) || roomId == kRoomBodogPoker; }
 
 FollowAction DecideFollow(const FollowFacts& f) {
   if (f.TableGone) return FollowAction::kDetach;
-  const bool resizable = !(f.RoomId == 75 || f.RoomId == 96 || f.RoomId == 69);
+  const bool resizable = !(IsCarbonPokerRoom(f.RoomId) || f.RoomId == kRoomBodogPoker);
   if (resizable && f.Width > 300 && f.Width != f.AttachWidth && !f.Minimised) return FollowAction::kDetach;
   if (f.Minimised) return FollowAction::kHide;
   if (f.Width > 300 && !f.TopmostDropped) return FollowAction::kPlace;

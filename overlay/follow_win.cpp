@@ -89,7 +89,7 @@ void OverlayWindow::WatchActiveWindow() {
     const double L = form_.LeftTwips(), T = form_.TopTwips(), Wd = form_.WidthTwips();
     const int32_t y = Round(T / ty + st_.TableOriginY);
     const std::array<std::pair<int32_t, int32_t>, 3> row = {
-        {{Round(L / tx + st_.TableOriginX + (room == 69 ? 10 : 0)), y},
+        {{Round(L / tx + st_.TableOriginX + (room == kRoomBodogPoker ? 10 : 0)), y},
          {Round((L + Wd) / tx - 20), y},
          {Round((L + Wd / 2) / tx), y}}};
     bool onlyOverlay = true;
@@ -135,7 +135,7 @@ void OverlayWindow::BringPokerWindowToFront() {
 
 HWND OverlayWindow::WindowAtPoint(int32_t x, int32_t y) {
   const int16_t room = parts_.Reading.Room.RoomId;
-  if (room == 69 || room == 10) return ToHwnd(TopLevelWindowFromPoint(x, y));
+  if (room == kRoomBodogPoker || room == kRoomFullTilt) return ToHwnd(TopLevelWindowFromPoint(x, y));
   return ToHwnd(WindowFromXY(x, y));
 }
 
@@ -148,8 +148,8 @@ bool OverlayWindow::IsFormCovered(Form& f) {
 
 void OverlayWindow::MoveFormOffTable(Form& f) {
   if (!table_.Window()) return;
-  HWND table = parts_.Reading.Room.RoomId == 69 ? ToHwnd(GetTopLevelWindow(table_.Handle()))
-                                               : table_.Window();
+  HWND table = parts_.Reading.Room.RoomId == kRoomBodogPoker ? ToHwnd(GetTopLevelWindow(table_.Handle()))
+                                                             : table_.Window();
   const WindowInfo info = GetWindowPlace(ToWindowHandle(table));
   const TwipsRect form{f.LeftTwips(), f.TopTwips(), f.WidthTwips(), f.HeightTwips()};
   const auto moved =

@@ -175,7 +175,8 @@ HWND OverlayWindow::FollowedWindow() const {
 std::string OverlayWindow::TitleHandleText() const {
   WindowHandle h = table_.Handle();
   const int16_t room = parts_.Reading.Room.RoomId;
-  if (room == 69) h = parts_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby(parts_.Reading.Windows);
+  if (room == kRoomBodogPoker)
+    h = parts_.Reading.Windows.BodogSeparateWindow ? GetTopLevelWindow(h) : FindBodogLobby(parts_.Reading.Windows);
   else if (IsCarbonPokerRoom(room)) h = GetTopLevelWindow(h);
   return OverlayTitleFor(h);
 }
@@ -202,7 +203,7 @@ void OverlayWindow::AttachToTable() {
   if (parts_.Startup.ScreenDpi != 96) st_.PotOverrideText = st_.CallOverrideText = "DPI<>96";
   TakeRealMoneyFlag(info);
   PlaceDataBarAtRoomOffset(info);
-  if (parts_.Reading.Room.SeatCount < 1 || parts_.Reading.Room.RoomId < 1)
+  if (parts_.Reading.Room.SeatCount < 1 || parts_.Reading.Room.RoomId <= kNoRoom)
     return ShowCannotReadTable(TableRefusal::NotIdentified);
   st_.DataBarHomeLeft = static_cast<int32_t>(picDataBar_.Left());
   st_.DataBarHomeTop = static_cast<int32_t>(picDataBar_.Top());
@@ -253,7 +254,7 @@ std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) 
     if (parts_.Startup.ScreenDpi != 96) return TableRefusal::WrongDpi;
     if (IsChatPaneSmall(table_.Handle())) return TableRefusal::NotFullSize;
   }
-  if (room == 4 && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
+  if (room == kRoomPokerStars && !Like(UCase(info.ExePath), "*SIMULATOR*")) {
     ResizeDialog ui;
     ui.askResize = [this] { return MsgBox(LangText(parts_.Texts, kLangResizeQuestion), kYesNo) == kYes; };
     ui.yield = [] { DoEvents(); };
@@ -269,7 +270,7 @@ std::optional<TableRefusal> OverlayWindow::CheckTableReadable(WindowInfo& info) 
       info.Top = r.top;
     }
   }
-  if (parts_.Reading.Room.RoomId == 0 ||
+  if (parts_.Reading.Room.RoomId == kNoRoom ||
       IsOverlayAttached(parts_.Identify, table_.Window(), parts_.Reading.Room.RoomId))
     return TableRefusal::NotIdentified;
   if (Like(info.ClassName, "GFX*") && IsMpPokerRoom(parts_.Reading.Room.RoomId))
@@ -341,7 +342,8 @@ void OverlayWindow::BeginFollowing() {
   tmrSyncWithWindow_.SetEnabled(true);
   // Rooms 8 and 69 choose the seat themselves, at once.
   st_.State = OverlayPhase::WaitingForUser;
-  if (IsUltimateBetRoom(parts_.Reading.Room.RoomId) || parts_.Reading.Room.RoomId == 69) BeginSeatSelection();
+  if (IsUltimateBetRoom(parts_.Reading.Room.RoomId) || parts_.Reading.Room.RoomId == kRoomBodogPoker)
+    BeginSeatSelection();
   // The start page, which asks for the click once the user is seated.
   DrawDataBarPrompt();
   BringPokerWindowToFront();

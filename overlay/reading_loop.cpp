@@ -7,6 +7,7 @@
 #include "engine/score_hand.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/core/room_ids.h"
 #include "reading/identify/realmoney.h"
 
 namespace ts {
@@ -56,7 +57,7 @@ bool PassesPauseTests(ReadingLoopContext& ctx) {
     bool all = true;
     for (const auto& group : kCasinoGroups)
       all = all && (Bright(table, group[0], kCasinoBright) || Bright(table, group[1], kCasinoBright));
-    if (room == 56) all = all && Bright(table, kCasinoRoom56Extra, kCasinoRoom56Bright);
+    if (room == kRoomNoblePoker) all = all && Bright(table, kCasinoRoom56Extra, kCasinoRoom56Bright);
     if (!all) paused = true;
   }
   if (IsMainClientRoom(room)) {
@@ -125,7 +126,7 @@ bool PassesVisibilityTests(ReadingLoopContext& ctx) {
     // 9. The failed-pixel test of step 24 takes the covering test's place.
     WindowRect r;
     if (ctx.Windows.TableWindowRect(r) && r.left < -600) text = kGameWindowOffscreen;
-  } else if (room == 69) {
+  } else if (room == kRoomBodogPoker) {
     WindowRect r;
     if (ctx.Windows.TableWindowRect(r)) {
       if (r.left < 0) {
@@ -145,7 +146,7 @@ bool PassesVisibilityTests(ReadingLoopContext& ctx) {
     if (covered == CoverResult::Overlay && ctx.Overlay.ShowdownShown) covered = CoverResult::Clear;
     text = CoveredText(covered, false);
   }
-  if (text.empty() && room == 4 &&
+  if (text.empty() && room == kRoomPokerStars &&
       GreenExcess(ctx.Table.ReadTablePixel(kRoom4Felt.X, kRoom4Felt.Y)) < kRoom4FeltGreen)
     text = kGameWindowCovered;
   if (!text.empty()) {
@@ -421,11 +422,11 @@ void RunReadingTick(ReadingLoopContext& ctx) {
   }
   // 3. The engine counts the seats of the table held.
   m.SeatCount = ctx.Room.SeatCount;
-  if (ctx.Windows.TableWindow() == 0 || ctx.Room.RoomId == 0 || ctx.Room.SeatCount < 1) {
+  if (ctx.Windows.TableWindow() == 0 || ctx.Room.RoomId == kNoRoom || ctx.Room.SeatCount < 1) {
     ctx.View.SetStatusText("");
     return;
   }
-  if (ctx.Room.RoomId == 69) ctx.View.PlaceDataBar();
+  if (ctx.Room.RoomId == kRoomBodogPoker) ctx.View.PlaceDataBar();
   if (!PassesPauseTests(ctx)) return;
   if (!PassesVisibilityTests(ctx)) return;
 

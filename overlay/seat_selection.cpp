@@ -26,11 +26,13 @@ constexpr std::array kRows = {
                   [](const SeatButtonFacts&, const TableLayout& l, int16_t s) { return FromSeatProbe(l, s, 10, 29); }},
     SeatButtonRow{[](const SeatButtonFacts& f) { return IsL1L1Room(f.RoomId); },
                   [](const SeatButtonFacts&, const TableLayout& l, int16_t s) { return FromSeatProbe(l, s, 0, 29); }},
-    SeatButtonRow{[](const SeatButtonFacts& f) { return IsRoom(f, {14, 23, 72}); },
+    SeatButtonRow{[](const SeatButtonFacts& f) {
+                    return IsRoom(f, {kRoomExpektPoker, kRoomParbet, kRoomPokerShare});
+                  },
                   [](const SeatButtonFacts&, const TableLayout& l, int16_t s) { return FromSeatProbe(l, s, 0, 29); }},
-    SeatButtonRow{[](const SeatButtonFacts& f) { return f.RoomId == 10 && f.FullTiltViewStyle == 0; },
+    SeatButtonRow{[](const SeatButtonFacts& f) { return f.RoomId == kRoomFullTilt && f.FullTiltViewStyle == 0; },
                   [](const SeatButtonFacts&, const TableLayout& l, int16_t s) { return FromSeatProbe(l, s, 0, 29); }},
-    SeatButtonRow{[](const SeatButtonFacts& f) { return f.RoomId == 10; },
+    SeatButtonRow{[](const SeatButtonFacts& f) { return f.RoomId == kRoomFullTilt; },
                   [](const SeatButtonFacts& f, const TableLayout& l, int16_t s) {
                     // The view styles other than 0 draw the seats away from
                     // the probe points the layout gives.
@@ -38,7 +40,7 @@ constexpr std::array kRows = {
                     FullTiltSeatOffset(s, f.SeatCount, dx, dy);
                     return FromSeatProbe(l, s, dx, dy + 29);
                   }},
-    SeatButtonRow{[](const SeatButtonFacts& f) { return IsRoom(f, {12, 83}); },
+    SeatButtonRow{[](const SeatButtonFacts& f) { return IsRoom(f, {kRoomBetfairPoker, kRoomPokerChamps}); },
                   [](const SeatButtonFacts& f, const TableLayout& l, int16_t s) {
                     return FromSeatProbe(l, s, 0, 29 + f.SkinYOffset);
                   }},
@@ -67,13 +69,13 @@ int16_t AutoSeatFor(int16_t roomId, int16_t layoutMode, int16_t seatCount) {
     if (seatCount % 2 == 0) return half;
     return static_cast<int16_t>(half % 2 == 0 ? half : half + 1);
   }
-  if (roomId == 69) return BottomSeatIndexFor(seatCount);
+  if (roomId == kRoomBodogPoker) return BottomSeatIndexFor(seatCount);
   return -1;
 }
 
 ChangeSeatAction DecideChangeSeat(std::string_view statusCaption, int16_t roomId, OverlayPhase phase) {
   if (Like(UCase(statusCaption), "(PAUSING UNTIL *")) return ChangeSeatAction::kDetach;
-  if (IsUltimateBetRoom(roomId) || roomId == 69 || phase != OverlayPhase::Reading)
+  if (IsUltimateBetRoom(roomId) || roomId == kRoomBodogPoker || phase != OverlayPhase::Reading)
     return ChangeSeatAction::kFocusOnly;
   return ChangeSeatAction::kRestart;
 }

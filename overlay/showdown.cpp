@@ -12,8 +12,6 @@
 namespace ts {
 namespace {
 
-constexpr int16_t kSeatButtonRoom = 69;
-
 bool IsCard(CardCode c) { return c >= 1 && c <= 52; }
 
 bool Revealed(const ShowdownHands& h, int seat) { return h[seat][1] > 0 && h[seat][2] > 0; }
@@ -83,7 +81,7 @@ bool ShowdownDisplay::AnyPlaced() const {
 
 ShowdownAnchors ShowdownAnchorPoints(const ShowdownPlacement& p) {
   ShowdownAnchors a{};
-  if (p.RoomId == kSeatButtonRoom) {
+  if (p.RoomId == kRoomBodogPoker) {
     // The client's seats are its own buttons, not layout points; the cards
     // lie at a fixed spot beside each button.
     if (!p.SeatButtons) return a;
@@ -116,7 +114,7 @@ ShowdownAnchors ShowdownAnchorPoints(const ShowdownPlacement& p) {
 int32_t ShowdownLabelOffset(const ShowdownPlacement& p, const ShowdownAnchors& a) {
   int32_t offset;
   if (IsUltimateBetRoom(p.RoomId)) offset = 5;
-  else if (p.RoomId == kSeatButtonRoom) offset = 2;
+  else if (p.RoomId == kRoomBodogPoker) offset = 2;
   else offset = RoundHalfEven(static_cast<double>(p.DataBarTop) - p.TableOriginY - a[0][1].Y);
   return offset + (a[1][2].Y - a[1][1].Y);
 }

@@ -6,6 +6,7 @@
 
 #include "overlay/parked.h"
 #include "overlay/showdown.h"
+#include "reading/core/room_ids.h"
 
 namespace ts {
 
@@ -20,7 +21,7 @@ std::optional<std::string> OverlayWindow::ShowShowdown(const ShowdownHands& hand
   place.TableOriginY = st_.TableOriginY;
   place.DataBarTop = static_cast<int32_t>(picDataBar_.Top());
   place.SeatButtons = &seatButtons;
-  if (place.RoomId == 69 && table_.Window()) {
+  if (place.RoomId == kRoomBodogPoker && table_.Window()) {
     POINT table{0, 0}, overlay{0, 0};
     ClientToScreen(table_.Window(), &table);
     ClientToScreen(form_.Hwnd(), &overlay);

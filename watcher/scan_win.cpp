@@ -47,7 +47,7 @@ BOOL CALLBACK EnumTableWindowsProc(HWND hwnd, LPARAM lParam) {
   w.Height = info.Height;
   w.ExePath = info.ExePath;
   const RoomRecord room = IdentifyPokerRoom(w, scan.env, scan.ctx);
-  if (room.RoomId <= 0) return TRUE;
+  if (room.RoomId <= kNoRoom) return TRUE;
 
   FoundTable t;
   t.hWnd = h;

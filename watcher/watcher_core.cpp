@@ -112,7 +112,7 @@ void Watcher::Tick() {
     const FoundTable& t = found[static_cast<size_t>(k - 1)];
     if (p_.IsServed(t.hWnd, t.RoomId))
       rows_[k] = TableRow{RowCaption(k, t, kAttached), "", true};
-    else if (t.RoomId == 2 && p_.IsChatPaneSmall(t.hWnd))
+    else if (t.RoomId == kRoomPartyPoker && p_.IsChatPaneSmall(t.hWnd))
       rows_[k] = TableRow{RowCaption(k, t, kFullSize), "", true};
     else
       rows_[k] = TableRow{RowCaption(k, t, kClickToAttach), std::to_string(t.hWnd), true};
@@ -124,7 +124,7 @@ void Watcher::Tick() {
     const FoundTable t = found[i];  // a copy: the start may run a nested scan
     if (IsInArray(m_.Attached.Names, t.Name)) continue;
     if (t.hWnd == 0 || p_.IsServed(t.hWnd, t.RoomId)) continue;
-    if (t.RoomId == 2 && p_.IsChatPaneSmall(t.hWnd)) continue;
+    if (t.RoomId == kRoomPartyPoker && p_.IsChatPaneSmall(t.hWnd)) continue;
     // Entered first: a tick while the start waits finds the name in the list.
     m_.Attached.Add(t.Name, t.hWnd);
     const std::string handle = std::to_string(t.hWnd);

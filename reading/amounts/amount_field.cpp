@@ -336,10 +336,10 @@ struct PotLine {
 
 // The pot lines of rooms 4, 2, 13, 12 and 83 (the Party lines before their shift).
 std::vector<PotLine> PotLinesOf(int16_t room) {
-  if (room == 4) return {{346, 480, 18, 30, InkRule::Dark}};
-  if (room == 2 || room == 13)
+  if (room == kRoomPokerStars) return {{346, 480, 18, 30, InkRule::Dark}};
+  if (IsPartyGamingRoom(room))
     return {{336, 480, 290, 300, InkRule::Pale}, {230, 346, 268, 278, InkRule::Pale}, {438, 588, 265, 275, InkRule::Pale}};
-  if (room == 12 || room == 83) return {{471, 536, 26, 36, InkRule::Red}};
+  if (room == kRoomBetfairPoker || room == kRoomPokerChamps) return {{471, 536, 26, 36, InkRule::Red}};
   return {};
 }
 
@@ -376,7 +376,7 @@ Money ReadPotByGlyphs(const AmountTable& table, AmountState& state) {
   std::vector<PotLine> lines = PotLinesOf(room);
   if (lines.empty()) return 0;
   if (table.TableDC == nullptr) return 0;
-  bool party = room == 2 || room == 13;
+  bool party = IsPartyGamingRoom(room);
   Money pot = 0;
   bool anyLine = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -447,7 +447,7 @@ bool AmountReadArea(const AmountTable& table, AmountRegion& out) {
         add(r);
         if (IsPartyGamingRoom(room)) add({r.x1, r.x2, r.y1 - 5, r.y1 + 5});
       }
-  bool party = room == 2 || room == 13;
+  bool party = IsPartyGamingRoom(room);
   std::vector<PotLine> lines = PotLinesOf(room);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const PotLine& l = lines[i];

@@ -67,8 +67,8 @@ Money ReadAmountFromToolTips(std::string_view key, int16_t seat, uint32_t interv
     if (UCase(tip.Text).rfind("SIDE POT", 0) == 0) continue;
     Money u = TipAmount(tip.Text);
     if (u <= 0) continue;
-    std::string code =
-        table.RoomId == 3 ? SeatFromTipPositionPacific(tip.Left, tip.Top) : SeatFromTipPosition(tip.Left, tip.Top);
+    std::string code = table.RoomId == kRoomPacificPoker ? SeatFromTipPositionPacific(tip.Left, tip.Top)
+                                                         : SeatFromTipPosition(tip.Left, tip.Top);
     if (IsSeatCode(code)) {
       ++bets;
       if (u > largest) largest = u;
@@ -143,8 +143,8 @@ bool DetectDollarAmounts(const AmountTable& table, AmountFlags& flags, const Amo
   flags.DollarAmounts = false;
   int16_t room = table.RoomId;
   if (!IsMpPokerRoom(room)) return true;
-  int32_t d = room == 15 ? 3 : 0;
-  bool room35 = room == 35;
+  int32_t d = room == kRoomTheGamingClub ? 3 : 0;
+  bool room35 = room == kRoomBetonUSA;
   std::string s = readLine ? readLine(252 + d, 259, 302 + d, 270, room35 ? 1 : 0, room35 ? 0 : 15) : std::string();
   if (ParseAmount(s, room, flags) <= 0) return false;
   flags.DollarAmounts = s.find('$') != std::string::npos;

@@ -62,9 +62,9 @@ struct L1L1Row {
   int16_t threshold;
 };
 constexpr L1L1Row kL1L1[] = {
-    {151, 428, 452, true, 140, 86, 1, 200},  {155, 438, 447, true, 100, 68, 1, 200},
-    {157, 347, 444, true, 160, 122, 1, 200}, {154, 415, 452, false, 50, 100, 6, 0},
-    {156, 424, 416, false, 50, 122, 6, 0},   {158, 430, 416, false, 50, 180, 6, 0},
+    {kRoom24HPoker, 428, 452, true, 140, 86, 1, 200}, {kRoomRedBet, 438, 447, true, 100, 68, 1, 200},
+    {kRoomPeltrows, 347, 444, true, 160, 122, 1, 200}, {kRoomNo1Poker, 415, 452, false, 50, 100, 6, 0},
+    {kRoomStaffPoker, 424, 416, false, 50, 122, 6, 0}, {kRoomHeyPoker, 430, 416, false, 50, 180, 6, 0},
 };
 
 Money L1L1Call(const CallReader& rd) {
@@ -117,31 +117,32 @@ bool BandRuleOf(const CallReader& rd, BandRule& r) {
     r.go = go;
   };
   switch (rd.Room()) {
-    case 5: {
+    case kRoomTridentPoker: {
       int be = BlueExcess(rd.Raw(591, 541));
       set(3, be > 140 ? 80 : 35, true, be > 50);
       break;
     }
-    case 6: set(0, 50, false, GreenExcess(rd.T(583, 594)) > 95); break;
-    case 15: case 86: set(0, 55, true); break;
-    case 17: set(0, 50, false, GreenExcess(rd.T(585, 580)) > 75); break;
-    case 18: case 82: set(0, 50, false, CyanExcess(rd.T(586, 590)) > 140); break;
-    case 19: set(3, 70, false, rd.B(600, 534) < 18); break;
-    case 20: set(3, 28, true); break;
-    case 22: case 50: set(3, 60, true); break;
-    case 30: set(3, 82, true); break;
-    case 32: set(3, 55, true); break;
-    case 33: set(3, 75, false); break;
-    case 34: set(0, 40, false); break;
-    case 35: set(3, 45, false, rd.B(577, 542) < 4); break;
-    case 36: set(3, 30, true, rd.B(600, 522) < 4); break;
-    case 37:
+    case kRoomLadbrokes: set(0, 50, false, GreenExcess(rd.T(583, 594)) > 95); break;
+    case kRoomTheGamingClub: case kRoomMpPokerUnnamed: set(0, 55, true); break;
+    case kRoomUnibet: set(0, 50, false, GreenExcess(rd.T(585, 580)) > 75); break;
+    case kRoomGnufPoker:
+    case kRoomSportsInterActionMpPoker: set(0, 50, false, CyanExcess(rd.T(586, 590)) > 140); break;
+    case kRoomNordicBetPoker: set(3, 70, false, rd.B(600, 534) < 18); break;
+    case kRoomRoyalVegasPoker: set(3, 28, true); break;
+    case kRoomRiverBellePoker: case kRoomSpinPalace: set(3, 60, true); break;
+    case kRoomAztecRiches: set(3, 82, true); break;
+    case kRoom32RedPoker: set(3, 55, true); break;
+    case kRoom7Sultans: set(3, 75, false); break;
+    case kRoomBetHoldem: set(0, 40, false); break;
+    case kRoomBetonUSA: set(3, 45, false, rd.B(577, 542) < 4); break;
+    case kRoomBigDollar: set(3, 30, true, rd.B(600, 522) < 4); break;
+    case kRoomSeawrackCove:
       set(3, 50, false, rd.B(590, 545) > 180);
       r.rightAdjust = -1;
       break;
-    case 39: set(3, 45, false, rd.B(600, 537) < 35); break;
-    case 40: set(1, 255, false, rd.B(620, 543) > 90); break;
-    case 41:
+    case kRoomColosseumPoker: set(3, 45, false, rd.B(600, 537) < 35); break;
+    case kRoomCrazyPoker: set(1, 255, false, rd.B(620, 543) > 90); break;
+    case kRoomGoldenRiviera:
       if (rd.B(293, 294) > 230) {
         set(3, rd.B(396, 280) > 62 ? 100 : 110, false);
       } else {
@@ -149,15 +150,15 @@ bool BandRuleOf(const CallReader& rd, BandRule& r) {
       }
       r.leftAdjust = 1;
       break;
-    case 42: set(3, 60, true, rd.B(588, 552) < 100); break;
-    case 43: set(3, 30, true, rd.B(589, 543) < 120); break;
-    case 47: case 85: set(3, 70, false); break;
-    case 48: set(0, 100, false); break;
-    case 49: set(0, 70, false, rd.B(600, 540) < 4); break;
-    case 51: set(3, 65, true, rd.B(400, 307) < 4); break;
-    case 52: set(3, 72, true); break;
-    case 53: set(3, 120, false); break;
-    case 55: set(3, 30, false); break;
+    case kRoomGoldenTiger: set(3, 60, true, rd.B(588, 552) < 100); break;
+    case kRoomGrandBay: set(3, 30, true, rd.B(589, 543) < 120); break;
+    case kRoomPoker333: case kRoom3PiggsPoker: set(3, 70, false); break;
+    case kRoomArcticPoker: set(0, 100, false); break;
+    case kRoomRoxyPoker: set(0, 70, false, rd.B(600, 540) < 4); break;
+    case kRoomThunderLuck: set(3, 65, true, rd.B(400, 307) < 4); break;
+    case kRoomVirtualCity: set(3, 72, true); break;
+    case kRoomWildJack: set(3, 120, false); break;
+    case kRoomGreywickBet: set(3, 30, false); break;
     default: return false;
   }
   return true;
@@ -292,8 +293,10 @@ struct CasinoRoomProbe {
   void (*probe)(const CallReader&, CasinoProbe&);
 };
 constexpr CasinoRoomProbe kCasinoProbes[] = {
-    {14, Probe14}, {56, Probe56}, {57, Probe57}, {58, Probe58}, {59, Probe59},  {60, Probe60},
-    {61, Probe61}, {62, Probe62}, {81, Probe81}, {92, Probe92}, {204, Probe204},
+    {kRoomExpektPoker, Probe14}, {kRoomNoblePoker, Probe56}, {kRoomSportsInterAction, Probe57},
+    {kRoomFairPoker, Probe58}, {kRoomClubDice, Probe59}, {kRoomPlaygate, Probe60}, {kRoomDiamondClub, Probe61},
+    {kRoomPrestigePoker, Probe62}, {kRoomTitanPoker, Probe81}, {kRoomPoker770, Probe92},
+    {kRoomOakhallowPoker, Probe204},
 };
 
 Money CasinoCall(const CallReader& rd) {
@@ -342,10 +345,10 @@ Money PokerExeCall(const CallReader& rd) {
   auto E = [&](int32_t x) { return std::abs(rd.TB(x, 568) - rd.TB(x, 569)); };
   bool third = false;
   if (E(600) < 40) {
-    if (room == 31) {
+    if (room == kRoomClassicPoker) {
       if (ChromaRGB(rd.T(728, 567)) <= 2 && ChromaRGB(rd.T(728, 568)) <= 2) third = true;
       else return kNoCallShown;
-    } else if (room == 65) {
+    } else if (room == kRoomPokerPlex) {
       if (rd.TB(600, 568) > 10) {
         if (rd.TB(728, 568) > 10) return kNoCallShown;
         third = true;
@@ -355,7 +358,7 @@ Money PokerExeCall(const CallReader& rd) {
       else return kNoCallShown;
     }
   }
-  bool check = E(470) < 40 && (room != 65 || rd.TB(470, 568) > 10);
+  bool check = E(470) < 40 && (room != kRoomPokerPlex || rd.TB(470, 568) > 10);
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int g = third ? rd.TB(682, 550) : rd.TB(554, 550);
     const int32_t first = third ? 730 : 601, last = third ? 777 : 648;
@@ -559,15 +562,18 @@ Money CallByRoom(const AmountReadInputs& in) {
   const int16_t room = rd.Room();
   AmountReadEnv& env = in.Env;
   if (IsUltimateBetRoom(room)) return Val(env.UltimateBetTooltips("CALL"));
-  if (IsPacificRoom(room)) return room == 3 || room == 70 ? env.AmountFromToolTips("CALL", in.Table.MySeat, 1000) : 0;
+  if (IsPacificRoom(room))
+    return room == kRoomPacificPoker || room == kRoomPacificPokerLarge
+               ? env.AmountFromToolTips("CALL", in.Table.MySeat, 1000)
+               : 0;
   if (IsOngameRoom(room)) return env.AmountFromControls("CALL");
-  if (room == 10) return Val(env.FullTiltTooltips("CALL", in.Table.MySeat));
+  if (room == kRoomFullTilt) return Val(env.FullTiltTooltips("CALL", in.Table.MySeat));
   if (IsL1L1Room(room)) return L1L1Call(rd);
   if (IsCarbonPokerRoom(room)) return CarbonBandCall(rd);
   if (IsMpPokerRoom(room) && in.LayoutMode == 2) return SmallLayoutCall(rd);
   if (IsCasinoExeRoom(room)) return CasinoCall(rd);
-  if (room == 9 || room == 79) return MainClientCall(rd);
-  if (room == 4) return ThreeButtonCall(rd);
+  if (IsMainClientRoom(room)) return MainClientCall(rd);
+  if (room == kRoomPokerStars) return ThreeButtonCall(rd);
   BandRule rule;
   if (BandRuleOf(rd, rule)) return BandCall(rd, rule);
   if (IsPokerExeHoldemRoom(room)) return PokerExeCall(rd);
@@ -575,7 +581,7 @@ Money CallByRoom(const AmountReadInputs& in) {
   if (IsPartyGamingRoom(room)) return CallFromButtonCaptions(env.TableChildren(), true, room, in.State.Flags);
   if (IsGameClientRoom(room)) return CallFromVisibleButtons(env.TableChildren(), room, in.State.Flags);
   if (IsCakeRoom(room)) return in.State.SeatBetsCallAmount;
-  if (room == 12 || room == 83 || IsParadiseRoom(room)) return GlyphBandCall(rd);
+  if (room == kRoomBetfairPoker || room == kRoomPokerChamps || IsParadiseRoom(room)) return GlyphBandCall(rd);
   return 0;
 }
 

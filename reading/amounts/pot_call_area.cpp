@@ -42,7 +42,7 @@ std::vector<AmountRegion> PotAndCallReadAreas(const AmountTable& table, int16_t 
     out.push_back(Padded(x1 < 545 ? x1 : 545, 508, x2 > 773 + kLineSlack ? x2 : 773 + kLineSlack, y2 > 521 ? y2 : 521));
   } else if (IsMpPokerRoom(room) && layoutMode != 2) {
     AddBandRows(room, table, out);
-  } else if (room == 12 || room == 83) {
+  } else if (room == kRoomBetfairPoker || room == kRoomPokerChamps) {
     out.push_back(Padded(657, 274, 708, 283));
     out.push_back(Padded(661 + frameDx, 299 + frameDy, 692 + frameDx, 317 + frameDy));
   } else if (IsParadiseRoom(room)) {

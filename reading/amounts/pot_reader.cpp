@@ -94,7 +94,7 @@ Money SeatBetsBesideGlyphPot(const AmountReadInputs& in) {
 Money GlyphPotWithBets(const AmountReadInputs& in) {
   Money pot = ReadPotByGlyphs(in.Table, in.State);
   int16_t room = in.Table.RoomId;
-  if (room == 12 || room == 83) return pot;
+  if (room == kRoomBetfairPoker || room == kRoomPokerChamps) return pot;
   return AddAmounts(pot, SeatBetsBesideGlyphPot(in));
 }
 
@@ -199,8 +199,10 @@ Money PotByRoom(const AmountReadInputs& in) {
   const AmountTable& table = in.Table;
   int16_t room = table.RoomId;
   if (IsUltimateBetRoom(room)) return Val(in.Env.UltimateBetTooltips("POT"));
-  if (room == 10) return Val(in.Env.FullTiltTooltips("POT", 0));
-  if (IsPacificRoom(room)) return room == 3 || room == 70 ? in.Env.AmountFromToolTips("POT", -1, 1000) : 0;
+  if (room == kRoomFullTilt) return Val(in.Env.FullTiltTooltips("POT", 0));
+  if (IsPacificRoom(room))
+    return room == kRoomPacificPoker || room == kRoomPacificPokerLarge ? in.Env.AmountFromToolTips("POT", -1, 1000)
+                                                                       : 0;
   if (IsCakeRoom(room)) {
     SumSeatBets(table, in.State);  // leaves the amount to call of the seat bets
     return GlyphPotWithBets(in);
@@ -208,20 +210,23 @@ Money PotByRoom(const AmountReadInputs& in) {
   if (IsOngameRoom(room)) return in.Env.AmountFromControls("POT");
   if (IsL1L1Room(room)) return PotOfL1L1(in);
   if (IsCarbonPokerRoom(room)) return CarbonPot(in);
-  if (room == 23 || room == 72) return Amount(in, AfterColon(Line(in, 322, 189, 482, 205, 7, 220), true));
-  if (room == 69) return PotOfRoom69(in);
+  if (room == kRoomParbet || room == kRoomPokerShare)
+    return Amount(in, AfterColon(Line(in, 322, 189, 482, 205, 7, 220), true));
+  if (room == kRoomBodogPoker) return PotOfRoom69(in);
   if (IsClientExeRoom(room)) return Amount(in, Line(in, 350, 122, 440, 129, 1, 200));
   if (IsMpPokerRoom(room)) {
     if (in.LayoutMode == 2) return Amount(in, Line(in, 423, 147, 473, 158, 0, 15));
-    bool r35 = room == 35;
+    bool r35 = room == kRoomBetonUSA;
     return Amount(in, Line(in, 252, 259, 302, 270, r35 ? 1 : 0, r35 ? 0 : 15));
   }
   if (IsCasinoExeRoom(room)) {
-    bool reads = IsOneOfRooms(room, {11, 14, 56, 57, 58, 59, 60, 61, 62, 81, 92, 204});
+    bool reads = IsOneOfRooms(room, {kRoomBet365Poker, kRoomExpektPoker, kRoomNoblePoker, kRoomSportsInterAction,
+                                     kRoomFairPoker, kRoomClubDice, kRoomPlaygate, kRoomDiamondClub,
+                                     kRoomPrestigePoker, kRoomTitanPoker, kRoomPoker770, kRoomOakhallowPoker});
     return Amount(in, AfterColon(reads ? Line(in, 336, 130, 490, 140, 1, 80) : std::string(), false));
   }
-  if (room == 9 || room == 79) {
-    if (room == 9 && table.SeatCount != 9 && table.SeatCount != 6)
+  if (IsMainClientRoom(room)) {
+    if (room == kRoomAbsolutePoker && table.SeatCount != 9 && table.SeatCount != 6)
       return Amount(in, Line(in, 450, 160, 550, 170, 7, 230));
     return Amount(in, Line(in, 331, 48, 453, 59, 7, 230));
   }

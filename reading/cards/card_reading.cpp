@@ -1,6 +1,7 @@
 #include "reading/cards/card_reading.h"
 
 #include "reading/cards/card_recognisers.h"
+#include "reading/core/room_ids.h"
 #include "reading/windows/client_rules.h"
 #include "reading/core/colour.h"
 #include "reading/cards/seats_in_hand.h"
@@ -179,8 +180,8 @@ CardCode ReadRoom8(CardReadContext& ctx, const CardPixels& cp, int16_t s, int16_
 
 CardCode ReadMainClient(CardReadContext& ctx, const CardPixels& cp, int16_t s, int16_t c, int32_t X, int32_t Y) {
   if (ctx.Pixels.SimulatorMode) ctx.Room.SeatCount = 6;
-  if (ctx.Room.RoomId == 9) {
-    const TablePoint move = CardAnchorMove(9, ctx.Room.SeatCount, s, c, false);
+  if (ctx.Room.RoomId == kRoomAbsolutePoker) {
+    const TablePoint move = CardAnchorMove(kRoomAbsolutePoker, ctx.Room.SeatCount, s, c, false);
     X += move.X, Y += move.Y;
     if (s == 0 && c <= 3 && MinRGB(ctx.Pixels.ReadTablePixel(X, Y)) < 240) return 0;
   } else if (s == 0 && c <= 3 && MaxRGB(ctx.Pixels.ReadTablePixel(430, 193)) > 20) {
@@ -204,7 +205,7 @@ CardCode ReadCarbon(CardReadContext& ctx, const CardPixels& cp, int16_t s, int16
 
 TablePoint CardAnchorMove(int16_t roomId, int16_t seatCount, int16_t seat, int16_t card, bool carbonHeight573) {
   if (seat < 0 || seat > 10 || card < 1 || card > 5) return {};
-  if (roomId == 9) {
+  if (roomId == kRoomAbsolutePoker) {
     if (seat == 0) return {-2, 18};
     const Offset o = MainClientSeatOffset(seatCount, seat, card);
     return {o.dx, o.dy};
@@ -252,20 +253,20 @@ CardCode ReadCard(CardReadContext& ctx, int16_t s, int16_t c, const HoleCardMemo
   const int16_t room = ctx.Room.RoomId;
   const CardPixels cp{ctx.Pixels, ctx.Glyphs, room, ctx.CarbonHeight573};
   int32_t X = 0, Y = 0;
-  if (!(room == 69 && s >= 1)) {
+  if (!(room == kRoomBodogPoker && s >= 1)) {
     X = ctx.State.Layout.CardPos[s][c].X;
     Y = ctx.State.Layout.CardPos[s][c].Y;
-    if (room == 69 && !ctx.Env.IsFullSizeBodogTable()) X -= 109;
+    if (room == kRoomBodogPoker && !ctx.Env.IsFullSizeBodogTable()) X -= 109;
     if (IsUnreadable(ctx.Pixels.ReadTablePixel(X + 5, Y + 5))) return 0;
   }
-  if (ctx.Pixels.TableWindow == 0 || room <= 0) return 0;
+  if (ctx.Pixels.TableWindow == 0 || room <= kNoRoom) return 0;
   // The remembered hole card stands in for an unreadable window at the
   // player's own seat only: any other seat would show the player's cards.
   const CardCode fallback = s >= 1 && s == hole.MySeat && c <= 2 ? hole.RememberedHoleCards[c - 1] : 0;
   const bool seat = s >= 1;
 
   if (IsOngameRoom(room)) return ParseCardText(IdentifyCardOngame(cp, X, Y));
-  if (IsPacificRoom(room)) return room == 29 ? 0 : ParseCardText(IdentifyCardPacific(cp, X, Y));
+  if (IsPacificRoom(room)) return room == kRoom888Info ? 0 : ParseCardText(IdentifyCardPacific(cp, X, Y));
   if (IsPartyGamingRoom(room)) {
     if (s == 0 && c <= 2) {
       const TablePoint gate = ctx.State.Layout.CardPos[0][3];
@@ -280,20 +281,22 @@ CardCode ReadCard(CardReadContext& ctx, int16_t s, int16_t c, const HoleCardMemo
     if (code <= 0) code = ParseCardText(IdentifyCardPokerExeHoldem(cp, X - 1, Y));
     return code;
   }
-  if (room == 23 || room == 72) return ParseCardText(IdentifyCardParbet(cp, X, Y, seat));
+  if (room == kRoomParbet || room == kRoomPokerShare) return ParseCardText(IdentifyCardParbet(cp, X, Y, seat));
   if (IsMpPokerRoom(room)) return ParseCardText(IdentifyCardMpPoker(cp, X, Y));
-  if (room == 56) return ParseCardText(IdentifyCardNoble(cp, X, Y, seat));
-  if (IsOneOfRooms(room, {81, 14, 204, 59, 57, 58})) return ParseCardText(IdentifyCardTitan(cp, X, Y, seat, room));
+  if (room == kRoomNoblePoker) return ParseCardText(IdentifyCardNoble(cp, X, Y, seat));
+  if (IsOneOfRooms(room, {kRoomTitanPoker, kRoomExpektPoker, kRoomOakhallowPoker, kRoomClubDice,
+                          kRoomSportsInterAction, kRoomFairPoker}))
+    return ParseCardText(IdentifyCardTitan(cp, X, Y, seat, room));
   if (IsCasinoExeRoom(room)) return ParseCardText(IdentifyCardBet365(cp, X, Y, seat));
   if (IsClientExeRoom(room)) {
     if (!seat) return ParseCardText(IdentifyCardClientExe(cp, X, Y, 'C'));
     if (!SeatShowsCards(ctx.Pixels, room, s)) return 0;
     return ParseCardText(IdentifyCardClientExe(cp, X, Y, c == 1 ? 'L' : 'R'));
   }
-  if (room == 69) return seat ? ReadRoom69Seat(ctx, cp, s, c) : ReadRoom69Board(ctx, cp, c, X, Y);
-  if (room == 10) return ReadRoomTen(ctx, cp, s, c, X, Y, fallback);
+  if (room == kRoomBodogPoker) return seat ? ReadRoom69Seat(ctx, cp, s, c) : ReadRoom69Board(ctx, cp, c, X, Y);
+  if (room == kRoomFullTilt) return ReadRoomTen(ctx, cp, s, c, X, Y, fallback);
   if (IsUltimateBetRoom(room)) return ReadRoom8(ctx, cp, s, c, X, Y);
-  if (room == 4) return ParseCardText(IdentifyCardPokerStars(cp, X, Y));
+  if (room == kRoomPokerStars) return ParseCardText(IdentifyCardPokerStars(cp, X, Y));
   if (IsMainClientRoom(room)) return ReadMainClient(ctx, cp, s, c, X, Y);
   if (IsL1L1Room(room)) {
     if (s == 0 && c <= 3 &&
@@ -301,7 +304,7 @@ CardCode ReadCard(CardReadContext& ctx, int16_t s, int16_t c, const HoleCardMemo
       return 0;
     return ParseCardText(IdentifyCardL1L1(cp, X, Y));
   }
-  if (room == 12 || room == 83) {
+  if (room == kRoomBetfairPoker || room == kRoomPokerChamps) {
     if (s == 0 && c <= 3 && MinRGB(ctx.Pixels.ReadTablePixel(X + 4, Y + 4)) < 225) return 0;
     return ParseCardText(IdentifyCardBetfair(cp, X, Y));
   }

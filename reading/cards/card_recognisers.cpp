@@ -1,6 +1,7 @@
 #include "reading/cards/card_recognisers.h"
 
 #include "reading/core/colour.h"
+#include "reading/core/room_ids.h"
 #include "reading/glyphs/ocr.h"
 
 namespace ts {
@@ -193,7 +194,7 @@ std::string IdentifyCardUltimateBet(const CardPixels& p, int32_t x, int32_t y) {
 
 std::string IdentifyCardMainClient(const CardPixels& p, int32_t x, int32_t y) {
   const Place q{p, x, y};
-  if (p.RoomId == 9) {
+  if (p.RoomId == kRoomAbsolutePoker) {
     if (q.Min(0, 0) < 240) return "??";
     const char* s = q.Max(4, 24) <= 4 ? "S" : q.Min(4, 24) >= 171 ? "C" : q.Red(2, 21) > 160 ? "H" : "D";
     return q.Rank(1, 0, 12, 17, 2, 55) + s;
@@ -248,7 +249,7 @@ std::string IdentifyCardBet365(const CardPixels& p, int32_t x, int32_t y, bool s
 
 std::string IdentifyCardTitan(const CardPixels& p, int32_t x, int32_t y, bool seat, int16_t roomId) {
   const Place q{p, x, y};
-  const bool r14 = roomId == 14;
+  const bool r14 = roomId == kRoomExpektPoker;
   // Room 14 draws some of the seat's suit pixels one column left and one row lower.
   auto qx = [&](int dx) { return r14 ? dx - 2 : dx; };
   auto qy = [&](int dy) { return r14 ? dy + 1 : dy; };

@@ -1,5 +1,7 @@
 #include "reading/cards/seats_in_hand.h"
 
+#include "reading/core/room_ids.h"
+
 namespace ts {
 
 TablePoint FaceUpProbePoint(int16_t roomId, int16_t seat) {
@@ -11,7 +13,7 @@ TablePoint FaceUpProbePoint(int16_t roomId, int16_t seat) {
                                        {612, 419, 1, 0},  {389, 500, 1, 0}, {181, 494, 1, 0},
                                        {42, 338, 1, 0},   {42, 130, 0, 1},  {214, 59, 0, 0}};
   const Probe& p = kProbes[seat - 1];
-  const bool moved = roomId == 202 || roomId == 252;
+  const bool moved = roomId == kRoomBlueSquare || roomId == kRoomHighRollers;
   return {p.x + (moved ? p.dx : 0), p.y + (moved ? p.dy : 0)};
 }
 

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "reading/core/room_ids.h"
+
 namespace ts {
 
 // The identified table (room identification fills it; the overlay keeps the
@@ -22,7 +24,7 @@ struct RoomRecord {
 
 // -1 as "the attached table's room": current.RoomId; any other id itself.
 inline int16_t ResolveRoom(int16_t roomId, const RoomRecord& current) {
-  return roomId == -1 ? current.RoomId : roomId;
+  return roomId == kAttachedRoom ? current.RoomId : roomId;
 }
 
 // True when the room id is one of the ids (taken as they are, -1 unresolved).

@@ -38,7 +38,7 @@ std::string Digit(int d) { return std::string(" ") + static_cast<char>('0' + d);
 // Output of a class under the prefix rule; row matters for the Carbon "+()," set.
 std::string PrefixOutput(int cls, int row, int16_t room) {
   if (cls < 10) return Digit(cls);
-  const bool room20 = room == 20;
+  const bool room20 = room == kRoomRoyalVegasPoker;
   if (cls == 10) return room20 ? "$" : "";
   if (cls == 11) {
     if (IsCarbonPokerRoom(room)) {
@@ -95,13 +95,13 @@ std::string ExactRule(AmountTableKey key, const AmountSignatureTable& t, std::st
   int rowsCompared = 1;
   if (key == AmountTableKey::Room4Alt) rowsCompared = 6;
   if (key == AmountTableKey::Party) rowsCompared = 12;
-  const bool hasAlternates = IsPokerExeHoldemRoom(room) || room == 12 || room == 83;
+  const bool hasAlternates = IsPokerExeHoldemRoom(room) || room == kRoomBetfairPoker || room == kRoomPokerChamps;
   const Split* splits = nullptr;
   size_t splitCount = 0;
   if (IsPokerExeHoldemRoom(room)) {
     splits = kPokerExeSplits;
     splitCount = std::size(kPokerExeSplits);
-  } else if (room == 12 || room == 83) {
+  } else if (room == kRoomBetfairPoker || room == kRoomPokerChamps) {
     splits = kRoom12Splits;
     splitCount = std::size(kRoom12Splits);
   } else if (IsCakeRoom(room)) {

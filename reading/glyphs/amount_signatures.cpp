@@ -94,28 +94,28 @@ std::optional<AmountTableKey> AmountTableKeyByName(std::string_view name) {
 
 std::optional<AmountTableKey> AmountTableFor(int16_t roomId, bool alt) {
   const int16_t room = roomId;
-  if (room == 4) return alt ? K::Room4Alt : K::Room4;
-  if (room == 5) return K::Room5;
+  if (room == kRoomPokerStars) return alt ? K::Room4Alt : K::Room4;
+  if (room == kRoomTridentPoker) return K::Room5;
   if (IsPartyGamingRoom(room)) return alt ? K::PartyAlt : K::Party;
-  if (room == 30) return alt ? K::Room30Alt : K::Room30;
+  if (room == kRoomAztecRiches) return alt ? K::Room30Alt : K::Room30;
   if (IsMainClientRoom(room)) return alt ? K::MainClientAlt : K::MainClient;
   if (IsPokerExeHoldemRoom(room)) return K::PokerExe;
   switch (room) {
-    case 20: return K::Room20;
-    case 15: return K::Room15;
-    case 42: return K::Room42;
-    case 52: return K::Room52;
-    case 22: return K::Room22;
-    case 6: return K::Room6;
-    case 32: return K::Room32;
-    case 51: return K::Room51;
-    case 50: return K::Room50;
-    case 36: return K::Room36;
-    case 43: return K::Room43;
+    case kRoomRoyalVegasPoker: return K::Room20;
+    case kRoomTheGamingClub: return K::Room15;
+    case kRoomGoldenTiger: return K::Room42;
+    case kRoomVirtualCity: return K::Room52;
+    case kRoomRiverBellePoker: return K::Room22;
+    case kRoomLadbrokes: return K::Room6;
+    case kRoom32RedPoker: return K::Room32;
+    case kRoomThunderLuck: return K::Room51;
+    case kRoomSpinPalace: return K::Room50;
+    case kRoomBigDollar: return K::Room36;
+    case kRoomGrandBay: return K::Room43;
     default: break;
   }
   if (IsCarbonPokerRoom(room)) return K::Carbon;
-  if (room == 12 || room == 83) return alt ? K::Room12Alt : K::Room12;
+  if (room == kRoomBetfairPoker || room == kRoomPokerChamps) return alt ? K::Room12Alt : K::Room12;
   if (IsCakeRoom(room)) return alt ? K::CakeAlt : K::Cake;
   if (IsParadiseRoom(room)) return K::Paradise;
   return std::nullopt;

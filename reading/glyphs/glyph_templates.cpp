@@ -78,46 +78,51 @@ bool GlyphBlockApplies(int block, int16_t id) {
     case 3: return IsCakeRoom(id);
     case 4: return IsParadiseRoom(id);
     case 5:
-      return !(IsL1L1Room(id) || IsGameClientRoom(id) || IsCarbonPokerRoom(id) || IsOneOfRooms(id, {4, 11, 65}));
-    case 6: return !(IsCarbonPokerRoom(id) || id == 70);
+      return !(IsL1L1Room(id) || IsGameClientRoom(id) || IsCarbonPokerRoom(id) ||
+               IsOneOfRooms(id, {kRoomPokerStars, kRoomBet365Poker, kRoomPokerPlex}));
+    case 6: return !(IsCarbonPokerRoom(id) || id == kRoomPacificPokerLarge);
     case 7: return IsOngameRoom(id);
     case 8: return IsPacificRoom(id);
     case 9: return IsPartyGamingRoom(id);
-    case 10: return id == 69;
+    case 10: return id == kRoomBodogPoker;
     case 11: return IsMainClientRoom(id);
     case 12: return IsUltimateBetRoom(id);
     case 13: return IsPokerExeHoldemRoom(id);
-    case 14: return id == 65;
-    case 15: return id == 6;
-    case 16: return id == 48;
-    case 17: return id == 55;
-    case 18: return id == 11;
-    case 19: return id == 33;
+    case 14: return id == kRoomPokerPlex;
+    case 15: return id == kRoomLadbrokes;
+    case 16: return id == kRoomArcticPoker;
+    case 17: return id == kRoomGreywickBet;
+    case 18: return id == kRoomBet365Poker;
+    case 19: return id == kRoom7Sultans;
     case 20: return IsClientExeRoom(id);
-    case 21: return id == 41;
-    case 22: return id == 48;
-    case 23: return IsOneOfRooms(id, {23, 72});
-    case 24: return id == 10;
-    case 25: return id == 15;
-    case 26: return id == 1;
-    case 27: return id == 4;
-    case 28: return id == 34;
-    case 29: return id == 47;
-    case 30: return id == 85;
-    case 31: return id == 40;
-    case 32: return id == 39;
-    case 33: return id == 37;
+    case 21: return id == kRoomGoldenRiviera;
+    case 22: return id == kRoomArcticPoker;
+    case 23: return IsOneOfRooms(id, {kRoomParbet, kRoomPokerShare});
+    case 24: return id == kRoomFullTilt;
+    case 25: return id == kRoomTheGamingClub;
+    case 26: return id == kRoomParadisePoker;
+    case 27: return id == kRoomPokerStars;
+    case 28: return id == kRoomBetHoldem;
+    case 29: return id == kRoomPoker333;
+    case 30: return id == kRoom3PiggsPoker;
+    case 31: return id == kRoomCrazyPoker;
+    case 32: return id == kRoomColosseumPoker;
+    case 33: return id == kRoomSeawrackCove;
     case 34: return IsMpPokerRoom(id);
     case 35: return IsPacificRoom(id);
-    case 36: return id == 56;
-    case 37: return IsOneOfRooms(id, {14, 57, 58, 59, 81});
-    case 38: return IsCasinoExeRoom(id) && !IsOneOfRooms(id, {14, 56, 57, 58, 59, 81});
+    case 36: return id == kRoomNoblePoker;
+    case 37:
+      return IsOneOfRooms(id,
+                          {kRoomExpektPoker, kRoomSportsInterAction, kRoomFairPoker, kRoomClubDice, kRoomTitanPoker});
+    case 38:
+      return IsCasinoExeRoom(id) && !IsOneOfRooms(id, {kRoomExpektPoker, kRoomNoblePoker, kRoomSportsInterAction,
+                                                       kRoomFairPoker, kRoomClubDice, kRoomTitanPoker});
     case 39: return IsClientExeRoom(id);
     case 40: return IsGameClientRoom(id);
     case 41: return IsL1L1Room(id);
     case 42: return IsCarbonPokerRoom(id);
-    case 43: return IsOneOfRooms(id, {14, 81});
-    case 44: return IsOneOfRooms(id, {12, 83});
+    case 43: return IsOneOfRooms(id, {kRoomExpektPoker, kRoomTitanPoker});
+    case 44: return IsOneOfRooms(id, {kRoomBetfairPoker, kRoomPokerChamps});
     default: return false;
   }
 }

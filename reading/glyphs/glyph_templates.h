@@ -59,7 +59,7 @@ struct GlyphFontData {
   int16_t PixelHeight;
   int16_t Weight;
   bool WholeCell;   // read as one glyph of the whole cell (Pacific ranks)
-  int16_t ReadRoom;  // the room whose reading rules encoded it (0; 3 Pacific; 75 Carbon)
+  int16_t ReadRoom;  // the room whose reading rules encoded it (kNoRoom, kRoomPacificPoker or kRoomBrimvalePoker)
 };
 extern const GlyphRecordData kGlyphRecords[];
 extern const int kGlyphRecordCount;

@@ -276,7 +276,7 @@ std::string OcrReadText(const PixelSource& dc, int32_t left, int32_t top, int32_
   const AmountGlyphClassifier classifier = env.ColumnClassifier;
 
   const bool columnRoad = IsMpPokerRoom(roomId) && columnRead && fontSet == 0 && mode == 3;
-  const bool gapRule = fontSet == 0 && ((IsPacificRoom(roomId) && !columnRead) || roomId == 41);
+  const bool gapRule = fontSet == 0 && ((IsPacificRoom(roomId) && !columnRead) || roomId == kRoomGoldenRiviera);
   const bool pacific = IsPacificRoom(roomId);
 
   std::string text;

@@ -13,7 +13,7 @@ const SimFont& SimAmountFont(int16_t roomId) {
   if (IsCarbonPokerRoom(id)) return kCarbonAmount;
   if (IsL1L1Room(id)) return kL1L1Amount;
   if (IsGameClientRoom(id)) return kGameClientAmount;
-  if (id == 4) return kRoom4Amount;
+  if (id == kRoomPokerStars) return kRoom4Amount;
   if (IsClientExeRoom(id)) return kClientExeAmount;
   if (IsPokerExeHoldemRoom(id)) return kPokerExeAmount;
   if (IsCasinoExeRoom(id)) return kCasinoAmount;
@@ -29,7 +29,7 @@ const SimFont& SimRankFont(int16_t roomId) {
   if (IsParadiseRoom(id)) return kParadiseRank;
   if (IsPokerExeHoldemRoom(id)) return kPokerExeRank;
   if (IsCasinoExeRoom(id)) return kCasinoRank;
-  if (id == 12 || id == 83) return kChampsRank;
+  if (id == kRoomBetfairPoker || id == kRoomPokerChamps) return kChampsRank;
   return kGeneralRank;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/core/room_ids.h"
 #include "reading/identify/table_name.h"
 
 namespace ts {
@@ -23,33 +24,40 @@ int16_t FirstMatch(std::string_view text, const RoomPattern (&list)[N]) {
 
 // The clients that share the "MPPOKER.EXE" program.
 constexpr RoomPattern kSharedClient[] = {
-    {"*ROYALV*", 20},    {"*TRIDEN*", 5},     {"*BET365*", 11},    {"*GNUF*", 18},
-    {"*LADBRO*", 6},     {"*NORDIC*", 19},    {"*RIVERB*", 22},    {"*AZTEC*", 30},
-    {"*32RED*", 32},     {"*7SULT*", 33},     {"*BETHOLD*", 34},   {"*BETONU*", 35},
-    {"*COLOSS*", 39},    {"*CRAZY*", 40},     {"*GOLDENTIG*", 42}, {"*GRANDB*", 43},
-    {"*LUCKYN*", 44},    {"*PIGGSPEAK*", 47}, {"*3PIGGS*", 85},    {"*ROXY*", 49},
-    {"*ARCTIC*", 48},    {"*SPINP*", 50},     {"*THUNDER*", 51},   {"*VIRTUALC*", 52},
-    {"*WILDJ*", 53},     {"*SEAWRACK*", 37},  {"*GREYWICK*", 55},  {"*MRBOOKFR*", 46},
-    {"*MRBOOK*", 45},    {"*GOLDENR*", 41},   {"*BIGD*", 36},      {"*UNIBET*", 17},
-    {"*SPORTSINT*", 82}, {"*POKERTIME*", 15}, {"*GAMING*", 15},
+    {"*ROYALV*", kRoomRoyalVegasPoker}, {"*TRIDEN*", kRoomTridentPoker}, {"*BET365*", kRoomBet365Poker},
+    {"*GNUF*", kRoomGnufPoker}, {"*LADBRO*", kRoomLadbrokes}, {"*NORDIC*", kRoomNordicBetPoker},
+    {"*RIVERB*", kRoomRiverBellePoker}, {"*AZTEC*", kRoomAztecRiches}, {"*32RED*", kRoom32RedPoker},
+    {"*7SULT*", kRoom7Sultans}, {"*BETHOLD*", kRoomBetHoldem}, {"*BETONU*", kRoomBetonUSA},
+    {"*COLOSS*", kRoomColosseumPoker}, {"*CRAZY*", kRoomCrazyPoker}, {"*GOLDENTIG*", kRoomGoldenTiger},
+    {"*GRANDB*", kRoomGrandBay}, {"*LUCKYN*", kRoomLuckyNugget}, {"*PIGGSPEAK*", kRoomPoker333},
+    {"*3PIGGS*", kRoom3PiggsPoker}, {"*ROXY*", kRoomRoxyPoker}, {"*ARCTIC*", kRoomArcticPoker},
+    {"*SPINP*", kRoomSpinPalace}, {"*THUNDER*", kRoomThunderLuck}, {"*VIRTUALC*", kRoomVirtualCity},
+    {"*WILDJ*", kRoomWildJack}, {"*SEAWRACK*", kRoomSeawrackCove}, {"*GREYWICK*", kRoomGreywickBet},
+    {"*MRBOOKFR*", kRoomUnibetMrBookFr}, {"*MRBOOK*", kRoomUnibetMrBook}, {"*GOLDENR*", kRoomGoldenRiviera},
+    {"*BIGD*", kRoomBigDollar}, {"*UNIBET*", kRoomUnibet}, {"*SPORTSINT*", kRoomSportsInterActionMpPoker},
+    {"*POKERTIME*", kRoomTheGamingClub}, {"*GAMING*", kRoomTheGamingClub},
 };
 
 constexpr RoomPattern kCasinoClient[] = {
-    {"*CDPOKER*\\CASINO.EXE", 59}, {"*TITAN*\\CASINO.EXE", 81},      {"*NOBLE*\\CASINO.EXE", 56},
-    {"*SPORTS*\\CASINO.EXE", 57},  {"*FAIR*\\CASINO.EXE", 58},       {"*PLAYG*\\CASINO.EXE", 60},
-    {"*DIAM*\\CASINO.EXE", 61},    {"*PREST*\\CASINO.EXE", 62},      {"*EXPEKT*\\CASINO.EXE", 14},
-    {"*QUARRYMOOR*\\CASINO.EXE", 204}, {"*UK*POKER*\\CASINO.EXE", 211}, {"*770\\CASINO.EXE", 92},
-    {"*BET365*\\CASINO.EXE", 11},
+    {"*CDPOKER*\\CASINO.EXE", kRoomClubDice}, {"*TITAN*\\CASINO.EXE", kRoomTitanPoker},
+    {"*NOBLE*\\CASINO.EXE", kRoomNoblePoker}, {"*SPORTS*\\CASINO.EXE", kRoomSportsInterAction},
+    {"*FAIR*\\CASINO.EXE", kRoomFairPoker}, {"*PLAYG*\\CASINO.EXE", kRoomPlaygate},
+    {"*DIAM*\\CASINO.EXE", kRoomDiamondClub}, {"*PREST*\\CASINO.EXE", kRoomPrestigePoker},
+    {"*EXPEKT*\\CASINO.EXE", kRoomExpektPoker}, {"*QUARRYMOOR*\\CASINO.EXE", kRoomOakhallowPoker},
+    {"*UK*POKER*\\CASINO.EXE", kRoomDunmarrowPoker}, {"*770\\CASINO.EXE", kRoomPoker770},
+    {"*BET365*\\CASINO.EXE", kRoomBet365Poker},
 };
 
 constexpr RoomPattern kPokerExeLobbyless[] = {
-    {"*\\SVENSKA*", 100}, {"*\\PARADISE*", 1}, {"*\\CELEB*", 101}, {"*\\LEX*", 102}, {"*\\FORTUNE*", 107},
+    {"*\\SVENSKA*", kRoomSvenskaSpelsPoker}, {"*\\PARADISE*", kRoomParadisePoker}, {"*\\CELEB*", kRoomCelebPoker},
+    {"*\\LEX*", kRoomLexPoker}, {"*\\FORTUNE*", kRoomFortunePoker},
 };
 
 constexpr RoomPattern kPokerExeHoldem[] = {
-    {"*INTERP*\\POKER.EXE", 16}, {"*NORTHCAIRN*\\POKER.EXE", 21}, {"*SUNPOKER*\\POKER.EXE", 54},
-    {"*CARIB*\\POKER.EXE", 54},  {"*CLASSIC*\\POKER.EXE", 31},    {"*PLEX*\\POKER.EXE", 65},
-    {"*RITZ*\\POKER.EXE", 66},   {"*TOTAL*\\POKER.EXE", 67},      {"*UKB*\\POKER.EXE", 68},
+    {"*INTERP*\\POKER.EXE", kRoomInterpoker}, {"*NORTHCAIRN*\\POKER.EXE", kRoomNorthcairnPoker},
+    {"*SUNPOKER*\\POKER.EXE", kRoomSunPoker}, {"*CARIB*\\POKER.EXE", kRoomSunPoker},
+    {"*CLASSIC*\\POKER.EXE", kRoomClassicPoker}, {"*PLEX*\\POKER.EXE", kRoomPokerPlex},
+    {"*RITZ*\\POKER.EXE", kRoomRitz}, {"*TOTAL*\\POKER.EXE", kRoomTotalBet}, {"*UKB*\\POKER.EXE", kRoomUKBetting},
 };
 
 // The single-client rules: a rule whose conditions do not all hold passes on.
@@ -60,50 +68,54 @@ struct SingleClient {
   std::string_view notLike;  // a further title pattern that must not match
 };
 constexpr SingleClient kSingleClients[] = {
-    {"*\\POKERR*.EXE", 7, true, {}},   {"*\\BWIN*.EXE", 91, false, {}},
-    {"*\\POWERP*.EXE", 63, true, {}},  {"*\\AMERIC*.EXE", 64, true, {}},
-    {"*\\HOLLYW*.EXE", 27, true, {}},  {"*\\BETSSO*.EXE", 28, true, {}},
-    {"*\\REDKINGS*.EXE", 94, true, {}}, {"*\\PRIME*.EXE", 95, true, {}},
-    {"*\\BET24P*.EXE", 76, true, {}},  {"*\\CORALP*.EXE", 73, true, {}},
-    {"*\\EUROBE*.EXE", 74, true, {}},  {"*HOLDEMPOKER\\HOLDEM*.EXE", 77, true, "*QUENDALE*"},
-    {"*\\EUROPO*.EXE", 78, true, {}},
+    {"*\\POKERR*.EXE", kRoomPellowickPoker, true, {}}, {"*\\BWIN*.EXE", kRoomBwin, false, {}},
+    {"*\\POWERP*.EXE", kRoomPowerPlayer, true, {}}, {"*\\AMERIC*.EXE", kRoomAmericas, true, {}},
+    {"*\\HOLLYW*.EXE", kRoomHollywood, true, {}}, {"*\\BETSSO*.EXE", kRoomBetsson, true, {}},
+    {"*\\REDKINGS*.EXE", kRoomRedKingsPoker, true, {}}, {"*\\PRIME*.EXE", kRoomPrimePoker, true, {}},
+    {"*\\BET24P*.EXE", kRoomBet24, true, {}}, {"*\\CORALP*.EXE", kRoomCoralPoker, true, {}},
+    {"*\\EUROBE*.EXE", kRoomEurobet, true, {}}, {"*HOLDEMPOKER\\HOLDEM*.EXE", kRoomHoldemPoker, true, "*QUENDALE*"},
+    {"*\\EUROPO*.EXE", kRoomEuroPoker, true, {}},
 };
 
 constexpr RoomPattern kClientExe[] = {
-    {"*FERNHAVEN*", 201}, {"*COMMOD*", 253},     {"*VICTORY*", 226},   {"*SVENSK*", 251},
-    {"*BLUE*SQ*", 202},   {"*GOLDEN PALACE*", 203}, {"*OAKHALLOW POKER*", 204}, {"*BRACKWEN*", 204},
-    {"*QUARRYMOOR*", 204}, {"*EUROPE*", 205},    {"*RACING*", 207},    {"*HARROWMERE*", 209},
-    {"*VEGAS*Q*", 213},   {"*TIGER*POKER*", 215}, {"*UK*POKER*ST*", 217}, {"*LIZARD*", 219},
-    {"*THANKS*", 0},      {"*AVALAN*", 223},     {"*POCKET*", 225},    {"*ROYALB*", 227},
-    {"*FRANCI*", 229},    {"*PARROT*", 231},     {"*PAGE*3*", 233},    {"*FHM*", 235},
-    {"*FLOOR*", 237},     {"*PLAT*CLUB*", 0},    {"*PLATIN*", 0},      {"*EASYOD*", 241},
-    {"*THISTLEMOOR*", 243}, {"*POKERACES*", 245}, {"*STREET*", 0},     {"*BRASKETH*", 0},
-    {"*EMBERLINE*", 0},   {"*DADDY*", 0},        {"*KESTRITH*", 210},  {"*PROPER*", 212},
-    {"*PAY*DAY*", 214},   {"*GOODGA*", 216},     {"*CARVELLE*", 218},  {"*WIDE*WORLD*", 220},
-    {"*POND*", 222},      {"*GAM*TRA*", 224},    {"*STAKES*", 228},    {"*PURE*GOLD*", 230},
-    {"*MAYFAIR*", 232},   {"*READAB*", 234},     {"*SKIN*POKER*", 236}, {"*WYCKHOLT*", 238},
-    {"*COOLBE*", 240},    {"*COPPERFEN*", 0},    {"*NORDIC*", 244},    {"*WINNERSONLY*", 246},
-    {"*HIGHRO*", 252},    {"*CITY*PO*", 254},    {"*WORLDS*BEST*", 0},
+    {"*FERNHAVEN*", kRoomFernhavenRoom}, {"*COMMOD*", kRoomCommodore}, {"*VICTORY*", kRoomVictoryPoker},
+    {"*SVENSK*", kRoomSvenskaOdds}, {"*BLUE*SQ*", kRoomBlueSquare}, {"*GOLDEN PALACE*", kRoomGoldenPalace},
+    {"*OAKHALLOW POKER*", kRoomOakhallowPoker}, {"*BRACKWEN*", kRoomOakhallowPoker},
+    {"*QUARRYMOOR*", kRoomOakhallowPoker}, {"*EUROPE*", kRoomPokerInEurope}, {"*RACING*", kRoomRacingPost},
+    {"*HARROWMERE*", kRoomHarrowmerePoker}, {"*VEGAS*Q*", kRoomVegasQueens}, {"*TIGER*POKER*", kRoomQuorrelPoker},
+    {"*UK*POKER*ST*", kRoomUKPokerstars}, {"*LIZARD*", kRoomBlueLizard}, {"*THANKS*", kNoRoom},
+    {"*AVALAN*", kRoomAvalanchePoker}, {"*POCKET*", kRoomPocketRockets}, {"*ROYALB*", kRoomRoyalBlue},
+    {"*FRANCI*", kRoomFrancitePoker}, {"*PARROT*", kRoomCrazyParrot}, {"*PAGE*3*", kRoomPage3Poker},
+    {"*FHM*", kRoomFHMPoker}, {"*FLOOR*", kRoomGamingFloor}, {"*PLAT*CLUB*", kNoRoom}, {"*PLATIN*", kNoRoom},
+    {"*EASYOD*", kRoomEasyoddsPoker}, {"*THISTLEMOOR*", kRoomThistlemoor}, {"*POKERACES*", kRoomPokerAcesClub},
+    {"*STREET*", kNoRoom}, {"*BRASKETH*", kNoRoom}, {"*EMBERLINE*", kNoRoom}, {"*DADDY*", kNoRoom},
+    {"*KESTRITH*", kRoomKestrithPoker}, {"*PROPER*", kRoomProperPoker}, {"*PAY*DAY*", kRoomPayDayPoker},
+    {"*GOODGA*", kRoomGoodGambling}, {"*CARVELLE*", kRoomCarvellePoker}, {"*WIDE*WORLD*", kRoomWideWorld},
+    {"*POND*", kRoomFishPond}, {"*GAM*TRA*", kRoomGamTrakPoker}, {"*STAKES*", kRoomHighStakes},
+    {"*PURE*GOLD*", kRoomPureGold}, {"*MAYFAIR*", kRoomCasinoOfMayfair}, {"*READAB*", kRoomReadaBet},
+    {"*SKIN*POKER*", kRoomSkinPoker}, {"*WYCKHOLT*", kRoomWyckholtPoker}, {"*COOLBE*", kRoomCoolBetsPoker},
+    {"*COPPERFEN*", kNoRoom}, {"*NORDIC*", kRoomNordicPoker}, {"*WINNERSONLY*", kRoomWinnersOnly},
+    {"*HIGHRO*", kRoomHighRollers}, {"*CITY*PO*", kRoomCityPoker}, {"*WORLDS*BEST*", kNoRoom},
 };
 
 constexpr RoomPattern kL1L1Lobby[] = {
-    {"*24HPOKER*", 151}, {"*NO1POKER*", 154}, {"*RED*BET*", 155},
-    {"*HEYPOKER*", 158}, {"*STAFF*", 156},    {"*PELTROW*", 157},
+    {"*24HPOKER*", kRoom24HPoker}, {"*NO1POKER*", kRoomNo1Poker}, {"*RED*BET*", kRoomRedBet},
+    {"*HEYPOKER*", kRoomHeyPoker}, {"*STAFF*", kRoomStaffPoker}, {"*PELTROW*", kRoomPeltrows},
 };
 
 constexpr RoomPattern kJavaClient[] = {
-    {"*24HPOKER*", 151}, {"*NO1POKER*", 154}, {"*REDBET*", 155},
-    {"*HEYPOKER*", 158}, {"*STAFF*", 156},    {"*PELTROWS*", 157},
+    {"*24HPOKER*", kRoom24HPoker}, {"*NO1POKER*", kRoomNo1Poker}, {"*REDBET*", kRoomRedBet},
+    {"*HEYPOKER*", kRoomHeyPoker}, {"*STAFF*", kRoomStaffPoker}, {"*PELTROWS*", kRoomPeltrows},
 };
 
 constexpr RoomPattern kCakeClient[] = {
-    {"*\\CAKE.EXE*", 87},           {"*\\SBKPOKER.EXE", 88},         {"*\\BETUSPOKER.EXE", 89},
-    {"*\\STRAIGHTFLUSHPOKER.EXE", 90}, {"*\\PLAYERSONLYPOKER.EXE", 93},
+    {"*\\CAKE.EXE*", kRoomCakePoker}, {"*\\SBKPOKER.EXE", kRoomWrenfoldPoker}, {"*\\BETUSPOKER.EXE", kRoomBetUSPoker},
+    {"*\\STRAIGHTFLUSHPOKER.EXE", kRoomStraightFlushPoker}, {"*\\PLAYERSONLYPOKER.EXE", kRoomPlayersOnlyPoker},
 };
 
 RoomRecord NoRoom() {
   RoomRecord r;
-  r.RoomId = 0;
+  r.RoomId = kNoRoom;
   r.LayoutMode = 0;
   r.SeatCount = 0;
   r.RealMoneyFlag.clear();
@@ -149,7 +161,7 @@ int16_t CarbonSimulator(RuleInput& in) {
   in.state.SimulatorWindowInfo = in.info;
   in.current.SeatCount = 9;
   in.state.CarbonHeight573 = (in.H == 631);
-  return 96;
+  return kRoomSlatefieldPoker;
 }
 
 // 2: the Carbon client.
@@ -158,7 +170,7 @@ int16_t CarbonClient(RuleInput& in) {
   const WindowHandle w = CarbonWindow(in.info, in.env);
   // Never a device context of window 0: that is the whole screen.
   if (w == 0) return 0;
-  in.env.ResizeTableWindow(96, w);
+  in.env.ResizeTableWindow(kRoomSlatefieldPoker, w);
   in.env.TakeClientDC(w);
   in.state.CarbonHeight573 = (in.H == 573);
   const Colour px = in.env.ClientPixel(1, 1);
@@ -167,7 +179,7 @@ int16_t CarbonClient(RuleInput& in) {
   if (IsUnreadable(px)) return 0;
   if (!(MaxRGB(px) >= 30 && RedExcess(px) <= 130)) return 0;
   in.info.hWnd = w;
-  const int16_t room = in.env.CountCarbonTables() == 0 ? 75 : 96;
+  const int16_t room = in.env.CountCarbonTables() == 0 ? kRoomBrimvalePoker : kRoomSlatefieldPoker;
   in.env.AdoptClientAsTable(w);
   return room;
 }
@@ -175,11 +187,11 @@ int16_t CarbonClient(RuleInput& in) {
 // 3: the Pacific clients' "#32770" table dialogs.
 int16_t PacificDialog(RuleInput& in) {
   if (!LikeAny(in.T, {"TURNERING*", "TOURNAMENT: *", "TURNIER*", "TOURNOI*", "*HOLD*EM*"})) return 0;
-  int16_t room = 0;
+  int16_t room = kNoRoom;
   if (Like(in.E, "*PACIFI*\\POKER.EXE"))
-    room = (in.W < 800 || (in.W == 841 && in.H == 575)) ? 3 : 70;
+    room = (in.W < 800 || (in.W == 841 && in.H == 575)) ? kRoomPacificPoker : kRoomPacificPokerLarge;
   else if (Like(in.E, "*888*"))
-    room = 29;
+    room = kRoom888Info;
   else
     return 0;
   // The identified table's own window, not whatever the last probe found.
@@ -196,7 +208,7 @@ int16_t BodogClient(RuleInput& in) {
     in.info.hWnd = pane;
     in.info.Title = in.env.WindowTitle(pane);
   }
-  return 69;
+  return kRoomBodogPoker;
 }
 
 // 5, 6: the seat-button game clients.
@@ -208,15 +220,15 @@ int16_t SeatButtonClient(RuleInput& in, int16_t room) {
 int16_t SharedClient(RuleInput& in) {
   if (!LikeAny(in.T, {"*[[]SIT & GO*[]]*", "*HOLD*EM*", "*[[]MULTI *[]]*"})) return 0;
   const int16_t room = FirstMatch(in.E, kSharedClient);
-  if (room == 34 && ExtractTableName(in.T, 34, false) == "Unknown") return 0;
+  if (room == kRoomBetHoldem && ExtractTableName(in.T, kRoomBetHoldem, false) == "Unknown") return 0;
   return room;
 }
 
 // 8: the "* POKER WND" clients.
 int16_t PokerWndClient(RuleInput& in) {
-  if (Like(in.C, "PLAYGATE*")) return 60;
-  if (Like(in.C, "DIAMOND CLUB*")) return 61;
-  if (Like(in.C, "PRESTIGE*")) return 62;
+  if (Like(in.C, "PLAYGATE*")) return kRoomPlaygate;
+  if (Like(in.C, "DIAMOND CLUB*")) return kRoomDiamondClub;
+  if (Like(in.C, "PRESTIGE*")) return kRoomPrestigePoker;
   return 0;
 }
 
@@ -231,15 +243,15 @@ bool IsCasinoTable(const RuleInput& in) {
 int16_t ViewStyleClient(RuleInput& in) {
   if (!LikeAny(in.T, {"*, TABLE #*", "*HOLD*EM*"})) return 0;
   in.env.ReadFullTiltViewStyle();
-  in.env.ResizeTableWindow(10, in.info.hWnd);
-  return 10;
+  in.env.ResizeTableWindow(kRoomFullTilt, in.info.hWnd);
+  return kRoomFullTilt;
 }
 
 // 11: titles that do not name hold'em; every later rule sees a hold'em title.
 int16_t NotHoldemTitle(RuleInput& in) {
   if (in.C == "POKERCHAMPS") {
-    if (Like(in.E, "*BETFAIR*")) return 12;
-    if (Like(in.E, "*CHAMPS*")) return 83;
+    if (Like(in.E, "*BETFAIR*")) return kRoomBetfairPoker;
+    if (Like(in.E, "*CHAMPS*")) return kRoomPokerChamps;
     return 0;
   }
   if (!Like(in.E, "*\\POKER.EXE")) return 0;
@@ -292,9 +304,9 @@ constexpr IdentifyRule kRules[] = {
     {[](R in) { return Like(in.E, "*\\POKER.EXE") && in.info.ClassName == "#32770"; }, PacificDialog},
     {[](R in) { return LikeAny(in.E, {"*BPGAME*", "*BODOG*"}); }, BodogClient},
     {[](R in) { return Like(in.E, "*PARBET*\\GAMECLIENT.EXE"); },
-     [](RuleInput& in) { return SeatButtonClient(in, 23); }},
+     [](RuleInput& in) { return SeatButtonClient(in, kRoomParbet); }},
     {[](R in) { return Like(in.E, "*POKERS*\\GAMECLIENT.EXE"); },
-     [](RuleInput& in) { return SeatButtonClient(in, 72); }},
+     [](RuleInput& in) { return SeatButtonClient(in, kRoomPokerShare); }},
     {[](R in) { return Like(in.E, "*\\MPPOKER.EXE"); }, SharedClient},
     {[](R in) { return Like(in.C, "* POKER WND") && !LikeAny(in.T, {"*OMAHA*", "* POKER", "*PLAYERS:*"}); },
      PokerWndClient},
@@ -304,17 +316,17 @@ constexpr IdentifyRule kRules[] = {
     {[](R in) { return Like(in.E, "*\\POKER.EXE") && !Like(in.E, "*PACIFI*\\POKER.EXE"); },
      [](RuleInput& in) {
        const int16_t room = FirstMatch(in.E, kPokerExeHoldem);
-       return room != 0 ? room : int16_t{24};
+       return room != kNoRoom ? room : kRoomLittlewoods;
      }},
-    {[](R in) { return Like(in.E, "*MANSION*"); }, FixedRoom<80>},
-    {[](R in) { return Like(in.E, "*ABSOLUTE*MAINCLIENT.EXE"); }, ResizedRoom<9>},
-    {[](R in) { return Like(in.E, "*BIG*CHIP*MAINCLIENT.EXE"); }, FixedRoom<79>},
-    {[](R in) { return Like(in.E, "*\\EMPIRE*.EXE"); }, FixedRoom<13>},
-    {[](R in) { return Like(in.E, "*\\PARTYGAMING*.EXE"); }, ResizedRoom<2>},
-    {[](R in) { return LikeAny(in.E, {"*\\UBNET*.EXE", "*\\ULTIMA*.EXE"}); }, FixedRoom<8>},
+    {[](R in) { return Like(in.E, "*MANSION*"); }, FixedRoom<kRoomMansionPoker>},
+    {[](R in) { return Like(in.E, "*ABSOLUTE*MAINCLIENT.EXE"); }, ResizedRoom<kRoomAbsolutePoker>},
+    {[](R in) { return Like(in.E, "*BIG*CHIP*MAINCLIENT.EXE"); }, FixedRoom<kRoomBigChipPoker>},
+    {[](R in) { return Like(in.E, "*\\EMPIRE*.EXE"); }, FixedRoom<kRoomEmpirePoker>},
+    {[](R in) { return Like(in.E, "*\\PARTYGAMING*.EXE"); }, ResizedRoom<kRoomPartyPoker>},
+    {[](R in) { return LikeAny(in.E, {"*\\UBNET*.EXE", "*\\ULTIMA*.EXE"}); }, FixedRoom<kRoomUltimateBet>},
     {[](R in) { return SingleClientOf(in) != nullptr; },
      [](RuleInput& in) { return SingleClientOf(in)->room; }},
-    {[](R in) { return Like(in.E, "*\\POKERS*.EXE"); }, ResizedRoom<4>},
+    {[](R in) { return Like(in.E, "*\\POKERS*.EXE"); }, ResizedRoom<kRoomPokerStars>},
     {[](R in) { return Like(in.E, "*\\CLIENT.EXE") && in.W > 790; }, ExeListRoom<kClientExe>},
     {[](R in) { return LikeAny(in.C, {"L1L1.N*", "L1L1.O*", "L1L1.P*", "L1L1.Q*"}); }, L1L1Client},
     {[](R in) { return in.C == "SUNAWTFRAME"; }, ExeListRoom<kJavaClient>},
@@ -345,8 +357,9 @@ RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, IdentifySta
   int16_t room = ApplyRules(info, env, state, attached, E, T);
 
   switch (room) {  // switched-off rooms
-    case 29: case 32: case 37: case 44: case 45: case 46:
-      room = 0;
+    case kRoom888Info: case kRoom32RedPoker: case kRoomSeawrackCove: case kRoomLuckyNugget: case kRoomUnibetMrBook:
+    case kRoomUnibetMrBookFr:
+      room = kNoRoom;
       break;
     default:
       break;
@@ -354,10 +367,10 @@ RoomRecord IdentifyPokerRoom(IdentifyWindow& info, IdentifyEnv& env, IdentifySta
   // The room-2 client's hand-history windows; the test sees the title as it
   // stands, so "hh " titles keep their room.
   if (Like(info.Title, "HH *") && IsPartyGamingRoom(room)) return NoRoom();
-  if (room == 64) room = 0;
+  if (room == kRoomAmericas) room = kNoRoom;
 
   RoomRecord r = NoRoom();
-  if (room != 0) {
+  if (room != kNoRoom) {
     r.RoomId = room;
     r.LayoutMode = 1;
     r.SeatCount = 10;
@@ -369,7 +382,7 @@ std::string OverlayTitleFor(WindowHandle table) { return "Tablesage [" + std::to
 
 bool IsOverlayAttached(WindowHandle table, int16_t roomId, IdentifyEnv& env) {
   const int16_t room = roomId;
-  if (room == 69 || IsCarbonPokerRoom(room)) table = env.TopLevelOf(table);
+  if (room == kRoomBodogPoker || IsCarbonPokerRoom(room)) table = env.TopLevelOf(table);
   return env.TopLevelTitleExists(UCase(OverlayTitleFor(table)));
 }
 

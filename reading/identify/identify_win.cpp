@@ -2,6 +2,7 @@
 
 #include "platform/handles_win.h"
 #include "platform/text1252.h"
+#include "reading/core/room_ids.h"
 #include "reading/windows/client_rules.h"
 #include "reading/core/table_pixels.h"
 #include "reading/windows/window_helpers_win.h"
@@ -41,7 +42,7 @@ void Win32IdentifyEnv::ResizeTableWindow(int16_t roomId, WindowHandle w) {
   if (w == 0) return;
   if (!watcher_)
     ts::ResizeTableWindow(roomId, w);
-  else if (roomId == 96 || roomId == 70)
+  else if (roomId == kRoomSlatefieldPoker || roomId == kRoomPacificPokerLarge)
     ts::ResizeTableWindow(roomId, w, true);
 }
 

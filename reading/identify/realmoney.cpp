@@ -21,7 +21,7 @@ int16_t DollarGlyphProbe(int16_t room, WindowHandle table, RealMoneyEnv& env, Gl
   OcrEnv ocr;
   ocr.Sets = &glyphs;
   ocr.RoomId = room;
-  const std::string text = OcrReadText(*dc, 471, 26, 477, 36, 0, room == 12 ? 4 : 1, 15, false, ocr);
+  const std::string text = OcrReadText(*dc, 471, 26, 477, 36, 0, room == kRoomBetfairPoker ? 4 : 1, 15, false, ocr);
   if (text.size() == 1) return text == "$" ? 1 : 0;
   return HasContrastAlongLine(*dc, 310, 269, 0.05f, 10, -2);
 }
@@ -36,10 +36,10 @@ int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle 
   if (IsMpPokerRoom(room)) return LikeAny(T, {"*PLAY MONEY*", "*(FUN)*"}) ? 0 : 1;
   if (IsPartyGamingRoom(room)) return Like(T, "*PLAY MONEY*") ? 0 : 1;
   if (IsOngameRoom(room)) return LikeAny(T, {"*(PLAY)*", "*PLAY MONEY*"}) ? 0 : 1;
-  if (room == 4 || room == 10) return Like(T, "*$*") ? 1 : 0;
+  if (room == kRoomPokerStars || room == kRoomFullTilt) return Like(T, "*$*") ? 1 : 0;
   if (IsCasinoExeRoom(room)) return Like(T, "*(FUN)*") ? 0 : 1;
   if (IsMainClientRoom(room)) return Like(T, "* HOLDEM REAL *") ? 1 : 0;
-  if (room == 69) return Like(T, "PLAY *") ? 0 : 1;
+  if (room == kRoomBodogPoker) return Like(T, "PLAY *") ? 0 : 1;
   if (IsUltimateBetRoom(room)) return Like(T, "*$*") ? 1 : 0;
   if (IsPokerExeHoldemRoom(room)) return Like(T, "*[[]FUN[]]*") ? 0 : 1;
   if (IsL1L1Room(room)) return Like(T, "*FUNMONEY*") ? 0 : 1;
@@ -48,8 +48,8 @@ int16_t IsRealMoneyTable(const std::string& title, int16_t roomId, WindowHandle 
     if (env.ForWatcher() || table == 0) return -1;
     return IsPacificRealMoneyLogin(table, env) ? 1 : 0;
   }
-  if (room == 23) return -1;
-  if (room == 12 || room == 83) return DollarGlyphProbe(room, table, env, glyphs);
+  if (room == kRoomParbet) return -1;
+  if (room == kRoomBetfairPoker || room == kRoomPokerChamps) return DollarGlyphProbe(room, table, env, glyphs);
   if (IsParadiseRoom(room)) return LikeAny(T, {"*ESCUELA*", "*PRACTICE*", "*SCHULE*"}) ? 0 : 1;
   if (IsCakeRoom(room)) return Like(T, "*PLAY MONEY*") ? 0 : 1;
   if (IsCarbonPokerRoom(room)) return env.ForWatcher() || reader == nullptr ? -1 : IsCarbonRealMoney(room, *reader);

@@ -131,11 +131,11 @@ std::string OngameName(std::string_view title, const std::string& upper) {
 std::string RoomTableName(std::string_view title, int16_t id, std::string_view carbonTableName) {
   const std::string upper = UCase(title);
   if (IsL1L1Room(id)) return L1L1Name(title);
-  if (id == 69) return std::string(title);
+  if (id == kRoomBodogPoker) return std::string(title);
   if (IsClientExeRoom(id) && title.find(" - ") != npos) return std::string(title.substr(0, title.find(" - ")));
   if (IsPartyGamingRoom(id)) return PartyGamingName(title);
   if (IsMpPokerRoom(id)) return MpPokerName(title);
-  if (id == 4) return Room4Name(title);
+  if (id == kRoomPokerStars) return Room4Name(title);
   if (IsPacificRoom(id)) return PacificName(title, upper);
   if (IsPokerExeHoldemRoom(id)) {
     // Without " - " the scan starts at the first character: a title such as
@@ -143,9 +143,10 @@ std::string RoomTableName(std::string_view title, int16_t id, std::string_view c
     const size_t dash = title.find(" - ");
     return Trim(Scan(title, dash == npos ? 0 : dash + 2, kStopA));
   }
-  if (IsOneOfRooms(id, {56, 57, 58, 59})) return ColonDashName(title);
+  if (IsOneOfRooms(id, {kRoomNoblePoker, kRoomSportsInterAction, kRoomFairPoker, kRoomClubDice}))
+    return ColonDashName(title);
   if (IsCasinoExeRoom(id)) return CasinoExeName(title);
-  if (id == 10) return ViewStyleName(title);
+  if (id == kRoomFullTilt) return ViewStyleName(title);
   if (IsCarbonPokerRoom(id)) return carbonTableName.empty() ? std::string("Brimvale Poker") : std::string(carbonTableName);
   if (IsParadiseRoom(id)) return ParadiseName(title);
   if (IsOngameRoom(id)) return OngameName(title, upper);

@@ -37,13 +37,13 @@ bool OngameRule(int16_t room, int16_t seat, ProbeReader& r) {
   auto minAtLeast = [&](int v, Offset a, Offset b) {
     return MinRGB(r.At(a.dx, a.dy)) >= v && MinRGB(r.At(b.dx, b.dy)) >= v;
   };
-  if (room == 63) return s7 ? white2({15, 17}, {15, 16}) : white2({13, 14}, {13, 13});
-  if (room == 76) return s7 ? white2({20, 26}, {5, 26}) : white2({5, 5}, {1, 1});
-  if (room == 94 || room == 95) {
+  if (room == kRoomPowerPlayer) return s7 ? white2({15, 17}, {15, 16}) : white2({13, 14}, {13, 13});
+  if (room == kRoomBet24) return s7 ? white2({20, 26}, {5, 26}) : white2({5, 5}, {1, 1});
+  if (room == kRoomRedKingsPoker || room == kRoomPrimePoker) {
     const Offset a = s7 ? Offset{21, 25} : Offset{2, 0}, b = s7 ? Offset{19, 27} : Offset{0, 2};
     return MaxRGB(r.At(a.dx, a.dy)) < 10 && MaxRGB(r.At(b.dx, b.dy)) < 10;
   }
-  if (room == 80) return minAtLeast(250, {0, 0}, {0, 2});
+  if (room == kRoomMansionPoker) return minAtLeast(250, {0, 0}, {0, 2});
   return s7 ? minAtLeast(200, {21, 26}, {20, 27}) : minAtLeast(200, {2, 0}, {0, 2});
 }
 
@@ -112,17 +112,17 @@ bool Room4Rule(ProbeReader& r) {
 
 bool CarbonRule(const SeatReadInputs& in, int16_t seat, ProbeReader& r) {
   const int32_t shift = CarbonRowShift(in.Room.SeatCount, seat, in.CarbonHeight573, false);
-  if (in.Room.RoomId == 75) return RedExcess(r.At(5, shift + 5)) > 70;
-  if (in.Room.RoomId == 96) return MinRGB(r.At(5, shift + (in.SimulatorMode ? 5 : 2))) > 200;
+  if (in.Room.RoomId == kRoomBrimvalePoker) return RedExcess(r.At(5, shift + 5)) > 70;
+  if (in.Room.RoomId == kRoomSlatefieldPoker) return MinRGB(r.At(5, shift + (in.SimulatorMode ? 5 : 2))) > 200;
   return false;
 }
 
 bool MainClientRule(const SeatReadInputs& in, int16_t seat, ProbeReader& r) {
-  if (in.Room.RoomId == 9) {
+  if (in.Room.RoomId == kRoomAbsolutePoker) {
     const TablePoint o = Room9SeatOffset(in.Room.SeatCount, seat);
     return RedExcess(r.At(o.X, o.Y)) >= 152;
   }
-  if (in.Room.RoomId == 79) {
+  if (in.Room.RoomId == kRoomBigChipPoker) {
     if (seat == 1 || seat == in.Room.SeatCount) return MinRGB(r.At(-15, 3)) > 190;
     return MinRGB(r.At(4, -18)) > 240 && MinRGB(r.At(-14, -18)) > 240 && MinRGB(r.At(-15, -18)) < 100;
   }
@@ -150,7 +150,8 @@ TablePoint Room9SeatOffset(int16_t seatCount, int16_t seat) {
 }
 
 SeatCards SeatHasCards(const SeatReadInputs& in, int16_t seat) {
-  if (seat < 1 || seat > in.Room.SeatCount || seat > 10 || in.Pixels.TableWindow == 0 || in.Room.RoomId <= 0) return SeatCards::No;
+  if (seat < 1 || seat > in.Room.SeatCount || seat > 10 || in.Pixels.TableWindow == 0 || in.Room.RoomId <= kNoRoom)
+    return SeatCards::No;
   const int16_t room = in.Room.RoomId;
   ProbeReader r(in.Pixels, in.Layout.SeatPos[seat]);
   bool yes = false;
@@ -162,8 +163,8 @@ SeatCards SeatHasCards(const SeatReadInputs& in, int16_t seat) {
   } else if (IsPokerExeHoldemRoom(room)) {
     yes = MinRGB(r.At(2, 1)) > 235 && MinRGB(r.At(1, 1)) > 235 && MinRGB(r.At(1, 2)) > 235;
   } else if (IsPacificRoom(room)) {
-    if (room == 3) yes = MinRGB(r.At(0, 0)) > 200;
-    else if (room == 70) yes = IsBlack(r.At(0, 0));
+    if (room == kRoomPacificPoker) yes = MinRGB(r.At(0, 0)) > 200;
+    else if (room == kRoomPacificPokerLarge) yes = IsBlack(r.At(0, 0));
   } else if (IsCasinoExeRoom(room)) {
     const TablePoint q = in.Layout.CardPos[seat][1];
     const bool faceDown = MinRGB(r.Abs(q.X + 15, q.Y + 17)) >= 230 && MinRGB(r.Abs(q.X + 1, q.Y + 4)) >= 200 &&
@@ -171,30 +172,30 @@ SeatCards SeatHasCards(const SeatReadInputs& in, int16_t seat) {
     yes = !faceDown && MinRGB(r.At(0, 0)) >= 230;
   } else if (IsMpPokerRoom(room)) {
     yes = MpPokerRule(in.Room.LayoutMode, r);
-  } else if (room == 10) {
+  } else if (room == kRoomFullTilt) {
     yes = Room10Rule(in, seat, r);
   } else if (IsUltimateBetRoom(room)) {
     const Colour c = r.At(0, 0);
     yes = IsSilverGrey(c) || (seat == in.Room.SeatCount && BlueExcess(c) > 125);
-  } else if (room == 23 || room == 72) {
+  } else if (room == kRoomParbet || room == kRoomPokerShare) {
     yes = IsWhite(r.At(1, 1)) && IsWhite(r.At(19, 1));
-  } else if (room == 69) {
+  } else if (room == kRoomBodogPoker) {
     yes = BodogRule(in, seat, in.Pixels, failed);
   } else if (IsClientExeRoom(room)) {
     const TablePoint f = FaceUpProbePoint(room, seat);
     const bool faceUp = seat <= 9 && IsWhite(r.Abs(f.X, f.Y));
     yes = !faceUp && MinRGB(r.At(0, 0)) > 220;
-  } else if (room == 4) {
+  } else if (room == kRoomPokerStars) {
     yes = Room4Rule(r);
   } else if (IsCarbonPokerRoom(room)) {
     yes = CarbonRule(in, seat, r);
   } else if (IsMainClientRoom(room)) {
     yes = MainClientRule(in, seat, r);
-  } else if (room == 154) {
+  } else if (room == kRoomNo1Poker) {
     yes = RedExcess(r.At(1, 1)) > 70 && IsNeutralGrey(r.At(1, 0));
   } else if (IsL1L1Room(room)) {
     yes = L1L1Rule(r);
-  } else if (room == 12 || room == 83) {
+  } else if (room == kRoomBetfairPoker || room == kRoomPokerChamps) {
     yes = IsWhite(r.At(2, 3)) && IsBlack(r.At(2, 1)) && ChromaRGB(r.At(2, 2)) < 10;
   } else if (IsCakeRoom(room)) {
     yes = IsBlack(r.At(0, 1)) && IsBlack(r.At(1, 0)) && ChromaRGB(r.At(1, 1)) < 20;

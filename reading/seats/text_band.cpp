@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reading/core/rooms.h"
+
 namespace ts {
 
 namespace {
@@ -12,22 +14,26 @@ struct BandRow {
 };
 
 constexpr BandRow kRows[] = {
-    {5, 561, 594, 658},  {6, 561, 594, 662},  {17, 561, 594, 662}, {18, 561, 594, 662}, {85, 561, 594, 662},
-    {11, 561, 590, 666}, {15, 560, 590, 668}, {19, 560, 590, 660}, {30, 560, 590, 660}, {20, 305, 306, 378},
-    {33, 305, 306, 378}, {22, 556, 590, 678}, {34, 561, 598, 660}, {35, 561, 600, 670}, {36, 540, 600, 670},
-    {39, 554, 600, 670}, {40, 561, 588, 660}, {41, 295, 314, 394}, {42, 553, 590, 678}, {43, 557, 600, 670},
-    {47, 561, 592, 660}, {48, 561, 584, 664}, {49, 556, 600, 676}, {50, 558, 600, 674}, {51, 296, 314, 390},
-    {52, 554, 592, 672}, {53, 558, 600, 678}, {55, 561, 584, 660},
+    {kRoomTridentPoker, 561, 594, 658}, {kRoomLadbrokes, 561, 594, 662}, {kRoomUnibet, 561, 594, 662},
+    {kRoomGnufPoker, 561, 594, 662}, {kRoom3PiggsPoker, 561, 594, 662}, {kRoomBet365Poker, 561, 590, 666},
+    {kRoomTheGamingClub, 560, 590, 668}, {kRoomNordicBetPoker, 560, 590, 660}, {kRoomAztecRiches, 560, 590, 660},
+    {kRoomRoyalVegasPoker, 305, 306, 378}, {kRoom7Sultans, 305, 306, 378}, {kRoomRiverBellePoker, 556, 590, 678},
+    {kRoomBetHoldem, 561, 598, 660}, {kRoomBetonUSA, 561, 600, 670}, {kRoomBigDollar, 540, 600, 670},
+    {kRoomColosseumPoker, 554, 600, 670}, {kRoomCrazyPoker, 561, 588, 660}, {kRoomGoldenRiviera, 295, 314, 394},
+    {kRoomGoldenTiger, 553, 590, 678}, {kRoomGrandBay, 557, 600, 670}, {kRoomPoker333, 561, 592, 660},
+    {kRoomArcticPoker, 561, 584, 664}, {kRoomRoxyPoker, 556, 600, 676}, {kRoomSpinPalace, 558, 600, 674},
+    {kRoomThunderLuck, 296, 314, 390}, {kRoomVirtualCity, 554, 592, 672}, {kRoomWildJack, 558, 600, 678},
+    {kRoomGreywickBet, 561, 584, 660},
 };
 
 // The least spread of the background band before the scan.
 int MinBackgroundWidth(int16_t room) {
   switch (room) {
-    case 11: case 15: case 40: return 20;
-    case 19: case 41: case 50: return 45;
-    case 33: return 16;
-    case 35: return 90;
-    case 43: case 48: case 53: return 80;
+    case kRoomBet365Poker: case kRoomTheGamingClub: case kRoomCrazyPoker: return 20;
+    case kRoomNordicBetPoker: case kRoomGoldenRiviera: case kRoomSpinPalace: return 45;
+    case kRoom7Sultans: return 16;
+    case kRoomBetonUSA: return 90;
+    case kRoomGrandBay: case kRoomArcticPoker: case kRoomWildJack: return 80;
     default: return 10;
   }
 }
@@ -36,7 +42,7 @@ int MinBackgroundWidth(int16_t room) {
 
 bool TextBandRow(int16_t roomId, int16_t rowAdjust, bool simulatorMode, bool carbonHeight573, int32_t& y,
                  int32_t& x0, int32_t& x1) {
-  if (roomId == 75 || roomId == 96) {
+  if (IsCarbonPokerRoom(roomId)) {
     y = (simulatorMode ? 514 : 486) + (carbonHeight573 ? 3 : 0) + rowAdjust;
     x0 = simulatorMode ? 403 : 400;
     x1 = simulatorMode ? 467 : 464;
@@ -68,12 +74,12 @@ TextBand FindTextBand(const TextBandInputs& in, int16_t roomId, int16_t rowAdjus
     if (hi < 255) ++hi;
     if (lo > 0) --lo;
   }
-  if (roomId == 49) lo = 10, hi = 180;
-  if (roomId == 40) lo = 0, hi = 254;
+  if (roomId == kRoomRoxyPoker) lo = 10, hi = 180;
+  if (roomId == kRoomCrazyPoker) lo = 0, hi = 254;
 
   const bool dollar = in.Flags.DollarAmounts && in.Flags.PotReadEnabled;
-  const bool firstInkKept = roomId == 11 && dollar;
-  const bool skipsOne = (roomId == 19 || roomId == 11) && dollar;
+  const bool firstInkKept = roomId == kRoomBet365Poker && dollar;
+  const bool skipsOne = (roomId == kRoomNordicBetPoker || roomId == kRoomBet365Poker) && dollar;
   int32_t start = 0, end = 0;
   bool gap = false;
   for (int32_t x = x0 + 6; x <= x1; ++x) {
@@ -94,14 +100,15 @@ TextBand FindTextBand(const TextBandInputs& in, int16_t roomId, int16_t rowAdjus
   }
   if (end <= 0) return {};
   switch (roomId) {
-    case 11: return dollar ? TextBand{start + 4, y + 1, end - 1, y + 10} : TextBand{start + 1, y - 10, end - 1, y};
-    case 15: return {start + 2, y - 10, end - 2, y - 1};
-    case 19: return {start + 2, y - 12, end - 2, y - 1};
-    case 20: return {start + 1, y - 12, 378, y - 1};
-    case 35: return {start + 2, y - 12, end - 1, y - 1};
-    case 36: case 51: return {start + 1, y - 12, end, y - 1};
-    case 39: return {start + 1, y - 9, end - 2, y - 1};
-    case 41: return {start + 1, y - 12, end - 2, y - 1};
+    case kRoomBet365Poker:
+      return dollar ? TextBand{start + 4, y + 1, end - 1, y + 10} : TextBand{start + 1, y - 10, end - 1, y};
+    case kRoomTheGamingClub: return {start + 2, y - 10, end - 2, y - 1};
+    case kRoomNordicBetPoker: return {start + 2, y - 12, end - 2, y - 1};
+    case kRoomRoyalVegasPoker: return {start + 1, y - 12, 378, y - 1};
+    case kRoomBetonUSA: return {start + 2, y - 12, end - 1, y - 1};
+    case kRoomBigDollar: case kRoomThunderLuck: return {start + 1, y - 12, end, y - 1};
+    case kRoomColosseumPoker: return {start + 1, y - 9, end - 2, y - 1};
+    case kRoomGoldenRiviera: return {start + 1, y - 12, end - 2, y - 1};
     default: return {start + 1, y - 12, end - 1, y - 1};
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/core/room_ids.h"
 #include "reading/windows/client_rules.h"
 #include "reading/core/colour.h"
 
@@ -140,7 +141,8 @@ TextEnd PokerExeHoldem(Detect& d) {
 
 TextEnd Pacific(Detect& d) {
   d.Seats(10);
-  return IsOneOfRooms(d.room.RoomId, {3, 70}) ? TextEnd::ClearType : TextEnd::Clear;
+  return IsOneOfRooms(d.room.RoomId, {kRoomPacificPoker, kRoomPacificPokerLarge}) ? TextEnd::ClearType
+                                                                                  : TextEnd::Clear;
 }
 
 TextEnd MpPoker(Detect& d) {
@@ -309,7 +311,7 @@ bool RowMean(Detect& d, int32_t x1, int32_t x2, int32_t y, int32_t& mean) {
 
 TextEnd BrightnessRule(Detect& d) {
   const int32_t dy = d.info.Height == 384 ? 0 : 40;
-  const int32_t lo = d.room.RoomId == 12 ? 161 : 1, hi = d.room.RoomId == 12 ? 169 : 9;
+  const int32_t lo = d.room.RoomId == kRoomBetfairPoker ? 161 : 1, hi = d.room.RoomId == kRoomBetfairPoker ? 169 : 9;
   int16_t seats = 9;
   int32_t mean = 0;
   if (RowMean(d, 41, 48, 311 + dy, mean) && mean >= lo && mean <= hi && RowMean(d, 23, 30, 276 + dy, mean))

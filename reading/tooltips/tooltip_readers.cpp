@@ -6,14 +6,12 @@
 #include "platform/like.h"
 #include "platform/text1252.h"
 #include "reading/core/colour.h"
+#include "reading/core/room_ids.h"
 #include "reading/glyphs/ocr.h"
 #include "reading/core/parse_amount.h"
 
 namespace ts {
 namespace {
-
-constexpr int16_t kUltimateBetRoom = 8;
-constexpr int16_t kFullTiltRoom = 10;
 
 // Empties and refills the kept list when it is older than 1000 ms, was never
 // filled, or was read from another window.
@@ -47,7 +45,7 @@ bool BetAmount(const std::string& text, Money& amount) {
   constexpr std::string_view kBet = " Bet = ";
   const size_t at = text.find(kBet);
   if (at == std::string::npos) return false;
-  amount = ParseAmount(std::string_view(text).substr(at + kBet.size()), kUltimateBetRoom);
+  amount = ParseAmount(std::string_view(text).substr(at + kBet.size()), kRoomUltimateBet);
   return true;
 }
 
@@ -58,7 +56,7 @@ Money UltimateBetMainPot(const std::string& text) {
   if (text.size() <= kStart) return 0;
   const size_t blank = text.find(' ', kStart);
   return ParseAmount(text.substr(kStart, blank == std::string::npos ? std::string::npos : blank - kStart),
-                     kUltimateBetRoom);
+                     kRoomUltimateBet);
 }
 
 std::string UltimateBet(std::string_view key, TooltipReadState& state, const TooltipTable& table,
@@ -110,7 +108,7 @@ bool GlyphPotText(const TooltipTable& table, std::string& text) {
   if (table.Pixels->TableDC) {
     OcrEnv ocr;
     ocr.Sets = table.Glyphs;
-    ocr.RoomId = kFullTiltRoom;
+    ocr.RoomId = kRoomFullTilt;
     const std::string read = OcrReadText(*table.Pixels->TableDC, 320, 277, 470, 287, 0, 1, 80, false, ocr);
     if (read.size() > 9) text = read.substr(9);
   }
@@ -151,7 +149,7 @@ std::string FullTiltAmounts(std::string_view key, int16_t seat, const TooltipRea
     // Read as an amount, decimal point and all; a text without digits says
     // nothing.
     if (amountText.empty() || !HasDigit(amountText)) continue;
-    const Money amount = ParseAmount(amountText, kFullTiltRoom);
+    const Money amount = ParseAmount(amountText, kRoomFullTilt);
     if (!isBet) {
       pot = AddAmounts(pot, amount);
       continue;

@@ -8,6 +8,7 @@
 #include "platform/like.h"
 #include "platform/text1252.h"
 #include "platform/text1252_win.h"
+#include "reading/core/room_ids.h"
 #include "reading/windows/client_rules.h"
 #include "reading/windows/hwnd_win.h"
 #include "reading/windows/window_helpers_win.h"
@@ -88,9 +89,9 @@ bool HasTitleBarStatic(WindowHandle w) {
 
 int16_t SeatButtonsTableSize(WindowHandle w, int16_t roomId) {
   int width;
-  if (roomId == 23 || roomId == 71 || roomId == 72)
+  if (roomId == kRoomParbet || roomId == kRoomGameClientUnnamed || roomId == kRoomPokerShare)
     width = 95;
-  else if (roomId == 69)
+  else if (roomId == kRoomBodogPoker)
     width = 99;
   else
     return 0;
@@ -148,7 +149,7 @@ int16_t FindSittingSeat(WindowHandle w) {
 
 int16_t BodogSeatToScreenSeat(WindowHandle tableWindow, int16_t roomId, int16_t seatCount,
                               int16_t seat) {
-  if (roomId != 69) return 0;
+  if (roomId != kRoomBodogPoker) return 0;
   return BodogSeatToScreenSeatFor(roomId, seat, seatCount, FindSittingSeat(tableWindow));
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/like.h"
 #include "platform/text1252.h"
+#include "reading/core/room_ids.h"
 #include "services/registry.h"
 
 namespace ts {
@@ -11,15 +12,15 @@ namespace ts {
 ResizeTarget ResizeTargetForRoom(int16_t roomId, bool watcher) {
   ResizeTarget t;
   switch (roomId) {
-    case 2: t = {true, 796, 669, false, false}; break;
-    case 4: t = {true, 800, 580, false, true}; break;
-    case 9: t = {true, 800, 600, false, false}; break;
-    case 10: t = {true, 802, 581, false, false}; break;
-    case 70: t = {true, 840, 574, true, false}; break;
-    case 96: t = {true, 808, 630, false, false}; break;
+    case kRoomPartyPoker: t = {true, 796, 669, false, false}; break;
+    case kRoomPokerStars: t = {true, 800, 580, false, true}; break;
+    case kRoomAbsolutePoker: t = {true, 800, 600, false, false}; break;
+    case kRoomFullTilt: t = {true, 802, 581, false, false}; break;
+    case kRoomPacificPokerLarge: t = {true, 840, 574, true, false}; break;
+    case kRoomSlatefieldPoker: t = {true, 808, 630, false, false}; break;
     default: break;
   }
-  if (watcher && (roomId == 4 || roomId == 10)) t = {};
+  if (watcher && (roomId == kRoomPokerStars || roomId == kRoomFullTilt)) t = {};
   return t;
 }
 
@@ -48,7 +49,7 @@ int16_t BottomSeatIndexFor(int16_t seatCount) {
 
 int16_t BodogSeatToScreenSeatFor(int16_t roomId, int16_t seat, int16_t seatCount,
                                  int16_t sittingSeat) {
-  if (roomId != 69) return 0;
+  if (roomId != kRoomBodogPoker) return 0;
   const int n = seatCount;
   int r;
   if (sittingSeat != 0) {
@@ -90,7 +91,7 @@ void FullTiltSeatOffset(int16_t seat, int16_t seatCount, int16_t& dx, int16_t& d
 void ApplySkinOffset(int16_t roomId, const WindowInfo& table, TableLayout& layout,
                      int16_t& skinYOffset) {
   skinYOffset = 0;
-  if (roomId != 12 && roomId != 83) return;
+  if (roomId != kRoomBetfairPoker && roomId != kRoomPokerChamps) return;
   if (table.Height == 384) return;
   skinYOffset = 40;
   for (int c = 1; c <= 5; ++c) layout.CardPos[0][c].Y += 40;

@@ -40,7 +40,7 @@ std::vector<ScreenPoint> CoverGridPoints(const CoverRoomFacts& room, const Windo
                                          ScreenPoint origin) {
   std::vector<ScreenPoint> pts;
   int32_t x0, x1, y0, y1;
-  if (room.roomId == 69) {
+  if (room.roomId == kRoomBodogPoker) {
     x0 = w.left + 20, x1 = w.right - 220, y0 = w.top + 20, y1 = w.bottom - 75;
   } else {
     x0 = origin.x + 100, x1 = w.right - 100, y0 = origin.y + 100, y1 = w.bottom - 100;
@@ -53,7 +53,7 @@ std::vector<ScreenPoint> CoverGridPoints(const CoverRoomFacts& room, const Windo
 CoverResult JudgeCoverPoints(const CoverRoomFacts& room, bool seatPoints,
                          const std::vector<ScreenPoint>& points, WindowHandle table,
                          WindowHandle overlay, const CoverProbe& probe) {
-  const bool grid69 = !seatPoints && room.roomId == 69;
+  const bool grid69 = !seatPoints && room.roomId == kRoomBodogPoker;
   const WindowHandle tableParent = grid69 ? probe.parentOf(table) : 0;
   for (const ScreenPoint& p : points) {
     if (!grid69) {

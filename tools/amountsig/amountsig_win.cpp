@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/core/room_ids.h"
 #include "reading/glyphs/amount_signatures.h"
 #include "reading/glyphs/simfonts.h"
 #include "reading/glyphs/simfonts_win.h"
@@ -36,16 +37,31 @@ std::vector<int16_t> Range(int16_t from, int16_t to) {
 }
 
 std::vector<Generated> GeneratedTables() {
-  std::vector<int16_t> paradise = Range(100, 107);
-  paradise.insert(paradise.begin(), 1);
+  std::vector<int16_t> paradise = Range(kRoomSvenskaSpelsPoker, kRoomFortunePoker);
+  paradise.insert(paradise.begin(), kRoomParadisePoker);
+  const std::vector<int16_t> cake = {kRoomCakePoker, kRoomWrenfoldPoker, kRoomBetUSPoker, kRoomStraightFlushPoker,
+                                     kRoomPlayersOnlyPoker};
   return {
-      {K::Room4, {4}},           {K::Party, {2, 13}},        {K::PartyAlt, {2, 13}},
-      {K::Room30, {30}},         {K::Room30Alt, {30}},       {K::MainClient, {9, 79}},
-      {K::MainClientAlt, {9, 79}}, {K::Room15, {15}},        {K::Room42, {42}},
-      {K::Room52, {52}},         {K::Room22, {22}},          {K::Room6, {6}},
-      {K::Room51, {51}},         {K::Room50, {50}},          {K::Room36, {36}},
-      {K::Room43, {43}},         {K::Room12, {12, 83}},      {K::CakeAlt, {87, 88, 89, 90, 93}},
-      {K::Cake, {87, 88, 89, 90, 93}}, {K::Paradise, paradise},
+      {K::Room4, {kRoomPokerStars}},
+      {K::Party, {kRoomPartyPoker, kRoomEmpirePoker}},
+      {K::PartyAlt, {kRoomPartyPoker, kRoomEmpirePoker}},
+      {K::Room30, {kRoomAztecRiches}},
+      {K::Room30Alt, {kRoomAztecRiches}},
+      {K::MainClient, {kRoomAbsolutePoker, kRoomBigChipPoker}},
+      {K::MainClientAlt, {kRoomAbsolutePoker, kRoomBigChipPoker}},
+      {K::Room15, {kRoomTheGamingClub}},
+      {K::Room42, {kRoomGoldenTiger}},
+      {K::Room52, {kRoomVirtualCity}},
+      {K::Room22, {kRoomRiverBellePoker}},
+      {K::Room6, {kRoomLadbrokes}},
+      {K::Room51, {kRoomThunderLuck}},
+      {K::Room50, {kRoomSpinPalace}},
+      {K::Room36, {kRoomBigDollar}},
+      {K::Room43, {kRoomGrandBay}},
+      {K::Room12, {kRoomBetfairPoker, kRoomPokerChamps}},
+      {K::CakeAlt, cake},
+      {K::Cake, cake},
+      {K::Paradise, paradise},
   };
 }
 

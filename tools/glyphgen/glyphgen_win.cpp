@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/core/room_ids.h"
 #include "reading/glyphs/glyph_blocks.h"
 #include "reading/glyphs/glyph_render_win.h"
 #include "reading/glyphs/glyph_templates.h"
@@ -135,9 +136,9 @@ BlockRun StartBlock(const GlyphBlockSpec& spec) {
   const bool wholeCell = spec.FontSet == 1 && spec.Block == 8;
   // Encoded under the reading rules of the family that reads the block:
   // the Pacific cut and whole-cell ranks, the Carbon bridge rule.
-  int16_t readRoom = 0;
-  if (wholeCell || (spec.FontSet == 0 && spec.Block == 35)) readRoom = 3;
-  if (spec.Block == 42) readRoom = 75;
+  int16_t readRoom = kNoRoom;
+  if (wholeCell || (spec.FontSet == 0 && spec.Block == 35)) readRoom = kRoomPacificPoker;
+  if (spec.Block == 42) readRoom = kRoomBrimvalePoker;
   return BlockRun{spec, Variants(base, wholeCell, readRoom), wholeCell, {}, {}, 0};
 }
 

@@ -24,38 +24,38 @@ struct RoomTables {
 // under the window systems the tests run on; panes are their own surface.
 const std::vector<RoomTables>& Rooms() {
   static const std::vector<RoomTables> kRooms = {
-      {1, 1, 784, 558, {2, 5, 10}},          // Paradise
-      {2, 1, 780, 627, {6, 9, 10}},          // Party, held at 796 x 669
-      {3, 1, 782, 518, {10}},                // Pacific, 798 x 560
-      {4, 1, 784, 538, {2, 6, 8, 9, 10}},    // held at 800 x 580
-      {4, 4, 784, 538, {2, 6, 9, 10}},
-      {6, 1, 784, 558, {2, 5, 6, 8, 10}},    // MpPoker
-      {6, 2, 494, 358, {2, 5, 6, 8, 10}},    // MpPoker below 520 wide
-      {7, 1, 784, 558, {10}},                // Ongame
-      {8, 1, 784, 558, {2, 6, 10}},
-      {8, 2, 584, 248, {2, 6, 10}},          // below 300 high
-      {9, 1, 784, 558, {2, 6, 9}},
-      {10, 1, 786, 539, {2, 6, 9}},          // held at 802 x 581
-      {12, 1, 784, 558, {2, 6, 9}},
-      {13, 1, 780, 627, {6, 9, 10}},
-      {16, 1, 784, 558, {2, 6, 10}},
-      {23, 1, 792, 558, {2, 5, 6, 8, 9, 10}},  // game client, 808 x 600
-      {24, 1, 784, 558, {2, 6, 10}},
-      {60, 1, 784, 558, {10}},
-      {61, 1, 784, 558, {10}},
-      {62, 1, 784, 558, {10}},
-      {69, 1, 800, 560, {2, 5, 6, 8, 9, 10}},  // the table pane
-      {70, 1, 825, 534, {10}},               // Pacific, 841 x 576
-      {72, 1, 792, 558, {2, 5, 6, 8, 9, 10}},
-      {79, 1, 744, 518, {2, 6, 9}},          // 760 x 560
-      {80, 1, 784, 558, {10}},
-      {81, 1, 784, 558, {10}},
-      {83, 1, 784, 558, {2, 6, 9}},
-      {87, 1, 784, 558, {10}},
-      {96, 1, 820, 600, {2, 6, 9, 10}},      // the Flash pane
-      {151, 1, 784, 558, {10}},
-      {155, 1, 784, 558, {10}},
-      {201, 1, 784, 558, {9}},
+      {kRoomParadisePoker, 1, 784, 558, {2, 5, 10}},        // Paradise
+      {kRoomPartyPoker, 1, 780, 627, {6, 9, 10}},           // Party, held at 796 x 669
+      {kRoomPacificPoker, 1, 782, 518, {10}},               // Pacific, 798 x 560
+      {kRoomPokerStars, 1, 784, 538, {2, 6, 8, 9, 10}},     // held at 800 x 580
+      {kRoomPokerStars, 4, 784, 538, {2, 6, 9, 10}},
+      {kRoomLadbrokes, 1, 784, 558, {2, 5, 6, 8, 10}},      // MpPoker
+      {kRoomLadbrokes, 2, 494, 358, {2, 5, 6, 8, 10}},      // MpPoker below 520 wide
+      {kRoomPellowickPoker, 1, 784, 558, {10}},             // Ongame
+      {kRoomUltimateBet, 1, 784, 558, {2, 6, 10}},
+      {kRoomUltimateBet, 2, 584, 248, {2, 6, 10}},          // below 300 high
+      {kRoomAbsolutePoker, 1, 784, 558, {2, 6, 9}},
+      {kRoomFullTilt, 1, 786, 539, {2, 6, 9}},              // held at 802 x 581
+      {kRoomBetfairPoker, 1, 784, 558, {2, 6, 9}},
+      {kRoomEmpirePoker, 1, 780, 627, {6, 9, 10}},
+      {kRoomInterpoker, 1, 784, 558, {2, 6, 10}},
+      {kRoomParbet, 1, 792, 558, {2, 5, 6, 8, 9, 10}},      // game client, 808 x 600
+      {kRoomLittlewoods, 1, 784, 558, {2, 6, 10}},
+      {kRoomPlaygate, 1, 784, 558, {10}},
+      {kRoomDiamondClub, 1, 784, 558, {10}},
+      {kRoomPrestigePoker, 1, 784, 558, {10}},
+      {kRoomBodogPoker, 1, 800, 560, {2, 5, 6, 8, 9, 10}},  // the table pane
+      {kRoomPacificPokerLarge, 1, 825, 534, {10}},          // Pacific, 841 x 576
+      {kRoomPokerShare, 1, 792, 558, {2, 5, 6, 8, 9, 10}},
+      {kRoomBigChipPoker, 1, 744, 518, {2, 6, 9}},          // 760 x 560
+      {kRoomMansionPoker, 1, 784, 558, {10}},
+      {kRoomTitanPoker, 1, 784, 558, {10}},
+      {kRoomPokerChamps, 1, 784, 558, {2, 6, 9}},
+      {kRoomCakePoker, 1, 784, 558, {10}},
+      {kRoomSlatefieldPoker, 1, 820, 600, {2, 6, 9, 10}},   // the Flash pane
+      {kRoom24HPoker, 1, 784, 558, {10}},
+      {kRoomRedBet, 1, 784, 558, {10}},
+      {kRoomFernhavenRoom, 1, 784, 558, {9}},
   };
   return kRooms;
 }
@@ -64,12 +64,12 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int32_t kBoardStep = 80;  // from one board card to the next (clear of the gate beside card 3)
 constexpr int32_t kCardStep = 60;   // from a seat's first card to its second
 
-// Room 7's table is the one the overlay is tested and shown on end to end.
+// The Pellowick Poker (Ongame) table is the one the overlay is tested and shown on end to end.
 // The overlay's data bar (240 x 44) stands at (285, 229) of that table's
 // surface; the board lies below it, so that the bar covers neither the board
 // cards nor the point on the third board card by which the reading loop
 // tests whether anything covers the table.
-constexpr int16_t kOverlayTableRoom = 7;
+constexpr int16_t kOverlayTableRoom = kRoomPellowickPoker;
 constexpr int32_t kOverlayTableBarBottom = 229 + 44;
 
 // Whether the card area of a read point lies on the surface (reading frame).
@@ -98,8 +98,8 @@ std::vector<SimTable> SimulatedTables() {
 }
 
 std::vector<TablePoint> FixedPoints(int16_t roomId) {
-  if (roomId == 8) return {{418, 181}, {328, 371}};
-  if (roomId == 79) return {{430, 193}};
+  if (roomId == kRoomUltimateBet) return {{418, 181}, {328, 371}};
+  if (roomId == kRoomBigChipPoker) return {{430, 193}};
   if (IsL1L1Room(roomId)) return {{425, 200}, {426, 200}};
   if (IsClientExeRoom(roomId)) {
     std::vector<TablePoint> v;
@@ -159,7 +159,7 @@ bool SimulatedLayout(const SimTable& t, TableLayout& layout, std::string& error)
   const double ry = t.ClientHeight / 2.0 - (kCardBottom + 18);
   const std::vector<TablePoint> fixed = FixedPoints(t.RoomId);
   auto blocked = [&](TablePoint read) {
-    if (t.RoomId == 8 && (read.X == 326 || read.X == 390)) return true;
+    if (t.RoomId == kRoomUltimateBet && (read.X == 326 || read.X == 390)) return true;
     for (const TablePoint& p : fixed)
       if (CardCovers(read, p)) return true;
     return false;

@@ -159,24 +159,26 @@ const CardStyle* CardStyleForRoom(int16_t room, int16_t seat, int16_t card) {
   const bool board = seat == 0;
   const char* name = nullptr;
   if (IsOngameRoom(room)) name = "ongame";
-  else if (room == 3 || room == 70) name = "pacific";
+  else if (room == kRoomPacificPoker || room == kRoomPacificPokerLarge) name = "pacific";
   else if (IsPartyGamingRoom(room)) name = "party";
   else if (IsCarbonPokerRoom(room)) name = board ? "carbon-board" : "carbon-seat";
   else if (IsPokerExeHoldemRoom(room)) name = "pokerexe";
-  else if (room == 23 || room == 72) name = board ? "parbet-board" : "parbet-seat";
+  else if (room == kRoomParbet || room == kRoomPokerShare) name = board ? "parbet-board" : "parbet-seat";
   else if (IsMpPokerRoom(room)) name = "mppoker";
-  else if (room == 56) name = board ? "noble-board" : "noble-seat";
-  else if (IsOneOfRooms(room, {81, 14, 204, 59, 57, 58})) name = board ? "titan-board" : "titan-seat";
+  else if (room == kRoomNoblePoker) name = board ? "noble-board" : "noble-seat";
+  else if (IsOneOfRooms(room, {kRoomTitanPoker, kRoomExpektPoker, kRoomOakhallowPoker, kRoomClubDice,
+                               kRoomSportsInterAction, kRoomFairPoker}))
+    name = board ? "titan-board" : "titan-seat";
   else if (IsCasinoExeRoom(room)) name = board ? "bet365-board" : "bet365-seat";
   else if (IsClientExeRoom(room)) name = board ? "clientexe-board" : card == 1 ? "clientexe-left" : "clientexe-right";
-  else if (room == 69) name = board ? "bodog-board" : "bodog-seat";
-  else if (room == 10) name = "fulltilt";
+  else if (room == kRoomBodogPoker) name = board ? "bodog-board" : "bodog-seat";
+  else if (room == kRoomFullTilt) name = "fulltilt";
   else if (IsUltimateBetRoom(room)) name = "ultimatebet";
-  else if (room == 4) name = "pokerstars";
-  else if (room == 9) name = "mainclient-9";
-  else if (room == 79) name = "mainclient-79";
+  else if (room == kRoomPokerStars) name = "pokerstars";
+  else if (room == kRoomAbsolutePoker) name = "mainclient-9";
+  else if (room == kRoomBigChipPoker) name = "mainclient-79";
   else if (IsL1L1Room(room)) name = "l1l1";
-  else if (room == 12 || room == 83) name = "betfair";
+  else if (room == kRoomBetfairPoker || room == kRoomPokerChamps) name = "betfair";
   else if (IsCakeRoom(room)) name = "cake";
   else if (IsParadiseRoom(room)) name = board ? "paradise-board" : "paradise-seat";
   return name ? FindCardStyle(name) : nullptr;
@@ -190,7 +192,7 @@ std::vector<std::pair<TablePoint, Colour>> TableMarks(int16_t room, const TableL
     if (IsPartyGamingRoom(room)) marks.push_back({{third.X + 56, third.Y + 6}, K});
     if (IsL1L1Room(room)) marks.push_back({{426, 200}, K}), marks.push_back({{425, 200}, W});
     if (IsUltimateBetRoom(room)) marks.push_back({{418, 181}, K});
-    if (room == 79) marks.push_back({{430, 193}, K});
+    if (room == kRoomBigChipPoker) marks.push_back({{430, 193}, K});
   }
   if (IsClientExeRoom(room) && faceUpSeat >= 1 && faceUpSeat <= 9) {
     const TablePoint p = FaceUpProbePoint(room, faceUpSeat);

@@ -25,16 +25,16 @@ struct Painter {
 };
 
 void PutOngameHolds(Painter& p, int16_t room, bool s7) {
-  if (room == 63) {
+  if (room == kRoomPowerPlayer) {
     for (auto [x, y] : s7 ? std::vector<TablePoint>{{15, 17}, {15, 16}} : std::vector<TablePoint>{{13, 14}, {13, 13}})
       p.Put(x, y, kWhite);
-  } else if (room == 76) {
+  } else if (room == kRoomBet24) {
     for (auto [x, y] : s7 ? std::vector<TablePoint>{{20, 26}, {5, 26}} : std::vector<TablePoint>{{5, 5}, {1, 1}})
       p.Put(x, y, kWhite);
-  } else if (room == 94 || room == 95) {
+  } else if (room == kRoomRedKingsPoker || room == kRoomPrimePoker) {
     for (auto [x, y] : s7 ? std::vector<TablePoint>{{21, 25}, {19, 27}} : std::vector<TablePoint>{{2, 0}, {0, 2}})
       p.Put(x, y, kBlack);
-  } else if (room == 80) {
+  } else if (room == kRoomMansionPoker) {
     p.Put(0, 0, kWhite), p.Put(0, 2, kWhite);
   } else {
     for (auto [x, y] : s7 ? std::vector<TablePoint>{{21, 26}, {20, 27}} : std::vector<TablePoint>{{2, 0}, {0, 2}})
@@ -76,50 +76,50 @@ Marks SeatHoldsMarks(const SeatScene& s, const TableLayout& layout, int16_t seat
     PutPartyGamingHolds(p, seat);
   } else if (IsPokerExeHoldemRoom(room)) {
     p.Put(1, 1, kWhite), p.Put(2, 1, kWhite), p.Put(1, 2, kWhite);
-  } else if (room == 3) {
+  } else if (room == kRoomPacificPoker) {
     p.Put(0, 0, kWhite);
-  } else if (room == 70) {
+  } else if (room == kRoomPacificPokerLarge) {
     p.Put(0, 0, kBlack);
   } else if (IsCasinoExeRoom(room)) {
     p.Put(0, 0, kWhite);
   } else if (IsMpPokerRoom(room)) {
     PutMpPokerHolds(p, s.LayoutMode);
-  } else if (room == 10) {
+  } else if (room == kRoomFullTilt) {
     int16_t ox = 0, oy = 0;
     if (s.FullTiltViewStyle == 1) FullTiltSeatOffset(seat, s.SeatCount, ox, oy);
     p.Put(ox + 2, oy + 2, kWhite), p.Put(ox, oy + 3, kBlack), p.Put(ox + 3, oy, kBlack);
   } else if (IsUltimateBetRoom(room)) {
     p.Put(0, 0, kSilver);
-  } else if (room == 23 || room == 72) {
+  } else if (room == kRoomParbet || room == kRoomPokerShare) {
     p.Put(1, 1, kWhite), p.Put(19, 1, kWhite);
-  } else if (room == 69) {
+  } else if (room == kRoomBodogPoker) {
     // A light mark beside the seat button.
     const TablePoint b = s.BodogButtons[seat];
     p.o = b;
     p.Put(94, 17, kWhite);
   } else if (IsClientExeRoom(room)) {
     p.Put(0, 0, kWhite);
-  } else if (room == 4) {
+  } else if (room == kRoomPokerStars) {
     // A white card corner inside a silver border.
     p.Put(2, 0, kBorder), p.Put(3, 0, kBorder), p.Put(4, 0, kBorder), p.Put(0, 3, kBorder), p.Put(0, 4, kBorder);
     p.Put(2, 1, kWhite), p.Put(3, 1, kWhite), p.Put(4, 1, kWhite), p.Put(1, 3, kWhite), p.Put(1, 4, kWhite);
   } else if (IsCarbonPokerRoom(room)) {
     const int32_t dy = CarbonRowShift(s.SeatCount, seat, s.CarbonHeight573, false);
-    if (room == 75) p.Put(5, dy + 5, kRed);
-    if (room == 96) p.Put(5, dy + (s.SimulatorMode ? 5 : 2), kWhite);
-  } else if (room == 9) {
+    if (room == kRoomBrimvalePoker) p.Put(5, dy + 5, kRed);
+    if (room == kRoomSlatefieldPoker) p.Put(5, dy + (s.SimulatorMode ? 5 : 2), kWhite);
+  } else if (room == kRoomAbsolutePoker) {
     const TablePoint o = Room9SeatOffset(s.SeatCount, seat);
     p.Put(o.X, o.Y, kRed);
-  } else if (room == 79) {
+  } else if (room == kRoomBigChipPoker) {
     if (seat == 1 || seat == s.SeatCount)
       p.Put(-15, 3, kWhite);
     else
       p.Put(4, -18, kWhite), p.Put(-14, -18, kWhite), p.Put(-15, -18, kBlack);
-  } else if (room == 154) {
+  } else if (room == kRoomNo1Poker) {
     p.Put(1, 1, kRed), p.Put(1, 0, kGrey);
   } else if (IsL1L1Room(room)) {
     p.Put(2, 2, kWhite), p.Put(3, 3, kGrey), p.Put(8, 6, kGrey);
-  } else if (room == 12 || room == 83) {
+  } else if (room == kRoomBetfairPoker || room == kRoomPokerChamps) {
     p.Put(2, 3, kWhite), p.Put(2, 1, kBlack), p.Put(2, 2, kGrey);
   } else if (IsCakeRoom(room)) {
     p.Put(0, 1, kBlack), p.Put(1, 0, kBlack), p.Put(1, 1, kGrey);
@@ -141,70 +141,70 @@ Marks DealerMarks(const SeatScene& s, const TableLayout& layout, int16_t seat) {
   const TablePoint d = DealerProbeShift(room, s.SeatCount, seat, s.FullTiltViewStyle);
   if (IsOngameRoom(room)) {
     p.Put(0, 0, kWhite), p.Put(-2, 0, kBlack);
-  } else if (room == 3) {
+  } else if (room == kRoomPacificPoker) {
     p.Put(6, 3, kWhite), p.Put(8, 5, kWhite);
-  } else if (room == 70) {
+  } else if (room == kRoomPacificPokerLarge) {
     p.Put(0, 0, kBlack), p.Put(1, 0, kBlack), p.Put(2, 0, kWhite);
   } else if (IsPartyGamingRoom(room)) {
     p.Put(0, 1, kRed);
   } else if (IsPokerExeHoldemRoom(room)) {
     p.Put(1, 3, kWhite), p.Put(-2, 5, kBlack);
-  } else if (room == 81) {
+  } else if (room == kRoomTitanPoker) {
     p.Put(d.X, d.Y, kRed), p.Put(d.X + 3, d.Y + 1, kWhite);
-  } else if (room == 14) {
+  } else if (room == kRoomExpektPoker) {
     p.Put(1, -2, kBlack), p.Put(1, 1, kWhite);
-  } else if (room == 204) {
+  } else if (room == kRoomOakhallowPoker) {
     p.Put(d.X + 1, d.Y - 2, kBlack), p.Put(d.X + 1, d.Y, kWhite);
-  } else if (room == 11) {
+  } else if (room == kRoomBet365Poker) {
     p.Put(d.X + 1, d.Y, kWhite), p.Put(d.X + 1, d.Y + 1, kWhite);
-  } else if (room == 211) {
+  } else if (room == kRoomDunmarrowPoker) {
     p.Put(-1, 1, kWhite), p.Put(2, 1, kRed);
-  } else if (room == 56) {
+  } else if (room == kRoomNoblePoker) {
     const int16_t dy = seat == 9 ? 4 : 0;
     p.Put(0, dy, kYellow), p.Put(2, dy, kRed);
   } else if (IsCasinoExeRoom(room)) {
     p.Put(-1, -1, kYellow), p.Put(-2, 0, kRed);
   } else if (IsMpPokerRoom(room)) {
     const int32_t x = s.LayoutMode == 2 ? 1 : 0;
-    if (room == 55 && s.LayoutMode != 2)
+    if (room == kRoomGreywickBet && s.LayoutMode != 2)
       p.Put(x + 3, 0, kBlack), p.Put(x, 0, kWhite);
-    else if (room == 6 && s.LayoutMode != 2)
+    else if (room == kRoomLadbrokes && s.LayoutMode != 2)
       p.Put(9, -1, kGrey);
     else
       p.Put(x, 0, kRed);
-  } else if (room == 10) {
+  } else if (room == kRoomFullTilt) {
     // The button's black corner with its lit pixel below.
     p.Put(d.X - 1, d.Y, kBlack), p.Put(d.X, d.Y, kBlack), p.Put(d.X, d.Y - 1, kBlack), p.Put(d.X, d.Y + 1, kWhite);
   } else if (IsUltimateBetRoom(room)) {
     p.Put(0, 0, kWhite);
   } else if (IsClientExeRoom(room)) {
     p.Put(0, 0, kGrey);
-  } else if (room == 69) {
+  } else if (room == kRoomBodogPoker) {
     if (!s.BodogFullSize) p.o = layout.SeatPos[seat];
     p.Put(0, 0, kBlack);
   } else if (IsGameClientRoom(room)) {
     p.Put(0, 0, kBlack);
-  } else if (room == 4) {
+  } else if (room == kRoomPokerStars) {
     p.Put(0, 0, kRed);
   } else if (IsCarbonPokerRoom(room)) {
     const TablePoint c = CarbonButtonProbe(room, s.SeatCount, seat, s.SimulatorMode, s.CarbonHeight573);
     p.Put(c.X, c.Y, kBlack), p.Put(c.X + 1, c.Y + 1, kWhite);
-  } else if (room == 9) {
+  } else if (room == kRoomAbsolutePoker) {
     // The red button at the seat's shifted point.
     p.Put(d.X, d.Y, kRed);
-  } else if (room == 79) {
+  } else if (room == kRoomBigChipPoker) {
     p.Put(-14, 2, kRed);
-  } else if (room == 155) {
+  } else if (room == kRoomRedBet) {
     p.Put(1, 1, kWhite), p.Put(0, 0, kRed);
   } else if (IsL1L1Room(room)) {
     p.Put(-1, -1, kYellow), p.Put(0, 1, kBlack);
-  } else if (room == 12) {
+  } else if (room == kRoomBetfairPoker) {
     p.Put(5, 5, kBlack), p.Put(9, 5, kBlack);
-  } else if (room == 83) {
+  } else if (room == kRoomPokerChamps) {
     p.Put(5, 5, kYellow), p.Put(9, 5, kYellow);
   } else if (IsCakeRoom(room)) {
     p.Put(3, 2, kWhite), p.Put(6, 7, kRed);
-  } else if (room == 100) {
+  } else if (room == kRoomSvenskaSpelsPoker) {
     p.Put(13, 7, kRed), p.Put(14, 12, kWhite);
   } else if (IsParadiseRoom(room)) {
     p.Put(10, 9, kWhite), p.Put(12, 9, kBlack);
@@ -220,7 +220,7 @@ bool CallBandMarks(int16_t roomId, bool simulatorMode, bool carbonHeight573, boo
   // for room 11's dollar case, within the narrowest row.
   for (int32_t x = x0 + 10; x <= x0 + 12; ++x) out.Ink.push_back({{x, y}, kWhite});
   for (int32_t x = x0 + 42; x <= x0 + 44; ++x) out.Ink.push_back({{x, y}, kWhite});
-  if (roomId == 11 && dollarCase)
+  if (roomId == kRoomBet365Poker && dollarCase)
     out.Text = {x0 + 14, y + 1, x0 + 41, y + 10};
   else
     out.Text = {x0 + 13, y - 12, x0 + 41, y - 1};

@@ -541,7 +541,7 @@ LRESULT DealAtLayout(const Command& c, SimWindow& sw) {
     else if (op.rank == 'X') op.look = CardLook::Back;
     op.suitIndex = suit == 'S' ? 0 : suit == 'D' ? 1 : suit == 'C' ? 2 : 3;
     TablePoint at;
-    if (sw.room == 69 && seat >= 1) {
+    if (sw.room == kRoomBodogPoker && seat >= 1) {
       if (!BodogSeatPoint(sw, seat, card, at)) return Fail(c, "no seat button for seat " + std::to_string(seat));
     } else {
       at = CardSurfacePoint(sw.room, sw.seats, sw.mode, sw.layout, seat, card);
@@ -602,7 +602,7 @@ LRESULT SeatAtLayout(const Command& c, SimWindow& sw) {
   RECT pane{};
   GetWindowRect(sw.hwnd, &pane);
   scene.BodogFullSize = IsFullSizeBodogWidth(pane.right - pane.left);
-  if (sw.room == 69)
+  if (sw.room == kRoomBodogPoker)
     for (int16_t s = 1; s <= sw.seats; ++s) BodogButtonCorner(sw, s, true, scene.BodogButtons[s]);
   auto clear = [&](const std::string& prefix) {
     std::erase_if(sw.ops, [&](const auto& e) { return e.first.rfind(prefix, 0) == 0; });
