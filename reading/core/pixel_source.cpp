@@ -17,6 +17,15 @@ void CaptureArray::Resize(int32_t width, int32_t height) {
   Bytes.assign(static_cast<size_t>(Stride) * static_cast<size_t>(height), 0);
 }
 
+bool PixelSource::ReadableParts(int32_t x, int32_t y, int32_t width, int32_t height,
+                                std::vector<SurfaceRect>& out) const {
+  out.clear();
+  if (width < 1 || height < 1) return true;
+  if (!WhollyReadable(x, y, width, height)) return false;
+  out.push_back({x, y, width, height});
+  return true;
+}
+
 MemoryImage::MemoryImage(int32_t width, int32_t height, Colour fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 

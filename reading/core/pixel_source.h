@@ -30,6 +30,12 @@ struct CaptureArray {
   }
 };
 
+// A rectangle of a surface: its top-left corner and its size.
+struct SurfaceRect {
+  int32_t X = 0, Y = 0, Width = 0, Height = 0;
+  bool operator==(const SurfaceRect&) const = default;
+};
+
 class PixelSource {
  public:
   virtual ~PixelSource() = default;
@@ -47,6 +53,14 @@ class PixelSource {
   virtual bool WhollyReadable(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) const {
     return true;
   }
+  // The wholly readable parts of the rectangle (see WhollyReadable), as
+  // rectangles within it that do not overlap: a rectangle inside it is
+  // wholly readable exactly when their union holds it. One question where
+  // asking WhollyReadable of many rectangles would ask the window system
+  // once each. False when the surface cannot tell its parts (this default
+  // knows only whether the whole rectangle is readable).
+  virtual bool ReadableParts(int32_t x, int32_t y, int32_t width, int32_t height,
+                             std::vector<SurfaceRect>& out) const;
 };
 
 // An image held in memory, for tests and tools. Points outside it are
