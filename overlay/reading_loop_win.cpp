@@ -132,7 +132,7 @@ struct ReadingLoop::Ports : TableReadPort,
   bool BodogOwnWindow() override { return R().Windows.BodogSeparateWindow; }
 
   // --- ReadingProgramPort ---
-  bool QuitFileExists() override { return FileExists(app.AppFolderWide + L"die.now"); }
+  bool QuitFileExists() override { return PathExists(app.AppFolderWide + L"die.now"); }
   std::string ReadDebugSetting(std::string_view key) override {
     return ts::ReadDebugSetting(app, std::string(key));
   }
