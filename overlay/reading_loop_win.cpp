@@ -63,8 +63,12 @@ struct ReadingLoop::Ports : TableReadPort,
     std::unique_ptr<CaptureChain> chain;
   };
   OpenCaptures amountCaptures;
-  const PixelSource* tableCaptureSurface = nullptr;
+  // The tick's capture is kept between ticks while it reads the same surface
+  // at the same size: its buffer (a table's worth of pixels) is then
+  // allocated once, not twice a second.
   std::unique_ptr<CapturedArea> tableCapture;
+  const PixelSource* tableCaptureSurface = nullptr;
+  int32_t tableCaptureWidth = 0, tableCaptureHeight = 0;
   std::unique_ptr<ReadRecorder> recorder;
   std::optional<AmountRegion> tableReadBounds;
   ReadingLoopContext ctx;
@@ -254,13 +258,15 @@ struct ReadingLoop::Ports : TableReadPort,
     if (!surface) return;
     int32_t width = 0, height = 0;
     if (tableReadBounds && ReadWindowSize(width, height)) {
-      auto capture = std::make_unique<CapturedArea>(*surface, width, height);
-      const AmountRegion& b = *tableReadBounds;
-      if (capture->OpenReadable(b.x1, b.y1, b.x2, b.y2)) {
+      if (!tableCapture || tableCaptureSurface != surface || tableCaptureWidth != width ||
+          tableCaptureHeight != height) {
+        tableCapture = std::make_unique<CapturedArea>(*surface, width, height);
         tableCaptureSurface = surface;
-        tableCapture = std::move(capture);
-        R().Reader.TableDC = tableCapture.get();
+        tableCaptureWidth = width;
+        tableCaptureHeight = height;
       }
+      const AmountRegion& b = *tableReadBounds;
+      if (tableCapture->OpenReadable(b.x1, b.y1, b.x2, b.y2)) R().Reader.TableDC = tableCapture.get();
     }
     recorder = std::make_unique<ReadRecorder>(*R().Reader.TableDC);
     R().Reader.TableDC = recorder.get();
@@ -272,9 +278,9 @@ struct ReadingLoop::Ports : TableReadPort,
     if (same) R().Reader.TableDC = &recorder->Surface();
     tableReadBounds = same ? recorder->Bounds() : std::nullopt;
     recorder.reset();
-    if (tableCapture && R().Reader.TableDC == tableCapture.get()) R().Reader.TableDC = tableCaptureSurface;
-    tableCaptureSurface = nullptr;
-    tableCapture.reset();
+    if (!tableCapture) return;
+    if (R().Reader.TableDC == tableCapture.get()) R().Reader.TableDC = tableCaptureSurface;
+    tableCapture->Close();
   }
 
   // The client size of the window whose surface the readers read.

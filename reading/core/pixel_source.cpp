@@ -11,6 +11,7 @@ int32_t PadDIBWidth(int32_t w) {
 }
 
 void CaptureArray::Resize(int32_t width, int32_t height) {
+  if (width == Width && height == Height && !Bytes.empty()) return;
   Width = width;
   Height = height;
   Stride = static_cast<int32_t>(((static_cast<int64_t>(width) * 3 + 3) / 4) * 4);

@@ -23,6 +23,9 @@ struct CaptureArray {
   int32_t Stride = 0;
   std::vector<uint8_t> Bytes;
 
+  // Sizes the array for width x height pixels: all bytes zero after a change
+  // of size; at the same size the bytes are kept (every capture writes all
+  // its pixels), so a capture made again and again allocates nothing.
   void Resize(int32_t width, int32_t height);
   // Channel 0 blue, 1 green, 2 red; column from the left, row from the bottom.
   uint8_t At(int channel, int32_t column, int32_t row) const {
