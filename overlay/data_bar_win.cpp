@@ -122,19 +122,27 @@ void OverlayWindow::DrawDataBarPrompt() {
   texts.AppTitle = AppTitle();
   texts.VersionText = PromptVersionText(GetAppVersionText());
   texts.StatusText = statusLabel_.Caption();
-  PictureBoxBarCanvas canvas(picDataBar_, Art);
+  PictureBoxBarCanvas canvas = BarCanvas();
   DrawPromptPage(canvas, page, texts, LookOf(app_, Art));
   if (page == PromptPage::kStart) picDataBar_.SetCursor(LinkHandCursor());
   ApplyFormTransparency(form_);
 }
 
+PictureBoxBarCanvas OverlayWindow::BarCanvas() {
+  drawnBar_.reset();
+  return PictureBoxBarCanvas(picDataBar_, Art);
+}
+
 void OverlayWindow::DrawDataBar(const DataBarContent& bar) {
-  PictureBoxBarCanvas canvas(picDataBar_, Art);
-  ts::DrawDataBar(canvas, bar, LookOf(app_, Art));
+  DrawnBar now{bar, LookOf(app_, Art), Art.Scheme, picDataBar_.Width(), picDataBar_.Height()};
+  if (drawnBar_ && *drawnBar_ == now) return;
+  PictureBoxBarCanvas canvas = BarCanvas();
+  ts::DrawDataBar(canvas, bar, now.Look);
+  drawnBar_ = std::move(now);
 }
 
 void OverlayWindow::DrawHandText(const std::string& text) {
-  PictureBoxBarCanvas canvas(picDataBar_, Art);
+  PictureBoxBarCanvas canvas = BarCanvas();
   ts::DrawHandText(canvas, text, LookOf(app_, Art));
 }
 
@@ -172,7 +180,7 @@ void OverlayWindow::ApplyColorScheme(int scheme) {
   picTopBar_.Cls();
   picTopBar_.PaintPicture(top, 0, 0);
   Art.Background = st_.State == OverlayPhase::Reading ? BarPicture::kDataBar : BarPicture::kSplash;
-  PictureBoxBarCanvas(picDataBar_, Art).Clear();
+  BarCanvas().Clear();
   for (Image& here : imgHere_) here.SetPicture(Art.Get(SchemePicture::kHere, scheme));
   // Colours of the top bar.
   const SchemeColorSet& colors = app_.Startup.Schemes[static_cast<size_t>(scheme)];
