@@ -90,13 +90,7 @@ TestHook::TestHook(OverlayProgram& app) : app_(app) {
   WindowSpec spec;
   spec.title = kHookWindowTitle;
   spec.parent = HWND_MESSAGE;
-  window_ = CreateHandledWindow(spec, this);
-}
-
-TestHook::~TestHook() {
-  if (!window_) return;
-  ForgetHandler(window_);
-  DestroyWindow(window_);
+  window_.Reset(CreateHandledWindow(spec, this));
 }
 
 LRESULT TestHook::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {

@@ -356,17 +356,13 @@ class Cover : public WindowHandler {
     spec.top = r.top;
     spec.width = r.right - r.left;
     spec.height = r.bottom - r.top;
-    hwnd_ = CreateHandledWindow(spec, this);
-    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  }
-  ~Cover() override {
-    ForgetHandler(hwnd_);
-    DestroyWindow(hwnd_);
+    window_.Reset(CreateHandledWindow(spec, this));
+    SetWindowPos(window_.Get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   }
 
  private:
   LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override { return DefWindowProcW(w, msg, wp, lp); }
-  HWND hwnd_ = nullptr;
+  UniqueHandledWindow window_;
 };
 
 TEST_F(EndToEnd, AWindowRaisedOverTheTablePausesReadingUntilItGoes) {
