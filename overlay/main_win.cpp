@@ -58,7 +58,7 @@ std::string ReadDebugSetting(const OverlayProgram& app, const std::string& key) 
 void CallUrlForm::Load() {
   if (form_.Created()) return;
   FormArgs a;
-  a.title = "frmCallURL";
+  a.title = "Tablesage URL";
   form_.Create(a);
   CommandButtonArgs b;
   b.width = 1215;

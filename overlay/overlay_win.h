@@ -228,7 +228,7 @@ class AttachWindow {
   HWND foundWindow_ = nullptr;
 };
 
-// The URL-mode form frmCallURL: loaded, never shown.
+// The URL-mode window: loaded, never shown.
 class CallUrlForm {
  public:
   explicit CallUrlForm(OverlayProgram& app) : app_(app) {}

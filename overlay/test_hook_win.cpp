@@ -22,15 +22,15 @@ HookRect ScreenRectOf(Form& form, const Control& c) { return ScreenRectOf(form.H
 
 std::string Number(double v) { return std::to_string(v); }
 
-// Each satellite's visibility and its labels' captions, by the labels'
-// names ("frmPotOdds.lblWinOdds(0)", "frmChart.lblMe(3)").
+// Each satellite's visibility and its labels' captions, by the satellite's
+// and the label's names ("PotOdds.lblWinOdds(0)", "Chart.lblMe(3)").
 void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
   auto one = [&](const std::string& name, const Label& l) { a.emplace_back(name, l.Caption()); };
   auto row = [&](const std::string& name, const auto& labels) {
     for (size_t i = 0; i < labels.size(); ++i) one(name + "(" + std::to_string(i) + ")", labels[i]);
   };
   const std::pair<const char*, Form*> forms[] = {
-      {"frmChart", &sats.Chart}, {"frmOuts", &sats.Outs}, {"frmPotOdds", &sats.PotOdds}, {"frmTopHands", &sats.TopHands}};
+      {"Chart", &sats.Chart}, {"Outs", &sats.Outs}, {"PotOdds", &sats.PotOdds}, {"TopHands", &sats.TopHands}};
   for (const auto& [name, form] : forms)
     a.emplace_back(std::string(name) + ".Visible", form->Created() && form->Visible() ? "1" : "0");
   PotOddsForm& p = sats.PotOdds;
@@ -38,15 +38,15 @@ void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
       {"lblHand", &p.lblHand},         {"lblAdvice", &p.lblAdvice},     {"lblHandRank", &p.lblHandRank},
       {"lblFolded", &p.lblFolded},     {"lblPosition", &p.lblPosition}, {"lblDrawOut", &p.lblDrawOut},
       {"lblPotSize", &p.lblPotSize},   {"lblAmt2Call", &p.lblAmt2Call}, {"lblFavText", &p.lblFavText},
-      {"lblPotOdds(0)", &p.lblPotOdds}};
-  for (const auto& [name, label] : potOdds) one(std::string("frmPotOdds.") + name, *label);
-  row("frmPotOdds.lblWinOdds", p.lblWinOdds);
-  row("frmPotOdds.Label1", p.Label1);
-  row("frmChart.lblMe", sats.Chart.lblMe);
-  row("frmChart.lblThem", sats.Chart.lblThem);
-  row("frmOuts.lblOutCount", sats.Outs.lblOutCount);
-  one("frmOuts.lblOutTot", sats.Outs.lblOutTot);
-  one("frmTopHands.lblMyRank", sats.TopHands.lblMyRank);
+      {"lblPotOdds(0)", &p.lblPotOdds},       {"lblPotOddsVsCaption", &p.lblPotOddsVsCaption},
+      {"lblDrawOutCaption", &p.lblDrawOutCaption}};
+  for (const auto& [name, label] : potOdds) one(std::string("PotOdds.") + name, *label);
+  row("PotOdds.lblWinOdds", p.lblWinOdds);
+  row("Chart.lblMe", sats.Chart.lblMe);
+  row("Chart.lblThem", sats.Chart.lblThem);
+  row("Outs.lblOutCount", sats.Outs.lblOutCount);
+  one("Outs.lblOutTot", sats.Outs.lblOutTot);
+  one("TopHands.lblMyRank", sats.TopHands.lblMyRank);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ HookAnswer CollectHookAnswer(OverlayProgram& app) {
   a.emplace_back("OverlayState", std::to_string(static_cast<int>(skin.State().State)));
   a.emplace_back("MySeat", std::to_string(app.Model.MySeat));
   a.emplace_back("Title", skin.Window().Created() ? skin.Window().Title() : "");
-  a.emplace_back("lbllbl", skin.StatusLabel().Caption());
+  a.emplace_back("StatusLabel", skin.StatusLabel().Caption());
   const DataBarContent& bar = app.Model.BarContent;
   a.emplace_back("BarContent.Card1Text", bar.Card1Text);
   a.emplace_back("BarContent.Card2Text", bar.Card2Text);
@@ -90,13 +90,7 @@ TestHook::TestHook(OverlayProgram& app) : app_(app) {
   WindowSpec spec;
   spec.title = kHookWindowTitle;
   spec.parent = HWND_MESSAGE;
-  window_ = CreateHandledWindow(spec, this);
-}
-
-TestHook::~TestHook() {
-  if (!window_) return;
-  ForgetHandler(window_);
-  DestroyWindow(window_);
+  window_.Reset(CreateHandledWindow(spec, this));
 }
 
 LRESULT TestHook::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "overlay/test_hook.h"
+#include "platform/handles_win.h"
 #include "platform/window_win.h"
 
 namespace ts {
@@ -20,15 +21,14 @@ class TestHook : public WindowHandler {
  public:
   // Makes the window only when the environment variable is set.
   explicit TestHook(OverlayProgram& app);
-  ~TestHook() override;
   TestHook(const TestHook&) = delete;
   TestHook& operator=(const TestHook&) = delete;
-  bool Active() const { return window_ != nullptr; }
+  bool Active() const { return static_cast<bool>(window_); }
 
  private:
   LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
   OverlayProgram& app_;
-  HWND window_ = nullptr;
+  UniqueHandledWindow window_;
 };
 
 }  // namespace ts

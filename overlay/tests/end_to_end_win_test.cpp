@@ -261,8 +261,8 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
           const std::string advice = Get(st, "BarContent.AdviceText");
           return Get(st, "BarContent.HandText") == handText && !Get(st, "BarContent.WinOddsText").empty() &&
                  !advice.empty() && advice != "Thinking..." &&
-                 Get(st, "frmPotOdds.lblHandRank") == handRank && Get(st, "frmPotOdds.lblPotSize") == MoneyText(pot) &&
-                 Get(st, "frmPotOdds.lblPotOdds(0)") == expected.view.Text(EngineLabel::PotOdds);
+                 Get(st, "PotOdds.lblHandRank") == handRank && Get(st, "PotOdds.lblPotSize") == MoneyText(pot) &&
+                 Get(st, "PotOdds.lblPotOdds(0)") == expected.view.Text(EngineLabel::PotOdds);
         },
         kWaitMs, &s);
     const DWORD latency = GetTickCount() - sent;
@@ -276,7 +276,7 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     DWORD since = GetTickCount();
     ASSERT_TRUE(overlay_->WaitFor(
         [&](const HookState& st) {
-          const std::string now = Get(st, "frmPotOdds.lblWinOdds(0)") + "|" + Get(st, "BarContent.AdviceText");
+          const std::string now = Get(st, "PotOdds.lblWinOdds(0)") + "|" + Get(st, "BarContent.AdviceText");
           if (now != odds) odds = now, since = GetTickCount();
           return Get(st, "BarContent.AdviceText") != "Thinking..." && GetTickCount() - since >= 1000;
         },
@@ -285,22 +285,22 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
 
     EXPECT_EQ(Get(s, "BarContent.Card1Text"), "AS");
     EXPECT_EQ(Get(s, "BarContent.Card2Text"), "KD");
-    EXPECT_EQ(Get(s, "frmPotOdds.lblHand"), handText);
-    EXPECT_EQ(Get(s, "frmPotOdds.lblFolded"), FoldedText(2, 0));
-    EXPECT_EQ(Get(s, "frmPotOdds.lblAmt2Call"), MoneyText(call));
-    EXPECT_EQ(Get(s, "frmPotOdds.lblFavText"), expected.view.Text(EngineLabel::FavText));
-    EXPECT_EQ(Get(s, "frmPotOdds.lblPosition"), expected.view.Text(EngineLabel::Position));
-    EXPECT_EQ(Get(s, "frmOuts.lblOutTot"), expected.view.Text(EngineLabel::OutTotal));
-    EXPECT_EQ(Get(s, "frmTopHands.lblMyRank"), expected.view.Text(EngineLabel::MyRank));
+    EXPECT_EQ(Get(s, "PotOdds.lblHand"), handText);
+    EXPECT_EQ(Get(s, "PotOdds.lblFolded"), FoldedText(2, 0));
+    EXPECT_EQ(Get(s, "PotOdds.lblAmt2Call"), MoneyText(call));
+    EXPECT_EQ(Get(s, "PotOdds.lblFavText"), expected.view.Text(EngineLabel::FavText));
+    EXPECT_EQ(Get(s, "PotOdds.lblPosition"), expected.view.Text(EngineLabel::Position));
+    EXPECT_EQ(Get(s, "Outs.lblOutTot"), expected.view.Text(EngineLabel::OutTotal));
+    EXPECT_EQ(Get(s, "TopHands.lblMyRank"), expected.view.Text(EngineLabel::MyRank));
     for (int row = 0; row < kChartRows; ++row)
       if (expected.view.Row(ChartColumn::Me, row) == "n/a") {
-        EXPECT_EQ(Get(s, "frmChart.lblMe(" + std::to_string(row) + ")"), "n/a") << "row " << row;
+        EXPECT_EQ(Get(s, "Chart.lblMe(" + std::to_string(row) + ")"), "n/a") << "row " << row;
       }
 
-    const double shownOdds = Percent(Get(s, "frmPotOdds.lblWinOdds(0)"));
+    const double shownOdds = Percent(Get(s, "PotOdds.lblWinOdds(0)"));
     if (street.board.empty()) {
       // Before the flop the odds come from the starting-hand tables.
-      EXPECT_EQ(Get(s, "frmPotOdds.lblWinOdds(0)"), expected.view.Text(EngineLabel::WinOdds));
+      EXPECT_EQ(Get(s, "PotOdds.lblWinOdds(0)"), expected.view.Text(EngineLabel::WinOdds));
     } else if (shownOdds >= 0) {
       const double p = ExactHeadsUpWinOdds(hole, street.board);
       const double se = std::sqrt(p * (1 - p) / expected.opt.SimIterations);
@@ -356,17 +356,13 @@ class Cover : public WindowHandler {
     spec.top = r.top;
     spec.width = r.right - r.left;
     spec.height = r.bottom - r.top;
-    hwnd_ = CreateHandledWindow(spec, this);
-    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  }
-  ~Cover() override {
-    ForgetHandler(hwnd_);
-    DestroyWindow(hwnd_);
+    window_.Reset(CreateHandledWindow(spec, this));
+    SetWindowPos(window_.Get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   }
 
  private:
   LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override { return DefWindowProcW(w, msg, wp, lp); }
-  HWND hwnd_ = nullptr;
+  UniqueHandledWindow window_;
 };
 
 TEST_F(EndToEnd, AWindowRaisedOverTheTablePausesReadingUntilItGoes) {
@@ -379,9 +375,9 @@ TEST_F(EndToEnd, AWindowRaisedOverTheTablePausesReadingUntilItGoes) {
   {
     // Over the left half of the table, clear of the overlay's data bar.
     Cover cover({t.left + 40, t.top + 60, t.left + 260, t.bottom - 40});
-    ASSERT_TRUE(overlay_->WaitForValue("lbllbl", "Game window covered", kWaitMs, &s)) << Dump(s);
+    ASSERT_TRUE(overlay_->WaitForValue("StatusLabel", "Game window covered", kWaitMs, &s)) << Dump(s);
   }
-  ASSERT_TRUE(overlay_->WaitForValue("lbllbl", "", kWaitMs, &s)) << Dump(s);
+  ASSERT_TRUE(overlay_->WaitForValue("StatusLabel", "", kWaitMs, &s)) << Dump(s);
   EXPECT_EQ(Get(s, "BarContent.HandText"), "A-K Offsuit");
 }
 

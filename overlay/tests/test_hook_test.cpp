@@ -10,7 +10,7 @@ namespace {
 TEST(HookAnswer, ValuesWithLineBreaksAndBackslashesComeBackWhole) {
   const HookAnswer answer = {
       {"Title", "Tablesage [1234]"},
-      {"Label.frmTopHands.lblMyRank", "Rank 3\nof 169\r\nC:\\x\\n"},
+      {"Label.TopHands.lblMyRank", "Rank 3\nof 169\r\nC:\\x\\n"},
       {"Empty", ""},
       {"Equals", "a=b"},
   };

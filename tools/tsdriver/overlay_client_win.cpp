@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/handles_win.h"
 #include "platform/window_win.h"
 #include "tools/tsdriver/png.h"
 
@@ -17,16 +18,11 @@ class AnswerWindow : public WindowHandler {
   AnswerWindow() {
     WindowSpec spec;
     spec.parent = HWND_MESSAGE;
-    hwnd_ = CreateHandledWindow(spec, this);
-  }
-  ~AnswerWindow() override {
-    if (!hwnd_) return;
-    ForgetHandler(hwnd_);
-    DestroyWindow(hwnd_);
+    window_.Reset(CreateHandledWindow(spec, this));
   }
   AnswerWindow(const AnswerWindow&) = delete;
   AnswerWindow& operator=(const AnswerWindow&) = delete;
-  HWND Hwnd() const { return hwnd_; }
+  HWND Hwnd() const { return window_.Get(); }
   bool answered = false;
   std::string text;
 
@@ -43,7 +39,7 @@ class AnswerWindow : public WindowHandler {
     }
     return DefWindowProcW(w, msg, wp, lp);
   }
-  HWND hwnd_ = nullptr;
+  UniqueHandledWindow window_;
 };
 
 HWND FindHookWindow(DWORD pid) {
