@@ -36,8 +36,8 @@ class SimClient {
   HWND Window(const std::string& name);
   // Runs commands (one per line); the result of the last one, 0 on failure
   // (the reason: Log()). It returns once what the commands painted can be
-  // read from this process (paint_probes.h); a paint that does not arrive in
-  // time is a failure.
+  // read from this process (platform/paint_probes.h); a paint that does not
+  // arrive in time is a failure.
   LRESULT Send(const std::string& commands);
   // The client's log: its reasons for failed commands, and a paint that did
   // not reach the screen.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/handles_win.h"
+#include "platform/paint_probes_win.h"
 #include "reading/cards/card_reading.h"
 #include "reading/windows/client_rules.h"
 #include "reading/core/rooms.h"
@@ -26,7 +27,6 @@
 #include "reading/glyphs/simfonts_win.h"
 #include "tools/tablesim/card_paint_win.h"
 #include "tools/tablesim/card_styles.h"
-#include "tools/tablesim/paint_probes_win.h"
 #include "tools/tablesim/sim_layout.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
@@ -68,7 +68,7 @@ struct SimWindow {
   TableLayout layout;
   // The window as it was before its first repaint in the tests' current
   // batch of commands (empty for a window the batch made).
-  std::optional<Frame> beforeBatch;
+  std::optional<PixelFrame> beforeBatch;
 };
 
 // What the simulated client keeps while it runs: main owns the one instance
@@ -350,7 +350,7 @@ bool MakeWindow(Simulator& sim, const Command& c) {
   // paint themselves unless a felt is given (then they are subclassed).
   if (sw->hasFelt && IsSystemClass(sim, cls))
     SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SimWndProc));
-  sw->beforeBatch = Frame{};
+  sw->beforeBatch = PixelFrame{};
   sim.windows[name] = std::move(sw);
   if (style & WS_VISIBLE) {
     InvalidateRect(hwnd, nullptr, TRUE);

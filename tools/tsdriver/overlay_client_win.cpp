@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/window_win.h"
+#include "tools/tablesim/paint_wait_win.h"
 #include "tools/tsdriver/png.h"
 
 namespace ts::driver {
@@ -84,16 +85,17 @@ bool RectOf(const HookState& s, const std::string& key, HookRect& r) {
   return it != s.end() && ParseHookRect(it->second, r);
 }
 
-bool QueryHook(DWORD pid, HookState& out, DWORD timeoutMs) {
+bool QueryHook(DWORD pid, HookState& out, DWORD timeoutMs) { return AskHook(pid, kHookQueryText, out, timeoutMs); }
+
+bool AskHook(DWORD pid, std::string_view request, HookState& out, DWORD timeoutMs) {
   const HWND hook = FindHookWindow(pid);
   if (!hook) return false;
   AnswerWindow answer;
   if (!answer.Hwnd()) return false;
-  const std::string query(kHookQueryText);
   COPYDATASTRUCT cd{};
   cd.dwData = kHookQueryTag;
-  cd.cbData = static_cast<DWORD>(query.size());
-  cd.lpData = const_cast<char*>(query.data());
+  cd.cbData = static_cast<DWORD>(request.size());
+  cd.lpData = const_cast<char*>(request.data());
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(hook, WM_COPYDATA, reinterpret_cast<WPARAM>(answer.Hwnd()),
                            reinterpret_cast<LPARAM>(&cd), SMTO_NORMAL, timeoutMs, &result) ||
@@ -141,6 +143,20 @@ DWORD OverlayProcess::ExitCode() const {
 }
 
 bool OverlayProcess::Query(HookState& out) { return Running() && QueryHook(pid_, out); }
+
+bool OverlayProcess::WaitUntilPainted(std::string& why) {
+  HookState answer;
+  PaintProbeSet probes;
+  if (!Running() || !AskHook(pid_, kHookProbesText, answer)) {
+    why += "the overlay does not answer for its paint\n";
+    return false;
+  }
+  if (!ParseHookProbes(answer, probes)) {
+    why += "the overlay's paint probes are malformed\n";
+    return false;
+  }
+  return sim::WaitUntilProbesRead(probes, why);
+}
 
 bool OverlayProcess::WaitFor(const std::function<bool(const HookState&)>& cond, DWORD timeoutMs, HookState* last,
                              DWORD pollMs) {
