@@ -166,6 +166,11 @@ bool SimClient::WaitUntilPainted() {
   return WaitUntilProbesRead(set, note_);
 }
 
+bool SimClient::WaitUntilHanging(DWORD timeoutMs) {
+  const UniqueKernelHandle hanging(OpenEventA(SYNCHRONIZE, FALSE, HangingEventName(pid_).c_str()));
+  return hanging && WaitForSingleObject(hanging.Get(), timeoutMs) == WAIT_OBJECT_0;
+}
+
 LRESULT SimClient::SendBatch(const std::string& commands) {
   if (!control_) return 0;
   COPYDATASTRUCT cd{};

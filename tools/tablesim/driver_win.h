@@ -39,6 +39,10 @@ class SimClient {
   // read from this process (platform/paint_probes.h); a paint that does not
   // arrive in time is a failure.
   LRESULT Send(const std::string& commands);
+  // Waits until a "hang" command sent before holds the client (it takes the
+  // hang from its queue after the command returned); false when it does not
+  // in time.
+  bool WaitUntilHanging(DWORD timeoutMs = 10000);
   // The client's log: its reasons for failed commands, and a paint that did
   // not reach the screen.
   std::string Log() const;

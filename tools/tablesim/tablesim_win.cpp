@@ -880,6 +880,14 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+// A "hang" command's hang: the client answers nothing for `ms`, and says so
+// through its event meanwhile.
+void Hang(DWORD ms, HANDLE hanging) {
+  SetEvent(hanging);
+  Sleep(ms);
+  ResetEvent(hanging);
+}
+
 }  // namespace
 }  // namespace ts::sim
 
@@ -918,6 +926,10 @@ int main(int argc, char** argv) {
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = kControlClass;
   RegisterClassExA(&wc);
+  // Made before the control window, so that it stands once a test finds the
+  // client.
+  const std::string hangingName = HangingEventName(GetCurrentProcessId());
+  const ts::UniqueKernelHandle hanging(CreateEventA(nullptr, TRUE, FALSE, hangingName.c_str()));
   // Created last: a test that finds it knows the profile's windows stand.
   HWND control = CreateWindowExA(0, kControlClass, "tablesim", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
@@ -926,7 +938,7 @@ int main(int argc, char** argv) {
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     if (msg.message == kHangMessage) {
-      Sleep(static_cast<DWORD>(msg.wParam));
+      Hang(static_cast<DWORD>(msg.wParam), hanging.Get());
       continue;
     }
     TranslateMessage(&msg);
