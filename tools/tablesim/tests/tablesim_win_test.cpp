@@ -75,8 +75,9 @@ TEST(Tablesim, APaintReadsBackFromAnotherProcessAsSoonAsItsCommandReturns) {
     ASSERT_EQ(sim->Send("fill table spot " + std::to_string(x) + " " + std::to_string(y) + " 6 4 " + Hex(colour)), 1)
         << sim->Log();
     ASSERT_EQ(GetPixel(dc.Get(), x + 3, y + 2), colour) << "change " << i;
-    if (lastX >= 0 && (lastX + 3 < x || lastX + 3 >= x + 6 || lastY + 2 < y || lastY + 2 >= y + 4))
+    if (lastX >= 0 && (lastX + 3 < x || lastX + 3 >= x + 6 || lastY + 2 < y || lastY + 2 >= y + 4)) {
       ASSERT_NE(GetPixel(dc.Get(), lastX + 3, lastY + 2), lastColour) << "change " << i << " left its old spot";
+    }
     lastX = x, lastY = y, lastColour = colour;
   }
 }
