@@ -1,7 +1,5 @@
 #include "tools/tablesim/paint_wait_win.h"
 
-#include <windows.h>
-
 #include <cstdio>
 #include <map>
 
@@ -9,15 +7,8 @@
 #include "tools/tablesim/driver_win.h"
 
 namespace ts::sim {
-namespace {
 
-// How long a paint may take to reach the screen: far longer than it takes on
-// a loaded machine, so that only a paint that never arrives fails.
-constexpr DWORD kPaintWaitMs = 10000;
-
-}  // namespace
-
-bool WaitUntilProbesRead(const PaintProbeSet& set, std::string& why) {
+bool WaitUntilProbesRead(const PaintProbeSet& set, std::string& why, DWORD timeoutMs) {
   std::map<HWND, WindowDC> dcs;
   auto read = [&](const PaintProbe& p) {
     const auto window = reinterpret_cast<HWND>(p.Window);
@@ -35,13 +26,13 @@ bool WaitUntilProbesRead(const PaintProbeSet& set, std::string& why) {
         while (next < count && read(set.Probes[next]) == set.Probes[next].Color) ++next;
         return next == count;
       },
-      kPaintWaitMs, 1);
+      timeoutMs, 1);
   if (painted) return true;
   const PaintProbe& p = set.Probes[next];
   char text[160];
   std::snprintf(text, sizeof text,
                 "the paint did not reach the screen in %u ms: (%d, %d) of window %llx reads %06lx, painted %06x\n",
-                static_cast<unsigned>(kPaintWaitMs), static_cast<int>(p.X), static_cast<int>(p.Y),
+                static_cast<unsigned>(timeoutMs), static_cast<int>(p.X), static_cast<int>(p.Y),
                 static_cast<unsigned long long>(p.Window), static_cast<unsigned long>(read(p)),
                 static_cast<unsigned>(p.Color));
   why += text;

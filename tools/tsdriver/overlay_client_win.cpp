@@ -11,6 +11,10 @@ namespace {
 
 std::string g_lastError;
 
+// How long one set of the overlay's paint probes is waited for before it is
+// asked anew.
+constexpr DWORD kProbeRoundMs = 2000;
+
 // The window the hook's answer comes back to: a message-only window of this
 // thread that keeps the last answer.
 class AnswerWindow : public WindowHandler {
@@ -145,17 +149,29 @@ DWORD OverlayProcess::ExitCode() const {
 bool OverlayProcess::Query(HookState& out) { return Running() && QueryHook(pid_, out); }
 
 bool OverlayProcess::WaitUntilPainted(std::string& why) {
-  HookState answer;
-  PaintProbeSet probes;
-  if (!Running() || !AskHook(pid_, kHookProbesText, answer)) {
-    why += "the overlay does not answer for its paint\n";
-    return false;
+  // Unlike the simulated client, the overlay paints by itself (its timers,
+  // the engine's later rounds): a probed pixel painted over again before it
+  // reached the screen never shows its colour. The probes are then asked
+  // anew, until the whole wait is over.
+  const DWORD start = GetTickCount();
+  for (;;) {
+    HookState answer;
+    PaintProbeSet probes;
+    if (!Running() || !AskHook(pid_, kHookProbesText, answer)) {
+      why += "the overlay does not answer for its paint\n";
+      return false;
+    }
+    if (!ParseHookProbes(answer, probes)) {
+      why += "the overlay's paint probes are malformed\n";
+      return false;
+    }
+    std::string late;
+    if (sim::WaitUntilProbesRead(probes, late, kProbeRoundMs)) return true;
+    if (GetTickCount() - start >= sim::kPaintWaitMs) {
+      why += late;
+      return false;
+    }
   }
-  if (!ParseHookProbes(answer, probes)) {
-    why += "the overlay's paint probes are malformed\n";
-    return false;
-  }
-  return sim::WaitUntilProbesRead(probes, why);
 }
 
 bool OverlayProcess::WaitFor(const std::function<bool(const HookState&)>& cond, DWORD timeoutMs, HookState* last,
