@@ -1,10 +1,14 @@
 #include "overlay/test_hook_win.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "overlay/overlay_win.h"
 #include "overlay/parked.h"
+#include "platform/paint_probes_win.h"
 #include "platform/window_handle_win.h"
 
 namespace ts {
@@ -49,6 +53,32 @@ void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
   one("TopHands.lblMyRank", sats.TopHands.lblMyRank);
 }
 
+// The overlay's windows on the screen: the visible top-level windows of this
+// thread (the overlay window, the satellites, the attach window, a message
+// box), each with its child windows painted into it.
+std::vector<HWND> ShownWindows() {
+  std::vector<HWND> shown;
+  ForEachThreadWindow([&](HWND w) {
+    if (IsWindowVisible(w) && !IsIconic(w)) shown.push_back(w);
+  });
+  return shown;
+}
+
+// The probes of what the overlay's windows show that the screen does not
+// yet. What is left to paint is painted first, so that the probes cover what
+// the hook's last answer told.
+HookAnswer CollectPaintProbes() {
+  const std::vector<HWND> windows = ShownWindows();
+  for (HWND w : windows) RedrawWindow(w, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PaintProbeSet set;
+  const int each = windows.empty() ? 0 : kMaxPaintProbes / static_cast<int>(windows.size());
+  const int room = std::min(kProbesPerWindow, each);
+  for (HWND w : windows) AddWindowProbes(w, CaptureScreenFrame(w), set, room);
+  HookAnswer a;
+  AddHookProbes(set, a);
+  return a;
+}
+
 }  // namespace
 
 HookAnswer CollectHookAnswer(OverlayProgram& app) {
@@ -58,6 +88,8 @@ HookAnswer CollectHookAnswer(OverlayProgram& app) {
   a.emplace_back("MySeat", std::to_string(app.Model.MySeat));
   a.emplace_back("Title", skin.Window().Created() ? skin.Window().Title() : "");
   a.emplace_back("StatusLabel", skin.StatusLabel().Caption());
+  // 1 until the overlay window's shape follows its controls' places again.
+  a.emplace_back("RegionDirty", skin.State().RegionDirty ? "1" : "0");
   const DataBarContent& bar = app.Model.BarContent;
   a.emplace_back("BarContent.Card1Text", bar.Card1Text);
   a.emplace_back("BarContent.Card2Text", bar.Card2Text);
@@ -93,15 +125,22 @@ TestHook::TestHook(OverlayProgram& app) : app_(app) {
   window_.Reset(CreateHandledWindow(spec, this));
 }
 
+std::optional<HookAnswer> TestHook::AnswerTo(std::string_view request) {
+  if (request == kHookQueryText) return CollectHookAnswer(app_);
+  if (request == kHookProbesText) return CollectPaintProbes();
+  return std::nullopt;
+}
+
 LRESULT TestHook::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_COPYDATA) return DefWindowProcW(w, msg, wp, lp);
-  // Only the one query is answered, and only to a window that exists.
+  // Only the hook's requests are answered, and only to a window that exists.
   const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lp);
   const HWND asker = ToHwnd(wp);
-  if (!cd || cd->dwData != kHookQueryTag || !cd->lpData ||
-      std::string_view(static_cast<const char*>(cd->lpData), cd->cbData) != kHookQueryText || !IsWindow(asker))
-    return 0;
-  const std::string text = FormatHookAnswer(CollectHookAnswer(app_));
+  if (!cd || cd->dwData != kHookQueryTag || !cd->lpData || !IsWindow(asker)) return 0;
+  const std::optional<HookAnswer> answered =
+      AnswerTo(std::string_view(static_cast<const char*>(cd->lpData), cd->cbData));
+  if (!answered) return 0;
+  const std::string text = FormatHookAnswer(*answered);
   COPYDATASTRUCT answer{};
   answer.dwData = kHookAnswerTag;
   answer.cbData = static_cast<DWORD>(text.size());

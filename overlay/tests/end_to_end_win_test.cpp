@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/analysis.h"
@@ -33,6 +35,7 @@
 #include "reading/core/table_pixels.h"
 #include "reading/windows/window_helpers_win.h"
 #include "services/language.h"
+#include "tools/tablesim/busy_machine.h"
 #include "tools/tablesim/driver_win.h"
 #include "tools/tsdriver/overlay_client_win.h"
 
@@ -343,6 +346,44 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
   }
   EXPECT_EQ(Get(s, "lblShowdown.3.BackColor"), std::to_string(kShowdownGreen));
   EXPECT_EQ(Get(s, "lblShowdown.7.BackColor"), std::to_string(kShowdownRed));
+}
+
+// What the overlay paints reads back from another process once its paint
+// probes do, as the demo's screenshot relies on: the showdown labels, shown
+// and parked again and again while the processor is busy, stand in their
+// colours on the screen each time the wait returns.
+TEST_F(EndToEnd, TheOverlaysPaintReadsBackFromAnotherProcessOnceItsProbesDo) {
+  ASSERT_TRUE(Seat());
+  ASSERT_TRUE(Send("dealer table 7\ndeal table 7 XX XX\nseat table 7 holds\ndeal table 3 AS KD\nseat table 3 holds\n"
+                   "board table AH 7C 2D KC AC"));
+  const sim::BusyMachine busy(std::max(2u, std::thread::hardware_concurrency() / 2));
+  WindowDC screen(nullptr);
+  auto labels = [](const char* parked) {
+    return [parked](const HookState& st) {
+      return Get(st, "lblShowdown.3.Parked") == parked && Get(st, "lblShowdown.7.Parked") == parked &&
+             Get(st, "RegionDirty") == "0";
+    };
+  };
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(Send("deal table 7 QH QC faceup"));
+    HookState s;
+    ASSERT_TRUE(overlay_->WaitFor(labels("0"), kWaitMs, &s)) << Dump(s);
+    std::string why;
+    ASSERT_TRUE(overlay_->WaitUntilPainted(why)) << why;
+    for (int seat : {3, 7}) {
+      const std::string key = "lblShowdown." + std::to_string(seat);
+      HookRect r;
+      ASSERT_TRUE(driver::RectOf(s, key + ".Rect", r));
+      const COLORREF back = static_cast<COLORREF>(std::stoul(Get(s, key + ".BackColor")));
+      // The row under the caption's one line, at both ends and in the middle.
+      for (int32_t x : {r.Left + 1, (r.Left + r.Right) / 2, r.Right - 2})
+        EXPECT_EQ(GetPixel(screen.Get(), x, r.Bottom - 2), back) << "seat " << seat << " at x " << x;
+    }
+    ASSERT_TRUE(Send("deal table 7 XX XX"));
+    ASSERT_TRUE(overlay_->WaitFor(labels("1"), kWaitMs, &s)) << Dump(s);
+    ASSERT_TRUE(overlay_->WaitUntilPainted(why)) << why;
+  }
 }
 
 // A window of another program raised over the table pauses reading until it

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/handles_win.h"
+#include "platform/paint_probes_win.h"
 #include "reading/cards/card_reading.h"
 #include "reading/windows/client_rules.h"
 #include "reading/core/rooms.h"
@@ -26,7 +27,6 @@
 #include "reading/glyphs/simfonts_win.h"
 #include "tools/tablesim/card_paint_win.h"
 #include "tools/tablesim/card_styles.h"
-#include "tools/tablesim/paint_probes_win.h"
 #include "tools/tablesim/sim_layout.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
@@ -68,7 +68,7 @@ struct SimWindow {
   TableLayout layout;
   // The window as it was before its first repaint in the tests' current
   // batch of commands (empty for a window the batch made).
-  std::optional<Frame> beforeBatch;
+  std::optional<PixelFrame> beforeBatch;
   // Last, so that the window goes before what it paints with.
   UniqueWindow window;
 };
@@ -361,7 +361,7 @@ LRESULT MakeWindow(Simulator& sim, const Command& c) {
   // paint themselves unless a felt is given (then they are subclassed).
   if (sw->hasFelt && IsSystemClass(sim, cls))
     SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SimWndProc));
-  sw->beforeBatch = Frame{};
+  sw->beforeBatch = PixelFrame{};
   sim.windows[name] = std::move(sw);
   if (style & WS_VISIBLE) {
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -1017,6 +1017,14 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+// A "hang" command's hang: the client answers nothing for `ms`, and says so
+// through its event meanwhile.
+void Hang(DWORD ms, HANDLE hanging) {
+  SetEvent(hanging);
+  Sleep(ms);
+  ResetEvent(hanging);
+}
+
 }  // namespace
 }  // namespace ts::sim
 
@@ -1055,6 +1063,10 @@ int main(int argc, char** argv) {
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = kControlClass;
   RegisterClassExA(&wc);
+  // Made before the control window, so that it stands once a test finds the
+  // client.
+  const std::string hangingName = HangingEventName(GetCurrentProcessId());
+  const ts::UniqueKernelHandle hanging(CreateEventA(nullptr, TRUE, FALSE, hangingName.c_str()));
   // Created last: a test that finds it knows the profile's windows stand.
   HWND control = CreateWindowExA(0, kControlClass, "tablesim", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
@@ -1063,7 +1075,7 @@ int main(int argc, char** argv) {
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     if (msg.message == kHangMessage) {
-      Sleep(static_cast<DWORD>(msg.wParam));
+      Hang(static_cast<DWORD>(msg.wParam), hanging.Get());
       continue;
     }
     TranslateMessage(&msg);
