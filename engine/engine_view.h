@@ -26,21 +26,21 @@ using TopHandList = std::array<TopHandEntry, 27>;
 
 // Single-caption controls of the satellite windows that the engine writes.
 enum class EngineLabel {
-  Position,        // frmPotOdds.lblPosition
-  PotOddsCaption,  // frmPotOdds.Label1(8): "Pot odds vs: ..."
-  DrawOutCaption,  // frmPotOdds.Label1(9): "Top hand on Flop" / "Drawing Out"
-  WinOdds,         // frmPotOdds.lblWinOdds(0): win percentage
-  WinOddsAgainst,  // frmPotOdds.lblWinOdds(1): odds against
-  DrawOut,         // frmPotOdds.lblDrawOut
-  HandRank,        // frmPotOdds.lblHandRank
-  Advice,          // frmPotOdds.lblAdvice
-  FavText,         // frmPotOdds.lblFavText: pot-odds verdict (also coloured)
-  PotOdds,         // frmPotOdds.lblPotOdds(0)
-  MyRank,          // frmTopHands.lblMyRank (three lines)
-  OutTotal,        // frmOuts.lblOutTot
+  Position,        // the info window's position: "First" .. "Last"
+  PotOddsCaption,  // the info window's "Pot odds vs: ..." caption
+  DrawOutCaption,  // the draw-out row's caption: "Top hand on Flop" / "Drawing Out"
+  WinOdds,         // win percentage (lblWinOdds(0))
+  WinOddsAgainst,  // odds against (lblWinOdds(1))
+  DrawOut,         // draw-out percentage
+  HandRank,        // hand-rank percentage
+  Advice,          // the advice text
+  FavText,         // pot-odds verdict (also coloured)
+  PotOdds,         // pot odds (lblPotOdds(0))
+  MyRank,          // the top-hands window's rank (three lines)
+  OutTotal,        // the draws window's total
 };
 
-// The hand-odds chart's two columns (frmChart.lblMe, frmChart.lblThem), rows
+// The hand-odds chart's two columns (lblMe, lblThem), rows
 // 0..7 for categories pair .. straight flush.
 enum class ChartColumn { Me, Them };
 inline constexpr int kChartRows = 8;
@@ -61,15 +61,15 @@ class EngineView {
  public:
   virtual ~EngineView() = default;
 
-  // Data bar: repaint from the content (also copies the hand text to
-  // frmPotOdds.lblHand and the advice text to frmPotOdds.lblAdvice).
+  // Data bar: repaint from the content (also copies the hand text and the
+  // advice text to the info window's lblHand and lblAdvice).
   virtual void DrawDataBar(const DataBarContent& bar) = 0;
   // Paints text as the hand text of the data bar without clearing it.
   virtual void DrawHandText(std::string_view text) = 0;
 
   virtual void SetCaption(EngineLabel label, std::string_view text) = 0;
   virtual void SetForeColor(EngineLabel label, uint32_t color) = 0;
-  // frmPotOdds.imgMidBar(2) takes the picture of frmPotOdds.imgSrcVS(source).
+  // The info window's imgMidBar(2) takes the picture of its imgSrcVS(source).
   virtual void SetMidBarPicture(int source) = 0;
 
   // Chart rows; the engine also reads back what it wrote.
@@ -80,13 +80,13 @@ class EngineView {
   virtual void SetChartForeColor(ChartColumn col, int row, uint32_t color) = 0;
   virtual void SetChartBold(ChartColumn col, int row, bool bold) = 0;
 
-  // Draws window (frmOuts).
-  virtual void ClearOuts() = 0;  // frmOuts.ClearIt
+  // Draws window.
+  virtual void ClearOuts() = 0;  // ClearIt
   virtual void SetOutCount(int row, std::string_view text) = 0;  // lblOutCount(row)
   virtual void ClearOutCardList(int row) = 0;                    // picCardList(row).Cls
   virtual void DrawOutCard(int row, const OutCardGlyph& glyph) = 0;
 
-  // Top-hands window (frmTopHands.picTopCards).
+  // Top-hands window (its picTopCards).
   virtual void ClearTopCards() = 0;
   virtual void DrawTopHandNumbers() = 0;
   virtual void DrawTopHands(const TopHandList& list) = 0;

@@ -29,6 +29,7 @@ struct DataBarContent {
   std::string AdviceText;   // emptied at each refresh, "Thinking..." while simulating
   double AdviceGauge = kNoGauge;  // the advice score; kNoGauge draws no needle
   std::string WinOddsText;  // "57%", ">99%"
+  bool operator==(const DataBarContent&) const = default;
 };
 
 // The hand text the reading loop writes while the player holds no cards.

@@ -32,8 +32,8 @@ class AmountReadPort {
   virtual void CloseTickCapture() = 0;
 };
 
-// frmPotOdds.lblPotSize and frmPotOdds.lblAmt2Call (lblPotOdds(0) goes
-// through the engine's view).
+// The info window's pot size and call amount (its pot odds go through the
+// engine's view).
 class AmountsView {
  public:
   virtual ~AmountsView() = default;

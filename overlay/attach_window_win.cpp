@@ -54,7 +54,6 @@ std::string TableDescription(const std::string& tableName, const std::string& ro
 
 void AttachWindow::Load() {
   if (form_.Created()) return;
-  const StartupValues& sv = startup_;
   FormArgs a;
   a.title = "Tablesage";
   a.border = BorderStyle::kNone;
@@ -64,7 +63,16 @@ void AttachWindow::Load() {
   a.backColor = 0xFFFFFF;
   a.showInTaskbar = true;
   form_.Create(a);
+  CreateControls();
+  WireEvents();
+  tmrCheckUnder_.SetInterval(700);
+  tmrCheckUnder_.onTimer = [this] { CheckUnder(); };
+  tmrCheckUnder_.SetEnabled(true);
+  form_.Load();
+}
 
+void AttachWindow::CreateControls() {
+  const StartupValues& sv = startup_;
   ImageArgs bak;
   bak.width = 2535;
   bak.height = 3510;
@@ -108,7 +116,9 @@ void AttachWindow::Load() {
   drop.transparent = true;
   drop.caption = kPrompt;
   lblDropForm_.Create(form_, drop);
+}
 
+void AttachWindow::WireEvents() {
   for (Control* c : {static_cast<Control*>(&imgAttach_), static_cast<Control*>(&lblExit_),
                      static_cast<Control*>(&lblHelp_)})
     c->SetCursor(AttachHandCursor());
@@ -128,11 +138,6 @@ void AttachWindow::Load() {
   form_.onUnload = [this] {
     if (onUnload) onUnload();
   };
-
-  tmrCheckUnder_.SetInterval(700);
-  tmrCheckUnder_.onTimer = [this] { CheckUnder(); };
-  tmrCheckUnder_.SetEnabled(true);
-  form_.Load();
 }
 
 void AttachWindow::FormActivate() {

@@ -45,6 +45,9 @@ class AttachWindow {
   const Picture& AttachPicture(int i) const { return attachSrc_[static_cast<size_t>(i)]; }
 
  private:
+  void CreateControls();
+  void WireEvents();
+
   const StartupValues& startup_;
   ReadingContext& reading_;
   Win32IdentifyEnv& identify_;

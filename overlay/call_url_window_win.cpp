@@ -12,7 +12,7 @@ namespace ts {
 void CallUrlWindow::Load() {
   if (form_.Created()) return;
   FormArgs a;
-  a.title = "frmCallURL";
+  a.title = "Tablesage URL";
   form_.Create(a);
   CommandButtonArgs b;
   b.width = 1215;

@@ -68,6 +68,7 @@ struct DataBarLook {
   int16_t HandStage = 0;
   float HandRankPct = 0;
   char DecimalSeparator = '.';
+  bool operator==(const DataBarLook&) const = default;
 };
 
 // --- The needle ------------------------------------------------------------

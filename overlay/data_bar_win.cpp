@@ -123,19 +123,27 @@ void OverlayWindow::DrawDataBarPrompt() {
   texts.AppTitle = AppTitle();
   texts.VersionText = PromptVersionText(GetAppVersionText());
   texts.StatusText = statusLabel_.Caption();
-  PictureBoxBarCanvas canvas(picDataBar_, Art);
+  PictureBoxBarCanvas canvas = BarCanvas();
   DrawPromptPage(canvas, page, texts, LookOf(parts_.Startup, parts_.Engine, Art));
   if (page == PromptPage::kStart) picDataBar_.SetCursor(LinkHandCursor());
   ApplyFormTransparency(form_);
 }
 
+PictureBoxBarCanvas OverlayWindow::BarCanvas() {
+  drawnBar_.reset();
+  return PictureBoxBarCanvas(picDataBar_, Art);
+}
+
 void OverlayWindow::DrawDataBar(const DataBarContent& bar) {
-  PictureBoxBarCanvas canvas(picDataBar_, Art);
-  ts::DrawDataBar(canvas, bar, LookOf(parts_.Startup, parts_.Engine, Art));
+  DrawnBar now{bar, LookOf(parts_.Startup, parts_.Engine, Art), Art.Scheme, picDataBar_.Width(), picDataBar_.Height()};
+  if (drawnBar_ && *drawnBar_ == now) return;
+  PictureBoxBarCanvas canvas = BarCanvas();
+  ts::DrawDataBar(canvas, bar, now.Look);
+  drawnBar_ = std::move(now);
 }
 
 void OverlayWindow::DrawHandText(const std::string& text) {
-  PictureBoxBarCanvas canvas(picDataBar_, Art);
+  PictureBoxBarCanvas canvas = BarCanvas();
   ts::DrawHandText(canvas, text, LookOf(parts_.Startup, parts_.Engine, Art));
 }
 
@@ -173,7 +181,7 @@ void OverlayWindow::ApplyColorScheme(int scheme) {
   picTopBar_.Cls();
   picTopBar_.PaintPicture(top, 0, 0);
   Art.Background = st_.State == OverlayPhase::Reading ? BarPicture::kDataBar : BarPicture::kSplash;
-  PictureBoxBarCanvas(picDataBar_, Art).Clear();
+  BarCanvas().Clear();
   for (Image& here : imgHere_) here.SetPicture(Art.Get(SchemePicture::kHere, scheme));
   // Colours of the top bar.
   const SchemeColorSet& colors = parts_.Startup.Schemes[static_cast<size_t>(scheme)];

@@ -23,8 +23,8 @@ Label& FormsEngineView::LabelOf(EngineLabel label) {
   PotOddsForm& p = sats_.PotOdds;
   switch (label) {
     case EngineLabel::Position: return p.lblPosition;
-    case EngineLabel::PotOddsCaption: return p.Label1[8];
-    case EngineLabel::DrawOutCaption: return p.Label1[9];
+    case EngineLabel::PotOddsCaption: return p.lblPotOddsVsCaption;
+    case EngineLabel::DrawOutCaption: return p.lblDrawOutCaption;
     case EngineLabel::WinOdds: return p.lblWinOdds[0];
     case EngineLabel::WinOddsAgainst: return p.lblWinOdds[1];
     case EngineLabel::DrawOut: return p.lblDrawOut;

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's view over the real windows: every EngineLabel is its label
-// of a satellite, the chart rows are frmChart's lblMe and lblThem, the draws
-// go to frmOuts, the top-hands list to frmTopHands (suit glyphs from the
-// overlay's strip imgSDCH), and the data bar to the overlay's painter.
+// of a satellite, the chart rows are the chart's lblMe and lblThem, the draws
+// go to the draws window, the top-hands list to the top-hands window (suit
+// glyphs from the overlay's strip imgSDCH), and the data bar to the overlay's
+// painter.
 #include <string>
 #include <string_view>
 

@@ -16,8 +16,8 @@ namespace {
 constexpr int kPanelTop = 21;
 constexpr Color kPanelBack = 0xFFFFFF;
 
-// The satellite boxes in the order of the satellites (frmChart, frmOuts,
-// frmPotOdds, frmTopHands).
+// The satellite boxes in the order of the satellites (chart, draws, info,
+// top hands).
 constexpr OptionBox kSatelliteBoxes[4] = {OptionBox::ShowChart, OptionBox::ShowOuts, OptionBox::ShowPotOdds,
                                           OptionBox::ShowTopHands};
 
@@ -99,15 +99,14 @@ void OptionPanels::CreatePlayingStyle() {
   picMnuAdviceLevels_.Create(app_.OverlayWin.Window(), pa);
   PictureBox& p = picMnuAdviceLevels_;
 
-  Label2_.Create(p, Text(0, 0, 313, 17, "Before the Flop"));
+  lblBeforeFlop_.Create(p, Text(0, 0, 313, 17, "Before the Flop"));
   const char* const ends[3] = {"Tight", "Average", "Loose"};
-  // Label8 0..2 over the pre-flop slider, 5, 4, 3 over the post-flop one.
   for (int i = 0; i < 3; ++i) {
     LabelArgs a = Text(8 + i * 105, 19, 90, 14, ends[i]);
     a.alignment = i == 0 ? 0 : i == 1 ? 2 : 1;
-    Label8_[static_cast<size_t>(i)].Create(p, a);
+    lblSliderEnds_[static_cast<size_t>(i)].Create(p, a);
     a.top = 335;
-    Label8_[static_cast<size_t>(5 - i)].Create(p, a);
+    lblSliderEnds_[static_cast<size_t>(5 - i)].Create(p, a);
   }
   scrAdvicePre_.Create(p, SliderArgs(8, 34, 297, -10, 10));
   Box(OptionBox::PreFlopCustom).Create(p, BoxArgs(8, 56, 297, "Also force these minimum starting hands:"));
@@ -125,13 +124,13 @@ void OptionPanels::CreatePlayingStyle() {
     fa.height = 44;
     fa.caption = frames[i];
     fa.backColor = kPanelBack;
-    frmForce_[i].Create(p, fa);
-    scrForce_[i].Create(frmForce_[i], SliderArgs(6, 18, 100, 0, 100));
+    fraForce_[i].Create(p, fa);
+    scrForce_[i].Create(fraForce_[i], SliderArgs(6, 18, 100, 0, 100));
     LabelArgs la = Text(110, 16, 36, 22, "");
     la.font.bold = true;
     la.font.size = 12;
     la.alignment = 2;
-    lblForce_[i].Create(frmForce_[i], la);
+    lblForce_[i].Create(fraForce_[i], la);
   }
   {
     LabelArgs a = Text(159, 172, 150, 15, "Restore slider defaults");
@@ -140,8 +139,8 @@ void OptionPanels::CreatePlayingStyle() {
     lblResetDefaults_.Create(p, a);
     lblResetDefaults_.SetCursor(HandCursor());
   }
-  Label3_.Create(p, Text(159, 192, 150, 15, "0 = worst; 100 = best"));
-  Label7_.Create(p, Text(8, 218, 297, 28, "Rank Pocket Hands by their historical strength..."));
+  lblForceScale_.Create(p, Text(159, 192, 150, 15, "0 = worst; 100 = best"));
+  lblHoleRank_.Create(p, Text(8, 218, 297, 28, "Rank Pocket Hands by their historical strength..."));
   // optHoleRankType 2, 1, 3 from the top; the group holds them by index.
   const char* const ranks[3] = {"At the River", "On the Flop", "Average of Flop and River"};
   const double rankTops[3] = {266, 248, 284};
@@ -149,7 +148,7 @@ void OptionPanels::CreatePlayingStyle() {
     optHoleRankType_[i].Create(p, OptionArgs(16, rankTops[i], 280, ranks[i]));
     groups_[static_cast<size_t>(OptionChoice::HoleRankType)].Add(optHoleRankType_[i]);
   }
-  Label5_.Create(p, Text(0, 312, 313, 17, "After the Flop"));
+  lblAfterFlop_.Create(p, Text(0, 312, 313, 17, "After the Flop"));
   scrAdvicePost_.Create(p, SliderArgs(8, 350, 297, -10, 10));
   {
     LabelArgs a = Text(291, 371, 18, 18, app_.Startup.CloseGlyph);
@@ -190,13 +189,13 @@ void OptionPanels::CreateOptions() {
     Box(b.box).Create(p, BoxArgs(4, top, 121, b.caption));
     top += 18;
   }
-  Label1_.Create(p, Text(4, 170, 119, 14, "Calculation Speed"));
+  lblSpeed_.Create(p, Text(4, 170, 119, 14, "Calculation Speed"));
   const char* const speeds[3] = {"Fast (less accurate)", "Normal", "Accurate (fast CPU)"};
   for (size_t i = 0; i < 3; ++i) {
     optSpeed_[i].Create(p, OptionArgs(8, 186 + 17.0 * static_cast<double>(i), 117, speeds[i]));
     groups_[static_cast<size_t>(OptionChoice::Speed)].Add(optSpeed_[i]);
   }
-  Label6_.Create(p, Text(4, 244, 119, 14, "Color Scheme"));
+  lblColorScheme_.Create(p, Text(4, 244, 119, 14, "Color Scheme"));
   const char* const schemes[3] = {"Orange", "Black", "Gray"};
   for (size_t i = 0; i < 3; ++i) {
     optColorScheme_[i].Create(p, OptionArgs(8, 260 + 17.0 * static_cast<double>(i), 117, schemes[i]));
@@ -303,7 +302,7 @@ void OptionPanels::SetForceText(int index, const std::string& text) { ForceLabel
 
 void OptionPanels::EnableForceSliders(bool enabled) {
   for (size_t i = 0; i < 5; ++i) {
-    frmForce_[i].SetEnabled(enabled);
+    fraForce_[i].SetEnabled(enabled);
     scrForce_[i].SetEnabled(enabled);
     lblForce_[i].SetEnabled(enabled);
   }
@@ -318,7 +317,7 @@ void OptionPanels::ApplySchemeLooks(int16_t scheme) {
   // art's onApplied) and the data bar repainted; then this panel's captions.
   app_.OverlayWin.ApplyColorScheme(scheme);
   const SchemeColorSet& c = app_.Startup.Schemes[static_cast<size_t>(scheme)];
-  for (Label* l : {&Label2_, &Label5_}) {
+  for (Label* l : {&lblBeforeFlop_, &lblAfterFlop_}) {
     l->SetBackColor(c.CaptionBack);
     l->SetForeColor(c.CaptionText);
   }

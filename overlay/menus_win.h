@@ -38,7 +38,9 @@ class OptionPanels : public OptionForm {
   const HScrollBar& Slider(OptionSlider s) const;
   Label& ForceLabel(int index) { return lblForce_[static_cast<size_t>(index)]; }
   Label& ResetDefaults() { return lblResetDefaults_; }
-  Label& Caption(int which) { return which == 2 ? Label2_ : Label5_; }  // Label2, Label5
+  // The Playing Style panel's section captions, in the scheme's caption colours.
+  Label& BeforeFlopCaption() { return lblBeforeFlop_; }
+  Label& AfterFlopCaption() { return lblAfterFlop_; }
 
   // OptionForm.
   int BoxValue(OptionBox b) const override;
@@ -75,19 +77,21 @@ class OptionPanels : public OptionForm {
 
   PictureBox picMnuAdviceLevels_, picMnuOptions_;
   // Playing Style.
-  Label Label2_, Label5_, Label3_, Label7_;
-  std::array<Label, 6> Label8_;
+  Label lblBeforeFlop_, lblAfterFlop_, lblForceScale_, lblHoleRank_;
+  // "Tight", "Average", "Loose": 0..2 over the pre-flop slider, 5, 4, 3 over
+  // the post-flop one.
+  std::array<Label, 6> lblSliderEnds_;
   HScrollBar scrAdvicePre_, scrAdvicePost_;
-  std::array<Frame, 5> frmForce_;
+  std::array<Frame, 5> fraForce_;
   std::array<HScrollBar, 5> scrForce_;
   std::array<Label, 5> lblForce_;
   Label lblResetDefaults_, lblExitMnuAdvice_;
   std::array<OptionButton, 3> optHoleRankType_;  // index 1..3 at 0..2
   // Options.
-  Label Label1_, Label6_, lblExitMnuOptions_;
+  Label lblSpeed_, lblColorScheme_, lblExitMnuOptions_;
   std::array<OptionButton, 3> optSpeed_, optColorScheme_;
   // Every check box by OptionBox; IgnorePairs is the draws window's
-  // (chkIgnorePairs of frmOuts) and is never created here.
+  // chkIgnorePairs and is never created here.
   std::array<CheckBox, kOptionBoxCount> boxes_;
   std::array<OptionGroup, 3> groups_;
 };

@@ -64,7 +64,8 @@ class OptionForm {
   virtual void SetSliderValue(OptionSlider s, int value) = 0;
   // lblForce (index) shows the text.
   virtual void SetForceText(int index, const std::string& text) = 0;
-  // frmForce, scrForce, lblForce and lblResetDefaults enabled or not.
+  // The force sliders' frames, sliders and labels and lblResetDefaults
+  // enabled or not.
   virtual void EnableForceSliders(bool enabled) = 0;
 
   // 0 none, 1 waiting for the user, 5 seat selection, 6 reading.

@@ -186,6 +186,21 @@ class OverlayWindow {
   void BeginFollowing();
   void LoadSatellites();
   void WireSeatSelection();
+  // The data bar's canvas for a drawing; what DrawDataBar drew last is
+  // forgotten, as the drawing changes it.
+  PictureBoxBarCanvas BarCanvas();
+
+  // What DrawDataBar drew last while nothing else drew on the bar since: the
+  // same again paints the same pixels (the reading tick draws the bar every
+  // half second), so it is left as it stands.
+  struct DrawnBar {
+    DataBarContent Content;
+    DataBarLook Look;
+    int16_t Scheme = 0;
+    double Width = 0, Height = 0;
+    bool operator==(const DrawnBar&) const = default;
+  };
+  std::optional<DrawnBar> drawnBar_;
 
   OverlayWindowParts parts_;
   Form form_;

@@ -124,7 +124,7 @@ class ReadingLoopView {
   virtual void MoveDataBar(int32_t left, int32_t top) = 0;
   // Repaints the data bar's prompt (the error page while ReadingPaused).
   virtual void DrawDataBarPrompt() = 0;
-  // frmPotOdds.lblFolded.
+  // The info window's players line, lblFolded.
   virtual void SetFoldedText(std::string_view text) = 0;
   // Some lblShowdown label stands on the overlay (its left edge below kParkedLeft).
   virtual bool ShowdownLabelsStand() = 0;
@@ -163,7 +163,7 @@ void tmrAutoWatcher_Timer(ReadingLoopContext& ctx);
 // The reading tick after the quit-file test; a failure escapes to the caller.
 void RunReadingTick(ReadingLoopContext& ctx);
 
-// The text of frmPotOdds.lblFolded: "3 (2 folded)".
+// The text of the info window's lblFolded: "3 (2 folded)".
 std::string FoldedText(int inHand, int folded);
 
 // Step 29's walk: the blinds from the dealer and the seat states (seats

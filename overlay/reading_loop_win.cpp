@@ -55,18 +55,25 @@ struct ReadingLoop::Ports : TableReadPort,
   Win32TooltipReaderEnv tipEnv;
   Win32AmountControlsEnv controlsEnv;
   Win32ButtonControlsEnv buttonsEnv;
-  // One capture per tick of the places the table readers read: the amount
-  // readers' areas while the amounts are read, and for the whole tick the
-  // places the tick before read (cards, seats, dealer, bands), with the
-  // recorder that notes this tick's. Each over the surface the readers read
-  // when it opened.
+  // The captures the table readers read: for the whole tick one capture of
+  // the rectangle enclosing the places the tick before read (cards, seats,
+  // dealer, bands, amounts), with the recorder that notes this tick's; and
+  // the amount readers' areas while the amounts are read (served from the
+  // first where it holds them). Each over the surface the readers read when
+  // it opened.
   struct OpenCaptures {
     const PixelSource* surface = nullptr;
     std::unique_ptr<CaptureChain> chain;
   };
-  OpenCaptures amountCaptures, tableCaptures;
+  OpenCaptures amountCaptures;
+  // The tick's capture is kept between ticks while it reads the same surface
+  // at the same size: its buffer (a table's worth of pixels) is then
+  // allocated once, not twice a second.
+  std::unique_ptr<CapturedArea> tableCapture;
+  const PixelSource* tableCaptureSurface = nullptr;
+  int32_t tableCaptureWidth = 0, tableCaptureHeight = 0;
   std::unique_ptr<ReadRecorder> recorder;
-  std::vector<AmountRegion> tableReadAreas;
+  std::optional<AmountRegion> tableReadBounds;
   ReadingLoopContext ctx;
 
   Ports(const ReadingLoopParts& p, ReadingLoopState& l, Timer& t)
@@ -136,7 +143,7 @@ struct ReadingLoop::Ports : TableReadPort,
   bool BodogOwnWindow() override { return R().Windows.BodogSeparateWindow; }
 
   // --- ReadingProgramPort ---
-  bool QuitFileExists() override { return FileExists(parts.ProgramFolder + L"die.now"); }
+  bool QuitFileExists() override { return PathExists(parts.ProgramFolder + L"die.now"); }
   std::string ReadDebugSetting(std::string_view key) override {
     return ts::ReadDebugSetting(parts.ProgramFolder, std::string(key));
   }
@@ -250,12 +257,24 @@ struct ReadingLoop::Ports : TableReadPort,
   }
   void CloseTickCapture() override { Close(amountCaptures); }
 
-  // The whole tick reads its table from captures of the places the tick
-  // before read; the places this one reads are noted for the next.
+  // The whole tick reads its table from one capture of where the tick before
+  // read; where this one reads is noted for the next.
   void OpenTableCaptures() {
     CloseTableCaptures();
-    if (!R().Reader.TableDC) return;
-    Open(tableCaptures, tableReadAreas);
+    const PixelSource* surface = R().Reader.TableDC;
+    if (!surface) return;
+    int32_t width = 0, height = 0;
+    if (tableReadBounds && ReadWindowSize(width, height)) {
+      if (!tableCapture || tableCaptureSurface != surface || tableCaptureWidth != width ||
+          tableCaptureHeight != height) {
+        tableCapture = std::make_unique<CapturedArea>(*surface, width, height);
+        tableCaptureSurface = surface;
+        tableCaptureWidth = width;
+        tableCaptureHeight = height;
+      }
+      const AmountRegion& b = *tableReadBounds;
+      if (tableCapture->OpenReadable(b.x1, b.y1, b.x2, b.y2)) R().Reader.TableDC = tableCapture.get();
+    }
     recorder = std::make_unique<ReadRecorder>(*R().Reader.TableDC);
     R().Reader.TableDC = recorder.get();
   }
@@ -264,21 +283,30 @@ struct ReadingLoop::Ports : TableReadPort,
     // A tick that let go of the table (a detach in a yield) teaches nothing.
     const bool same = R().Reader.TableDC == recorder.get();
     if (same) R().Reader.TableDC = &recorder->Surface();
-    tableReadAreas = same ? recorder->Areas() : std::vector<AmountRegion>{};
+    tableReadBounds = same ? recorder->Bounds() : std::nullopt;
     recorder.reset();
-    Close(tableCaptures);
+    if (!tableCapture) return;
+    if (R().Reader.TableDC == tableCapture.get()) R().Reader.TableDC = tableCaptureSurface;
+    tableCapture->Close();
+  }
+
+  // The client size of the window whose surface the readers read.
+  bool ReadWindowSize(int32_t& width, int32_t& height) {
+    RECT client{};
+    if (!Table() || !GetClientRect(ToHwnd(TableReadWindow(Table(), R().Room.RoomId)), &client)) return false;
+    width = client.right;
+    height = client.bottom;
+    return true;
   }
 
   // Captures the areas of the surface the readers read now and has them read
   // the captures instead.
   void Open(OpenCaptures& c, const std::vector<AmountRegion>& areas) {
-    RECT client{};
     const PixelSource* surface = R().Reader.TableDC;
-    if (areas.empty() || !surface || !Table() ||
-        !GetClientRect(ToHwnd(TableReadWindow(Table(), R().Room.RoomId)), &client))
-      return;
+    int32_t width = 0, height = 0;
+    if (areas.empty() || !surface || !ReadWindowSize(width, height)) return;
     c.surface = surface;
-    c.chain = std::make_unique<CaptureChain>(*surface, client.right, client.bottom, areas);
+    c.chain = std::make_unique<CaptureChain>(*surface, width, height, areas);
     R().Reader.TableDC = &c.chain->Top();
   }
   void Close(OpenCaptures& c) {

@@ -93,10 +93,10 @@ void SatelliteForm::DragAndRefocus() {
   detail::Fire(onDropped);
 }
 
-// ---------------------------------------------------------------- frmPotOdds
+// ---------------------------------------------------------------- info window
 
 void PotOddsForm::Build(const SatelliteLook& look) {
-  CreateFrame("frmPotOdds", 157, 237, 157, 22, look);
+  CreateFrame("Info Window", 157, 237, 157, 22, look);
   // The caption backdrops lie under their captions.
   for (size_t i = 0; i < imgMidBar.size(); ++i) {
     ImageArgs ia;
@@ -113,33 +113,36 @@ void PotOddsForm::Build(const SatelliteLook& look) {
     src.stretch = true;
     imgSrcVS[i].Create(*this, src);
   }
-  MakeLabel(Label1[7], *this, 0, 22, 157, 33);
+  MakeLabel(lblHandBackdrop, *this, 0, 22, 157, 33);
   MakeLabel(lblHand, *this, 0, 24, 157, 16, {}, Font(8, true));
   MakeLabel(lblAdvice, *this, 0, 40, 157, 14);
-  MakeLabel(Label1[0], *this, 0, 54, 60, 16, " Hand Rank");
-  MakeLabel(Label2, *this, 60, 54, 54, 16, "(0-100)");
+  MakeLabel(lblHandRankCaption, *this, 0, 54, 60, 16, " Hand Rank");
+  MakeLabel(lblHandRankScale, *this, 60, 54, 54, 16, "(0-100)");
   MakeLabel(lblHandRank, *this, 114, 54, 43, 16);
-  MakeLabel(Label1[5], *this, 0, 70, 78, 16, "Players");
+  MakeLabel(lblPlayersCaption, *this, 0, 70, 78, 16, "Players");
   MakeLabel(lblFolded, *this, 78, 70, 79, 16);
-  MakeLabel(Label1[6], *this, 0, 86, 78, 16, "Position");
+  MakeLabel(lblPositionCaption, *this, 0, 86, 78, 16, "Position");
   MakeLabel(lblPosition, *this, 78, 86, 79, 16);
-  MakeLabel(Label1[2], *this, 2, 104, 153, 15, "% Chance of...");
-  MakeLabel(Label1[9], *this, 0, 120, 106, 16, "Drawing Out");
+  MakeLabel(lblChanceHeader, *this, 2, 104, 153, 15, "% Chance of...");
+  MakeLabel(lblDrawOutCaption, *this, 0, 120, 106, 16, "Drawing Out");
   MakeLabel(lblDrawOut, *this, 106, 120, 51, 16);
-  MakeLabel(Label1[10], *this, 0, 136, 106, 16, "Winning at River");
+  MakeLabel(lblWinOddsCaption, *this, 0, 136, 106, 16, "Winning at River");
   MakeLabel(lblWinOdds[0], *this, 106, 136, 51, 16);
-  MakeLabel(Label1[1], *this, 2, 154, 153, 15, "Pot Odds");
-  MakeLabel(Label1[3], *this, 0, 170, 78, 16, "Pot Size");
+  MakeLabel(lblPotOddsHeader, *this, 2, 154, 153, 15, "Pot Odds");
+  MakeLabel(lblPotSizeCaption, *this, 0, 170, 78, 16, "Pot Size");
   MakeLabel(lblPotSize, *this, 78, 170, 79, 16);
-  MakeLabel(Label1[4], *this, 0, 186, 78, 16, "Call Amount");
+  MakeLabel(lblAmt2CallCaption, *this, 0, 186, 78, 16, "Call Amount");
   MakeLabel(lblAmt2Call, *this, 78, 186, 79, 16);
-  MakeLabel(Label1[8], *this, 2, 204, 153, 15, "Pot odds vs: winning");
+  MakeLabel(lblPotOddsVsCaption, *this, 2, 204, 153, 15, "Pot odds vs: winning");
   MakeLabel(lblPotOdds, *this, 0, 220, 48, 16);
   MakeLabel(lblFavText, *this, 48, 220, 59, 16);
   MakeLabel(lblWinOdds[1], *this, 107, 220, 50, 16);
 
   for (Image& i : imgMidBar) DragsWindow(i);
-  for (Label& l : Label1) DragsWindow(l);
+  for (Label* l : {&lblHandRankCaption, &lblPotOddsHeader, &lblChanceHeader, &lblPotSizeCaption,
+                   &lblAmt2CallCaption, &lblPlayersCaption, &lblPositionCaption, &lblHandBackdrop,
+                   &lblPotOddsVsCaption, &lblDrawOutCaption, &lblWinOddsCaption})
+    DragsWindow(*l);
   for (Label* l : {&lblAdvice, &lblAmt2Call, &lblDrawOut, &lblFolded, &lblHand, &lblHandRank, &lblPosition,
                    &lblPotOdds, &lblPotSize, &lblWinOdds[0], &lblWinOdds[1]})
     DragsWindow(*l);
@@ -153,10 +156,10 @@ void PotOddsForm::BlankValues() {
     l->SetCaption("");
 }
 
-// ---------------------------------------------------------------- frmChart
+// ---------------------------------------------------------------- hand-odds chart
 
 void ChartForm::Build(const SatelliteLook& look) {
-  CreateFrame("frmChart", 157, 204, 157, 44, look);
+  CreateFrame("Hand Odds", 157, 204, 157, 44, look);
   for (int i = 0; i < 8; ++i) {
     const double y = 43 + 20 * i;
     const size_t k = static_cast<size_t>(i);
@@ -177,10 +180,10 @@ void ChartForm::BlankValues() {
   }
 }
 
-// ---------------------------------------------------------------- frmOuts
+// ---------------------------------------------------------------- draws window
 
 void OutsForm::Build(const SatelliteLook& look) {
-  CreateFrame("frmOuts", 157, 206, 157, 23, look);
+  CreateFrame("Draws", 157, 206, 157, 23, look);
   for (int i = 0; i < 8; ++i) {
     const double y = 22 + 20 * i;
     const size_t k = static_cast<size_t>(i);
@@ -210,9 +213,9 @@ void OutsForm::Build(const SatelliteLook& look) {
   chkIgnorePairs.onClick = [this] {
     if (onIgnorePairs) onIgnorePairs(chkIgnorePairs.Value() != 0);
   };
-  MakeLabel(Label2, *this, 85, 184, 40, 18, "Total:", Font(8), 1);
+  MakeLabel(lblTotalCaption, *this, 85, 184, 40, 18, "Total:", Font(8), 1);
   MakeLabel(lblOutTot, *this, 124, 182, 33, 22, {}, Font(12, true), 2);
-  DragsWindow(Label2);
+  DragsWindow(lblTotalCaption);
   DragsWindow(lblOutTot);
 }
 
@@ -224,10 +227,10 @@ void OutsForm::ClearIt() {
   lblOutTot.SetCaption("");
 }
 
-// ---------------------------------------------------------------- frmTopHands
+// ---------------------------------------------------------------- top-hands window
 
 void TopHandsForm::Build(const SatelliteLook& look) {
-  CreateFrame("frmTopHands", 47, 588, 47, 23, look);
+  CreateFrame("Top Hands", 47, 588, 47, 23, look);
   PictureBoxArgs pa;
   pa.top = 22;
   pa.width = 47;
@@ -236,9 +239,9 @@ void TopHandsForm::Build(const SatelliteLook& look) {
   pa.backColor = kWhite;
   pa.font = Font(8);
   picTopCards.Create(*this, pa);
-  MakeLabel(Label2, *this, 0, 523, 47, 16, "You:", Font(8, true));
+  MakeLabel(lblYouCaption, *this, 0, 523, 47, 16, "You:", Font(8, true));
   MakeLabel(lblMyRank, *this, 0, 539, 47, 49, {}, Font(8), 2);
-  for (MouseHandlers* c : {static_cast<MouseHandlers*>(&picTopCards), static_cast<MouseHandlers*>(&Label2),
+  for (MouseHandlers* c : {static_cast<MouseHandlers*>(&picTopCards), static_cast<MouseHandlers*>(&lblYouCaption),
                            static_cast<MouseHandlers*>(&lblMyRank)})
     DragsWindow(*c);
   onLoad = [this] { picTopCards.Cls(); };
@@ -286,7 +289,8 @@ void Satellites::ApplyScheme(const SatelliteScheme& scheme) {
   TopHands.imgBackground.SetPicture(scheme.TopHands);
   for (Image& bar : PotOdds.imgMidBar) bar.SetVisible(scheme.MidBarsShown);
   if (PotOdds.imgMidBar[2].GetPicture().Empty()) PotOdds.imgMidBar[2].SetPicture(PotOdds.imgSrcVS[1].GetPicture());
-  for (Label* caption : {&PotOdds.Label1[1], &PotOdds.Label1[2], &PotOdds.Label1[8], &TopHands.Label2}) {
+  for (Label* caption : {&PotOdds.lblPotOddsHeader, &PotOdds.lblChanceHeader, &PotOdds.lblPotOddsVsCaption,
+                          &TopHands.lblYouCaption}) {
     caption->SetBackColor(scheme.CaptionBack);
     caption->SetForeColor(scheme.CaptionText);
   }

@@ -1,7 +1,6 @@
 #pragma once
-// The four satellite windows beside the table: the info window frmPotOdds,
-// the hand-odds chart frmChart, the draws window frmOuts and the top-hands
-// window frmTopHands. They are passive: the engine (through the forms'
+// The four satellite windows beside the table: the info window, the
+// hand-odds chart, the draws window and the top-hands window. They are passive: the engine (through the forms'
 // EngineView), the reading loop and the overlay write their controls. They
 // own only their loading, the close glyph, dragging, clearing the draws and
 // painting the top-hands list. Sizes and places are pixels at 96 DPI.
@@ -52,15 +51,21 @@ class SatelliteForm : public Form {
   void DragsWindow(MouseHandlers& control);
 };
 
-// The info window frmPotOdds (157 x 237).
+// The info window (157 x 237).
 class PotOddsForm : public SatelliteForm {
  public:
   void Build(const SatelliteLook& look);
   // Form_Load: every value label blank.
   void BlankValues();
 
-  std::array<Label, 11> Label1;
-  Label Label2;  // "(0-100)"
+  // The fixed captions, and the white backdrop under the hand and advice.
+  Label lblHandBackdrop, lblHandRankCaption, lblHandRankScale, lblPlayersCaption, lblPositionCaption;
+  Label lblWinOddsCaption, lblPotSizeCaption, lblAmt2CallCaption;
+  // The section captions, in the scheme's caption colours.
+  Label lblChanceHeader, lblPotOddsHeader;
+  // The captions the engine rewrites: "Pot odds vs: ..." and the draw-out
+  // row's "Drawing Out" / "Top hand on Flop".
+  Label lblPotOddsVsCaption, lblDrawOutCaption;
   Label lblHand, lblAdvice, lblHandRank, lblFolded, lblPosition, lblDrawOut, lblPotSize, lblAmt2Call;
   Label lblFavText;
   std::array<Label, 2> lblWinOdds;
@@ -71,7 +76,7 @@ class PotOddsForm : public SatelliteForm {
   std::array<Image, 3> imgSrcVS;  // parked right of the visible area
 };
 
-// The hand-odds chart frmChart (157 x 204): rows 0..7 pair .. straight flush.
+// The hand-odds chart (157 x 204): rows 0..7 pair .. straight flush.
 class ChartForm : public SatelliteForm {
  public:
   void Build(const SatelliteLook& look);
@@ -80,7 +85,7 @@ class ChartForm : public SatelliteForm {
   std::array<Label, 8> lblMe, lblCategory, lblThem;
 };
 
-// The draws window frmOuts (157 x 206).
+// The draws window (157 x 206).
 class OutsForm : public SatelliteForm {
  public:
   void Build(const SatelliteLook& look);
@@ -91,13 +96,13 @@ class OutsForm : public SatelliteForm {
   std::array<Label, 8> lblCategory, lblOutCount;
   std::array<PictureBox, 8> picCardList;
   CheckBox chkIgnorePairs;
-  Label Label2;  // "Total:"
+  Label lblTotalCaption;  // "Total:"
   Label lblOutTot;
   // chkIgnorePairs_Click, with the box's new state.
   std::function<void(bool ticked)> onIgnorePairs;
 };
 
-// The top-hands window frmTopHands (47 x 588).
+// The top-hands window (47 x 588).
 class TopHandsForm : public SatelliteForm {
  public:
   void Build(const SatelliteLook& look);
@@ -108,7 +113,7 @@ class TopHandsForm : public SatelliteForm {
   void DrawTopHands(const TopHandsDrawing& drawing, const Picture& suitStrip);
 
   PictureBox picTopCards;
-  Label Label2;  // "You:"
+  Label lblYouCaption;  // "You:"
   Label lblMyRank;
 };
 
@@ -129,8 +134,8 @@ inline constexpr std::array<CategoryRow, 8> kCategoryRows = {{{"Pair", 0xE0E0E0}
 
 // A colour scheme's share of the satellites.
 struct SatelliteScheme {
-  // The header pictures imgBackground of frmChart, frmOuts, frmPotOdds and
-  // frmTopHands.
+  // The header pictures imgBackground of the chart, the draws window, the
+  // info window and the top-hands window.
   Picture Odds, Outs, PotOdds, TopHands;
   Color CaptionBack = 0, CaptionText = 0;  // the info window's section captions and "You:"
   Color LinkText = 0;                      // the close glyphs

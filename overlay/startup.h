@@ -33,6 +33,7 @@ struct SchemeColorSet {
   uint32_t CaptionBack = 0;
   uint32_t CaptionText = 0;
   uint32_t LinkText = 0;
+  bool operator==(const SchemeColorSet&) const = default;
 };
 // Schemes 0 "Orange", 1 "Black", 2 "Gray".
 using SchemeColorTable = std::array<SchemeColorSet, 3>;

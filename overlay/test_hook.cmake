@@ -1,11 +1,12 @@
 # The test hook's answer format, shared by the overlay and its askers.
 add_library(ts_overlay_test_hook STATIC test_hook.cpp)
 target_include_directories(ts_overlay_test_hook PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(ts_overlay_test_hook PUBLIC ts_platform_paint_probes)
 ts_add_gtest(NAME overlay_test_hook_tests SOURCES tests/test_hook_test.cpp LIBS ts_overlay_test_hook)
 
 if(WIN32)
   target_sources(ts_overlay_win PRIVATE test_hook_win.cpp)
-  target_link_libraries(ts_overlay_win PUBLIC ts_overlay_test_hook)
+  target_link_libraries(ts_overlay_win PUBLIC ts_overlay_test_hook ts_platform_paint_probes_win)
 endif()
 
 if(WIN32 AND TS_TESTS)

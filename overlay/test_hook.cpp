@@ -31,11 +31,27 @@ std::string Unescape(std::string_view v) {
   return out;
 }
 
-bool ParseNumber(std::string_view& s, int32_t& v) {
+template <typename Number>
+bool ParseNumber(std::string_view& s, Number& v) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc{}) return false;
   s.remove_prefix(static_cast<size_t>(end - s.data()));
   return true;
+}
+
+// Numbers separated by commas, the whole text.
+template <typename... Numbers>
+bool ParseNumberList(std::string_view text, Numbers&... numbers) {
+  bool first = true;
+  auto one = [&](auto& n) {
+    if (!first) {
+      if (text.empty() || text.front() != ',') return false;
+      text.remove_prefix(1);
+    }
+    first = false;
+    return ParseNumber(text, n);
+  };
+  return (one(numbers) && ...) && text.empty();
 }
 
 }  // namespace
@@ -65,17 +81,32 @@ std::string HookRectText(const HookRect& r) {
 }
 
 bool ParseHookRect(std::string_view text, HookRect& r) {
-  int32_t* parts[] = {&r.Left, &r.Top, &r.Right, &r.Bottom};
-  for (int i = 0; i < 4; ++i) {
-    if (i > 0) {
-      if (text.empty() || text.front() != ',') return false;
-      text.remove_prefix(1);
-    }
-    if (!ParseNumber(text, *parts[i])) return false;
-  }
-  return text.empty();
+  return ParseNumberList(text, r.Left, r.Top, r.Right, r.Bottom);
 }
 
 std::string HookColorText(uint32_t color) { return std::to_string(color); }
+
+void AddHookProbes(const PaintProbeSet& set, HookAnswer& answer) {
+  answer.emplace_back("Probes", std::to_string(set.Count));
+  for (uint32_t i = 0; i < set.Count; ++i) {
+    const PaintProbe& p = set.Probes[i];
+    answer.emplace_back("Probe." + std::to_string(i), std::to_string(p.Window) + "," + std::to_string(p.X) + "," +
+                                                          std::to_string(p.Y) + "," + std::to_string(p.Color));
+  }
+}
+
+bool ParseHookProbes(const std::map<std::string, std::string>& answer, PaintProbeSet& set) {
+  const auto count = answer.find("Probes");
+  uint32_t n = 0;
+  if (count == answer.end() || !ParseNumberList(count->second, n) || n > kMaxPaintProbes) return false;
+  set.Count = 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    const auto line = answer.find("Probe." + std::to_string(i));
+    PaintProbe& p = set.Probes[i];
+    if (line == answer.end() || !ParseNumberList(line->second, p.Window, p.X, p.Y, p.Color)) return false;
+  }
+  set.Count = n;
+  return true;
+}
 
 }  // namespace ts

@@ -1,10 +1,14 @@
 #include "overlay/test_hook_win.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "overlay/overlay_program_win.h"
 #include "overlay/parked.h"
+#include "platform/paint_probes_win.h"
 #include "platform/window_handle_win.h"
 
 namespace ts {
@@ -22,15 +26,15 @@ HookRect ScreenRectOf(Form& form, const Control& c) { return ScreenRectOf(form.H
 
 std::string Number(double v) { return std::to_string(v); }
 
-// Each satellite's visibility and its labels' captions, by the labels'
-// names ("frmPotOdds.lblWinOdds(0)", "frmChart.lblMe(3)").
+// Each satellite's visibility and its labels' captions, by the satellite's
+// and the label's names ("PotOdds.lblWinOdds(0)", "Chart.lblMe(3)").
 void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
   auto one = [&](const std::string& name, const Label& l) { a.emplace_back(name, l.Caption()); };
   auto row = [&](const std::string& name, const auto& labels) {
     for (size_t i = 0; i < labels.size(); ++i) one(name + "(" + std::to_string(i) + ")", labels[i]);
   };
   const std::pair<const char*, Form*> forms[] = {
-      {"frmChart", &sats.Chart}, {"frmOuts", &sats.Outs}, {"frmPotOdds", &sats.PotOdds}, {"frmTopHands", &sats.TopHands}};
+      {"Chart", &sats.Chart}, {"Outs", &sats.Outs}, {"PotOdds", &sats.PotOdds}, {"TopHands", &sats.TopHands}};
   for (const auto& [name, form] : forms)
     a.emplace_back(std::string(name) + ".Visible", form->Created() && form->Visible() ? "1" : "0");
   PotOddsForm& p = sats.PotOdds;
@@ -38,15 +42,41 @@ void AddSatelliteCaptions(Satellites& sats, HookAnswer& a) {
       {"lblHand", &p.lblHand},         {"lblAdvice", &p.lblAdvice},     {"lblHandRank", &p.lblHandRank},
       {"lblFolded", &p.lblFolded},     {"lblPosition", &p.lblPosition}, {"lblDrawOut", &p.lblDrawOut},
       {"lblPotSize", &p.lblPotSize},   {"lblAmt2Call", &p.lblAmt2Call}, {"lblFavText", &p.lblFavText},
-      {"lblPotOdds(0)", &p.lblPotOdds}};
-  for (const auto& [name, label] : potOdds) one(std::string("frmPotOdds.") + name, *label);
-  row("frmPotOdds.lblWinOdds", p.lblWinOdds);
-  row("frmPotOdds.Label1", p.Label1);
-  row("frmChart.lblMe", sats.Chart.lblMe);
-  row("frmChart.lblThem", sats.Chart.lblThem);
-  row("frmOuts.lblOutCount", sats.Outs.lblOutCount);
-  one("frmOuts.lblOutTot", sats.Outs.lblOutTot);
-  one("frmTopHands.lblMyRank", sats.TopHands.lblMyRank);
+      {"lblPotOdds(0)", &p.lblPotOdds},       {"lblPotOddsVsCaption", &p.lblPotOddsVsCaption},
+      {"lblDrawOutCaption", &p.lblDrawOutCaption}};
+  for (const auto& [name, label] : potOdds) one(std::string("PotOdds.") + name, *label);
+  row("PotOdds.lblWinOdds", p.lblWinOdds);
+  row("Chart.lblMe", sats.Chart.lblMe);
+  row("Chart.lblThem", sats.Chart.lblThem);
+  row("Outs.lblOutCount", sats.Outs.lblOutCount);
+  one("Outs.lblOutTot", sats.Outs.lblOutTot);
+  one("TopHands.lblMyRank", sats.TopHands.lblMyRank);
+}
+
+// The overlay's windows on the screen: the visible top-level windows of this
+// thread (the overlay window, the satellites, the attach window, a message
+// box), each with its child windows painted into it.
+std::vector<HWND> ShownWindows() {
+  std::vector<HWND> shown;
+  ForEachThreadWindow([&](HWND w) {
+    if (IsWindowVisible(w) && !IsIconic(w)) shown.push_back(w);
+  });
+  return shown;
+}
+
+// The probes of what the overlay's windows show that the screen does not
+// yet. What is left to paint is painted first, so that the probes cover what
+// the hook's last answer told.
+HookAnswer CollectPaintProbes() {
+  const std::vector<HWND> windows = ShownWindows();
+  for (HWND w : windows) RedrawWindow(w, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  PaintProbeSet set;
+  const int each = windows.empty() ? 0 : kMaxPaintProbes / static_cast<int>(windows.size());
+  const int room = std::min(kProbesPerWindow, each);
+  for (HWND w : windows) AddWindowProbes(w, CaptureScreenFrame(w), set, room);
+  HookAnswer a;
+  AddHookProbes(set, a);
+  return a;
 }
 
 }  // namespace
@@ -57,7 +87,9 @@ HookAnswer CollectHookAnswer(OverlayProgram& app) {
   a.emplace_back("OverlayState", std::to_string(static_cast<int>(skin.State().State)));
   a.emplace_back("MySeat", std::to_string(app.Model.MySeat));
   a.emplace_back("Title", skin.Window().Created() ? skin.Window().Title() : "");
-  a.emplace_back("lbllbl", skin.StatusLabel().Caption());
+  a.emplace_back("StatusLabel", skin.StatusLabel().Caption());
+  // 1 until the overlay window's shape follows its controls' places again.
+  a.emplace_back("RegionDirty", skin.State().RegionDirty ? "1" : "0");
   const DataBarContent& bar = app.Model.BarContent;
   a.emplace_back("BarContent.Card1Text", bar.Card1Text);
   a.emplace_back("BarContent.Card2Text", bar.Card2Text);
@@ -90,24 +122,25 @@ TestHook::TestHook(OverlayProgram& app) : app_(app) {
   WindowSpec spec;
   spec.title = kHookWindowTitle;
   spec.parent = HWND_MESSAGE;
-  window_ = CreateHandledWindow(spec, this);
+  window_.Reset(CreateHandledWindow(spec, this));
 }
 
-TestHook::~TestHook() {
-  if (!window_) return;
-  ForgetHandler(window_);
-  DestroyWindow(window_);
+std::optional<HookAnswer> TestHook::AnswerTo(std::string_view request) {
+  if (request == kHookQueryText) return CollectHookAnswer(app_);
+  if (request == kHookProbesText) return CollectPaintProbes();
+  return std::nullopt;
 }
 
 LRESULT TestHook::OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_COPYDATA) return DefWindowProcW(w, msg, wp, lp);
-  // Only the one query is answered, and only to a window that exists.
+  // Only the hook's requests are answered, and only to a window that exists.
   const auto* cd = reinterpret_cast<const COPYDATASTRUCT*>(lp);
   const HWND asker = ToHwnd(wp);
-  if (!cd || cd->dwData != kHookQueryTag || !cd->lpData ||
-      std::string_view(static_cast<const char*>(cd->lpData), cd->cbData) != kHookQueryText || !IsWindow(asker))
-    return 0;
-  const std::string text = FormatHookAnswer(CollectHookAnswer(app_));
+  if (!cd || cd->dwData != kHookQueryTag || !cd->lpData || !IsWindow(asker)) return 0;
+  const std::optional<HookAnswer> answered =
+      AnswerTo(std::string_view(static_cast<const char*>(cd->lpData), cd->cbData));
+  if (!answered) return 0;
+  const std::string text = FormatHookAnswer(*answered);
   COPYDATASTRUCT answer{};
   answer.dwData = kHookAnswerTag;
   answer.cbData = static_cast<DWORD>(text.size());

@@ -1,12 +1,16 @@
 #pragma once
 // The overlay's side of the test hook (overlay/test_hook.h): a message-only
-// window that answers queries, made only when TS_TEST_HOOK is set.
+// window that answers queries and requests for paint probes, made only when
+// TS_TEST_HOOK is set.
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "overlay/test_hook.h"
+#include "platform/handles_win.h"
 #include "platform/window_win.h"
 
 namespace ts {
@@ -20,15 +24,17 @@ class TestHook : public WindowHandler {
  public:
   // Makes the window only when the environment variable is set.
   explicit TestHook(OverlayProgram& app);
-  ~TestHook() override;
   TestHook(const TestHook&) = delete;
   TestHook& operator=(const TestHook&) = delete;
-  bool Active() const { return window_ != nullptr; }
+  bool Active() const { return static_cast<bool>(window_); }
 
  private:
+  // The answer to a request (kHookQueryText, kHookProbesText); none to
+  // anything else.
+  std::optional<HookAnswer> AnswerTo(std::string_view request);
   LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
   OverlayProgram& app_;
-  HWND window_ = nullptr;
+  UniqueHandledWindow window_;
 };
 
 }  // namespace ts

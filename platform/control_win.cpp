@@ -123,6 +123,9 @@ void Control::SetEnabled(bool e) {
 }
 
 void Control::SetForeColor(Color c) {
+  // The same colour again repaints nothing: the reading tick sets its
+  // labels' colours every half second.
+  if (c == foreColor_) return;
   foreColor_ = c;
   Refresh();
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/unique_handle.h"
+#include "platform/window_win.h"
 
 namespace ts {
 
@@ -84,6 +85,19 @@ struct Window {
   static void Close(HWND h) { DestroyWindow(h); }
 };
 
+// A window of our class (CreateHandledWindow): its handler is detached
+// first, so that the messages of its destruction reach no handler that is
+// itself going away.
+struct HandledWindow {
+  using Handle = HWND;
+  static HWND Invalid() { return nullptr; }
+  static bool Valid(HWND h) { return h != nullptr; }
+  static void Close(HWND h) {
+    ForgetHandler(h);
+    DestroyWindow(h);
+  }
+};
+
 struct Module {
   using Handle = HMODULE;
   static HMODULE Invalid() { return nullptr; }
@@ -151,6 +165,7 @@ using UniqueFindHandle = UniqueHandle<handle_traits::FindFile>;
 using UniqueMenu = UniqueHandle<handle_traits::Menu>;
 using UniqueIcon = UniqueHandle<handle_traits::Icon>;
 using UniqueWindow = UniqueHandle<handle_traits::Window>;
+using UniqueHandledWindow = UniqueHandle<handle_traits::HandledWindow>;
 using UniqueModule = UniqueHandle<handle_traits::Module>;
 
 // The process and the thread CreateProcess gives back, both owned.

@@ -39,6 +39,17 @@ bool FileExists(const std::wstring& path) {
 
 bool FileExists(const std::string& path) { return FileExists(Widen1252(path)); }
 
+bool PathExists(const std::wstring& path) {
+  if (path.empty()) return false;
+  // The thread's own error mode: the process's would be a request to the
+  // system each way.
+  DWORD oldMode = 0;
+  const bool quiet = SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &oldMode) != 0;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (quiet) SetThreadErrorMode(oldMode, nullptr);
+  return attributes != INVALID_FILE_ATTRIBUTES;
+}
+
 std::string ReadAffiliateId() {
   std::wstring folder = ProgramFolder();
   if (folder.empty() || folder.back() != L'\\') folder += L'\\';

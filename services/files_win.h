@@ -13,6 +13,11 @@ bool FileExists(const std::wstring& path);
 // The same for a path held as a code page 1252 text.
 bool FileExists(const std::string& path);
 
+// True when a file or folder of exactly this name exists (no patterns):
+// one attribute query, quiet about drives without media, for a test that
+// runs every tick (the quit file). Any error is false.
+bool PathExists(const std::wstring& path);
+
 // The affiliate id from "affil.txt" beside the running program; "" when there
 // is none or it is not a plain id (see ParseAffiliateId).
 std::string ReadAffiliateId();

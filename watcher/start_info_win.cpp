@@ -58,21 +58,22 @@ void StartInfoForm::Open(HICON icon, const std::string& settingsApp, const std::
   ImageArgs mascot;
   mascot.left = -90, mascot.top = 90;
   mascot.picture = Picture::FromResource(kMascotBitmapId);
-  Image2.Create(form, mascot);
-  Label2.Create(form, Text(1350, 90, 3225, 615, "Congratulations!", 18, true));
-  Label3.Create(form, Text(1530, 630, 3045, 1725,
-                           "You have successfully installed Tablesage. Now just open your favorite poker room "
-                           "and start playing --",
-                           12));
-  Label4.Create(form, Text(90, 2070, 4425, 885, "Tablesage will automatically attach itself to your game!", 12));
+  MascotImage.Create(form, mascot);
+  HeadlineLabel.Create(form, Text(1350, 90, 3225, 615, "Congratulations!", 18, true));
+  InstalledLabel.Create(form, Text(1530, 630, 3045, 1725,
+                                   "You have successfully installed Tablesage. Now just open your favorite poker room "
+                                   "and start playing --",
+                                   12));
+  AutoAttachLabel.Create(form,
+                         Text(90, 2070, 4425, 885, "Tablesage will automatically attach itself to your game!", 12));
   ImageArgs tray;
   tray.left = 1020, tray.top = 2940;
   tray.picture = Picture::FromResource(kTrayShotBitmapId);
-  Image1.Create(form, tray);
+  TrayShotImage.Create(form, tray);
   LabelArgs hint = Text(1050, 3120, 1425, 825, "Right-click the system tray icon for more options.", 8);
   hint.foreColor = kWhite;
   hint.transparent = true;  // the screenshot shows through
-  Label1.Create(form, hint);
+  TrayHintLabel.Create(form, hint);
 
   CommandButtonArgs close;
   close.left = 1530, close.top = 4530, close.width = 1485, close.height = 555;

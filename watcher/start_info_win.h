@@ -1,6 +1,6 @@
 #pragma once
-// frmStartInfo: the watcher's welcome window. While it is open the watcher
-// neither scans nor opens its menu; closing it in any way starts them.
+// The watcher's welcome window. While it is open the watcher neither scans
+// nor opens its menu; closing it in any way starts them.
 #include <windows.h>
 
 #include <functional>
@@ -27,10 +27,10 @@ class StartInfoForm {
   void CloseButton_Click();
 
   Form form;
-  Image Image2;
-  Label Label2, Label3, Label4;
-  Image Image1;
-  Label Label1;
+  Image MascotImage;
+  Label HeadlineLabel, InstalledLabel, AutoAttachLabel;
+  Image TrayShotImage;  // a screenshot of the tray, TrayHintLabel over it
+  Label TrayHintLabel;
   CommandButton CloseButton;
   CheckBox chkDontShow;
   Timer QuitTimer;

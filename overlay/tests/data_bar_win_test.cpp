@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -157,6 +158,49 @@ TEST_F(DataBarWin, HoleCardsCopyTheirSuitsFromTheStrip) {
   Skin().DrawDataBar(bar);
   const Picture& seated = Skin().Art.Get(SchemePicture::kDataBar, 0);
   for (auto [x, y] : {std::pair{18, 33}, std::pair{44, 35}}) EXPECT_EQ(Bar().Point(x, y), PixelOf(seated, x, y));
+}
+
+// Drawing the same bar again leaves it as it stands; after anything else drew
+// on the bar (the hand line, a prompt page, a scheme applied) the same bar
+// is drawn in full again.
+TEST_F(DataBarWin, TheSameBarAgainShowsWhatItShowed) {
+  Skin().State().State = OverlayPhase::Reading;
+  ApplyColorScheme(Skin(), 0);
+  DataBarContent bar;
+  bar.Card1Text = "AS";
+  bar.Card2Text = "KD";
+  bar.HandText = "Pair of Aces";
+  bar.AdviceText = "Raise";
+  bar.AdviceGauge = 0.8;
+  bar.WinOddsText = "57%";
+  const auto pixels = [this] {
+    std::vector<Color> all;
+    for (int y = 0; y < 44; ++y)
+      for (int x = 0; x < 240; ++x) all.push_back(Bar().Point(x, y));
+    return all;
+  };
+  Skin().DrawDataBar(bar);
+  const std::vector<Color> shown = pixels();
+  const std::pair<const char*, std::function<void()>> between[] = {
+      {"nothing", [] {}},
+      {"the hand line", [this] { Skin().DrawHandText("2 pair (As and 7s)"); }},
+      {"a pause's error page and the seated page", [this] {
+         Skin().State().ReadingPaused = true;
+         Skin().DrawDataBarPrompt();
+         Skin().State().ReadingPaused = false;
+         Skin().DrawDataBarPrompt();
+       }},
+      // The scheme clears the bar and draws the model's bar, the same one.
+      {"the scheme applied", [this, &bar] {
+         app_->Model.BarContent = bar;
+         ApplyColorScheme(Skin(), 0);
+       }},
+  };
+  for (const auto& [what, draw] : between) {
+    draw();
+    Skin().DrawDataBar(bar);
+    EXPECT_EQ(pixels(), shown) << "after " << what;
+  }
 }
 
 TEST_F(DataBarWin, PromptPagesByState) {

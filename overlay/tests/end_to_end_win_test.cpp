@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/analysis.h"
@@ -33,6 +35,7 @@
 #include "reading/core/table_pixels.h"
 #include "reading/windows/window_helpers_win.h"
 #include "services/language.h"
+#include "tools/tablesim/busy_machine.h"
 #include "tools/tablesim/driver_win.h"
 #include "tools/tsdriver/overlay_client_win.h"
 
@@ -261,8 +264,8 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
           const std::string advice = Get(st, "BarContent.AdviceText");
           return Get(st, "BarContent.HandText") == handText && !Get(st, "BarContent.WinOddsText").empty() &&
                  !advice.empty() && advice != "Thinking..." &&
-                 Get(st, "frmPotOdds.lblHandRank") == handRank && Get(st, "frmPotOdds.lblPotSize") == MoneyText(pot) &&
-                 Get(st, "frmPotOdds.lblPotOdds(0)") == expected.view.Text(EngineLabel::PotOdds);
+                 Get(st, "PotOdds.lblHandRank") == handRank && Get(st, "PotOdds.lblPotSize") == MoneyText(pot) &&
+                 Get(st, "PotOdds.lblPotOdds(0)") == expected.view.Text(EngineLabel::PotOdds);
         },
         kWaitMs, &s);
     const DWORD latency = GetTickCount() - sent;
@@ -276,7 +279,7 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     DWORD since = GetTickCount();
     ASSERT_TRUE(overlay_->WaitFor(
         [&](const HookState& st) {
-          const std::string now = Get(st, "frmPotOdds.lblWinOdds(0)") + "|" + Get(st, "BarContent.AdviceText");
+          const std::string now = Get(st, "PotOdds.lblWinOdds(0)") + "|" + Get(st, "BarContent.AdviceText");
           if (now != odds) odds = now, since = GetTickCount();
           return Get(st, "BarContent.AdviceText") != "Thinking..." && GetTickCount() - since >= 1000;
         },
@@ -285,22 +288,22 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
 
     EXPECT_EQ(Get(s, "BarContent.Card1Text"), "AS");
     EXPECT_EQ(Get(s, "BarContent.Card2Text"), "KD");
-    EXPECT_EQ(Get(s, "frmPotOdds.lblHand"), handText);
-    EXPECT_EQ(Get(s, "frmPotOdds.lblFolded"), FoldedText(2, 0));
-    EXPECT_EQ(Get(s, "frmPotOdds.lblAmt2Call"), MoneyText(call));
-    EXPECT_EQ(Get(s, "frmPotOdds.lblFavText"), expected.view.Text(EngineLabel::FavText));
-    EXPECT_EQ(Get(s, "frmPotOdds.lblPosition"), expected.view.Text(EngineLabel::Position));
-    EXPECT_EQ(Get(s, "frmOuts.lblOutTot"), expected.view.Text(EngineLabel::OutTotal));
-    EXPECT_EQ(Get(s, "frmTopHands.lblMyRank"), expected.view.Text(EngineLabel::MyRank));
+    EXPECT_EQ(Get(s, "PotOdds.lblHand"), handText);
+    EXPECT_EQ(Get(s, "PotOdds.lblFolded"), FoldedText(2, 0));
+    EXPECT_EQ(Get(s, "PotOdds.lblAmt2Call"), MoneyText(call));
+    EXPECT_EQ(Get(s, "PotOdds.lblFavText"), expected.view.Text(EngineLabel::FavText));
+    EXPECT_EQ(Get(s, "PotOdds.lblPosition"), expected.view.Text(EngineLabel::Position));
+    EXPECT_EQ(Get(s, "Outs.lblOutTot"), expected.view.Text(EngineLabel::OutTotal));
+    EXPECT_EQ(Get(s, "TopHands.lblMyRank"), expected.view.Text(EngineLabel::MyRank));
     for (int row = 0; row < kChartRows; ++row)
       if (expected.view.Row(ChartColumn::Me, row) == "n/a") {
-        EXPECT_EQ(Get(s, "frmChart.lblMe(" + std::to_string(row) + ")"), "n/a") << "row " << row;
+        EXPECT_EQ(Get(s, "Chart.lblMe(" + std::to_string(row) + ")"), "n/a") << "row " << row;
       }
 
-    const double shownOdds = Percent(Get(s, "frmPotOdds.lblWinOdds(0)"));
+    const double shownOdds = Percent(Get(s, "PotOdds.lblWinOdds(0)"));
     if (street.board.empty()) {
       // Before the flop the odds come from the starting-hand tables.
-      EXPECT_EQ(Get(s, "frmPotOdds.lblWinOdds(0)"), expected.view.Text(EngineLabel::WinOdds));
+      EXPECT_EQ(Get(s, "PotOdds.lblWinOdds(0)"), expected.view.Text(EngineLabel::WinOdds));
     } else if (shownOdds >= 0) {
       const double p = ExactHeadsUpWinOdds(hole, street.board);
       const double se = std::sqrt(p * (1 - p) / expected.opt.SimIterations);
@@ -345,6 +348,44 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
   EXPECT_EQ(Get(s, "lblShowdown.7.BackColor"), std::to_string(kShowdownRed));
 }
 
+// What the overlay paints reads back from another process once its paint
+// probes do, as the demo's screenshot relies on: the showdown labels, shown
+// and parked again and again while the processor is busy, stand in their
+// colours on the screen each time the wait returns.
+TEST_F(EndToEnd, TheOverlaysPaintReadsBackFromAnotherProcessOnceItsProbesDo) {
+  ASSERT_TRUE(Seat());
+  ASSERT_TRUE(Send("dealer table 7\ndeal table 7 XX XX\nseat table 7 holds\ndeal table 3 AS KD\nseat table 3 holds\n"
+                   "board table AH 7C 2D KC AC"));
+  const sim::BusyMachine busy(std::max(2u, std::thread::hardware_concurrency() / 2));
+  WindowDC screen(nullptr);
+  auto labels = [](const char* parked) {
+    return [parked](const HookState& st) {
+      return Get(st, "lblShowdown.3.Parked") == parked && Get(st, "lblShowdown.7.Parked") == parked &&
+             Get(st, "RegionDirty") == "0";
+    };
+  };
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(Send("deal table 7 QH QC faceup"));
+    HookState s;
+    ASSERT_TRUE(overlay_->WaitFor(labels("0"), kWaitMs, &s)) << Dump(s);
+    std::string why;
+    ASSERT_TRUE(overlay_->WaitUntilPainted(why)) << why;
+    for (int seat : {3, 7}) {
+      const std::string key = "lblShowdown." + std::to_string(seat);
+      HookRect r;
+      ASSERT_TRUE(driver::RectOf(s, key + ".Rect", r));
+      const COLORREF back = static_cast<COLORREF>(std::stoul(Get(s, key + ".BackColor")));
+      // The row under the caption's one line, at both ends and in the middle.
+      for (int32_t x : {r.Left + 1, (r.Left + r.Right) / 2, r.Right - 2})
+        EXPECT_EQ(GetPixel(screen.Get(), x, r.Bottom - 2), back) << "seat " << seat << " at x " << x;
+    }
+    ASSERT_TRUE(Send("deal table 7 XX XX"));
+    ASSERT_TRUE(overlay_->WaitFor(labels("1"), kWaitMs, &s)) << Dump(s);
+    ASSERT_TRUE(overlay_->WaitUntilPainted(why)) << why;
+  }
+}
+
 // A window of another program raised over the table pauses reading until it
 // goes.
 class Cover : public WindowHandler {
@@ -356,17 +397,13 @@ class Cover : public WindowHandler {
     spec.top = r.top;
     spec.width = r.right - r.left;
     spec.height = r.bottom - r.top;
-    hwnd_ = CreateHandledWindow(spec, this);
-    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-  }
-  ~Cover() override {
-    ForgetHandler(hwnd_);
-    DestroyWindow(hwnd_);
+    window_.Reset(CreateHandledWindow(spec, this));
+    SetWindowPos(window_.Get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   }
 
  private:
   LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override { return DefWindowProcW(w, msg, wp, lp); }
-  HWND hwnd_ = nullptr;
+  UniqueHandledWindow window_;
 };
 
 TEST_F(EndToEnd, AWindowRaisedOverTheTablePausesReadingUntilItGoes) {
@@ -379,9 +416,9 @@ TEST_F(EndToEnd, AWindowRaisedOverTheTablePausesReadingUntilItGoes) {
   {
     // Over the left half of the table, clear of the overlay's data bar.
     Cover cover({t.left + 40, t.top + 60, t.left + 260, t.bottom - 40});
-    ASSERT_TRUE(overlay_->WaitForValue("lbllbl", "Game window covered", kWaitMs, &s)) << Dump(s);
+    ASSERT_TRUE(overlay_->WaitForValue("StatusLabel", "Game window covered", kWaitMs, &s)) << Dump(s);
   }
-  ASSERT_TRUE(overlay_->WaitForValue("lbllbl", "", kWaitMs, &s)) << Dump(s);
+  ASSERT_TRUE(overlay_->WaitForValue("StatusLabel", "", kWaitMs, &s)) << Dump(s);
   EXPECT_EQ(Get(s, "BarContent.HandText"), "A-K Offsuit");
 }
 

@@ -216,11 +216,11 @@ TEST_F(OverlayMenus, ImmediateOptionsAndSchemeSwitchThroughTheirControls) {
   EXPECT_EQ(app_->Sats.PotOdds.imgBackground.GetPicture(), art.Get(SchemePicture::kPotOdds, 2));
   EXPECT_EQ(app_->Sats.TopHands.imgBackground.GetPicture(), art.Get(SchemePicture::kTopHands, 2));
   EXPECT_FALSE(app_->Sats.PotOdds.imgMidBar[0].Visible());
-  EXPECT_EQ(app_->Sats.PotOdds.Label1[8].BackColor(), gray.CaptionBack);
-  EXPECT_EQ(app_->Sats.TopHands.Label2.ForeColor(), gray.CaptionText);
+  EXPECT_EQ(app_->Sats.PotOdds.lblPotOddsVsCaption.BackColor(), gray.CaptionBack);
+  EXPECT_EQ(app_->Sats.TopHands.lblYouCaption.ForeColor(), gray.CaptionText);
   EXPECT_EQ(app_->Sats.Chart.lblClose.ForeColor(), gray.LinkText);
-  EXPECT_EQ(M().Caption(2).BackColor(), gray.CaptionBack);
-  EXPECT_EQ(M().Caption(5).ForeColor(), gray.CaptionText);
+  EXPECT_EQ(M().BeforeFlopCaption().BackColor(), gray.CaptionBack);
+  EXPECT_EQ(M().AfterFlopCaption().ForeColor(), gray.CaptionText);
   EXPECT_EQ(app_->OverlayWin.StatusLabel().ForeColor(), gray.StatusText);
   for (Label* l : app_->OverlayWin.TopBarLinks()) EXPECT_EQ(l->ForeColor(), gray.LinkText);
   EXPECT_EQ(app_->OverlayWin.OptionsLink().BackColor(), LinkHighlightColor(gray.LinkText));

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "overlay/overlay_program_win.h"
 #include "overlay/tests/overlay_fixture_win.h"
@@ -141,9 +143,54 @@ TEST_F(ReadingLoopWin, DebugCardsPutThePlayerInTheHand) {
   EXPECT_EQ(app_->Reading.Reader.TableDC, surface);
 }
 
-// A tick reads the places the tick before read from captures: the same
-// model, with a fraction of the window's pixel reads.
-TEST_F(ReadingLoopWin, LaterTicksReadTheTableFromCaptures) {
+// Counts what reaches the table's surface. Nothing is captured while
+// readable is false; columns left of coverRight read as covered by another
+// window (unreadable points; a block copy shows the cover).
+struct CountingSurface : PixelSource {
+  explicit CountingSurface(const PixelSource& s) : s(s) {}
+  const PixelSource& s;
+  bool readable = true;
+  int32_t coverRight = 0;
+  mutable int pixels = 0, captures = 0;
+  bool Covered(int32_t x) const { return x < coverRight; }
+  Colour Pixel(int32_t x, int32_t y) const override {
+    ++pixels;
+    return Covered(x) ? kUnreadable : s.Pixel(x, y);
+  }
+  bool Capture(int32_t x, int32_t y, int32_t w, int32_t h, CaptureArray& out) const override {
+    ++captures;
+    if (!s.Capture(x, y, w, h, out)) return false;
+    for (int32_t r = 0; r < h; ++r)
+      for (int32_t c = 0; c < w && Covered(x + c); ++c)
+        for (int k = 0; k < 3; ++k) out.Bytes[static_cast<size_t>(r) * out.Stride + c * 3 + k] = 0x55;
+    return true;
+  }
+  bool WhollyReadable(int32_t x, int32_t y, int32_t w, int32_t h) const override {
+    return readable && !Covered(x) && s.WhollyReadable(x, y, w, h);
+  }
+  bool ReadableParts(int32_t x, int32_t y, int32_t w, int32_t h, std::vector<SurfaceRect>& out) const override {
+    out.clear();
+    if (!readable) return false;
+    const int32_t left = std::max(x, coverRight);
+    if (left >= x + w) return true;
+    return s.ReadableParts(left, y, x + w - left, h, out);
+  }
+};
+
+// What a tick reads into the model.
+void ExpectSameReading(const TableModel& a, const TableModel& b, const char* what) {
+  EXPECT_EQ(a.HoleCards, b.HoleCards) << what;
+  EXPECT_EQ(a.BoardCards, b.BoardCards) << what;
+  EXPECT_EQ(a.DealerSeat, b.DealerSeat) << what;
+  EXPECT_EQ(a.SeatState, b.SeatState) << what;
+  EXPECT_EQ(a.BarContent.HandText, b.BarContent.HandText) << what;
+}
+
+// A tick reads the table from one capture of where the tick before read:
+// the same model, with a fraction of the window's pixel reads; also when
+// another window covers a part of the table, whose points then still go to
+// the window.
+TEST_F(ReadingLoopWin, LaterTicksReadTheTableFromOneCapture) {
   auto sim = SimClient::Start("pokerroom");
   ASSERT_TRUE(sim) << SimClient::LastError();
   ASSERT_NO_FATAL_FAILURE(AttachSeated(*sim));
@@ -152,47 +199,35 @@ TEST_F(ReadingLoopWin, LaterTicksReadTheTableFromCaptures) {
                       "deal table 3 AS KD\nboard table AH 7C 2D"),
             1)
       << sim->Log();
-  // Counts what reaches the window; covered all over when readable is false
-  // (nothing is captured then).
-  struct Counting : PixelSource {
-    explicit Counting(const PixelSource& s) : s(s) {}
-    const PixelSource& s;
-    bool readable = true;
-    mutable int pixels = 0, captures = 0;
-    Colour Pixel(int32_t x, int32_t y) const override { return ++pixels, s.Pixel(x, y); }
-    bool Capture(int32_t x, int32_t y, int32_t w, int32_t h, CaptureArray& out) const override {
-      return ++captures, s.Capture(x, y, w, h, out);
-    }
-    bool WhollyReadable(int32_t x, int32_t y, int32_t w, int32_t h) const override {
-      return readable && s.WhollyReadable(x, y, w, h);
-    }
-  } window(*app_->Reading.Reader.TableDC);
+  CountingSurface window(*app_->Reading.Reader.TableDC);
   app_->Reading.Reader.TableDC = &window;
   // Until the painting shows.
   ASSERT_TRUE(WaitFor([&] {
     app_->Watcher.Tick();
     return app_->Model.BoardCards[3] == ParseCardText("2D");
   }));
-  const TableModel first = app_->Model;
-  window.pixels = window.captures = 0;
-  app_->Watcher.Tick();
-  EXPECT_EQ(app_->Reading.Reader.TableDC, &window);
-  const TableModel& second = app_->Model;
-  EXPECT_EQ(second.HoleCards, first.HoleCards);
-  EXPECT_EQ(second.BoardCards, first.BoardCards);
-  EXPECT_EQ(second.DealerSeat, 5);
-  EXPECT_EQ(second.SeatState, first.SeatState);
-  EXPECT_EQ(second.BarContent.HandText, first.BarContent.HandText);
-  EXPECT_GT(window.captures, 0);
-  const int fromCaptures = window.pixels;
-  // The same tick with nothing captured reads everything one by one.
-  window.readable = false;
-  window.pixels = 0;
-  app_->Watcher.Tick();
-  EXPECT_EQ(app_->Model.HoleCards, first.HoleCards);
-  EXPECT_EQ(app_->Model.BoardCards, first.BoardCards);
-  EXPECT_EQ(app_->Model.SeatState, first.SeatState);
-  EXPECT_LT(fromCaptures * 3, window.pixels) << "from captures " << fromCaptures;
+  RECT client{};
+  ASSERT_TRUE(GetClientRect(sim->Window("table"), &client));
+  for (const int32_t coverRight : {0, static_cast<int32_t>(client.right / 3)}) {
+    const char* what = coverRight ? "a third covered" : "nothing covered";
+    window.coverRight = coverRight;
+    window.readable = true;
+    app_->Watcher.Tick();  // learns where the covered table is read
+    const TableModel first = app_->Model;
+    window.pixels = window.captures = 0;
+    app_->Watcher.Tick();
+    EXPECT_EQ(app_->Reading.Reader.TableDC, &window);
+    ExpectSameReading(app_->Model, first, what);
+    if (!coverRight) EXPECT_EQ(app_->Model.DealerSeat, 5);
+    EXPECT_EQ(window.captures, 1) << what;
+    const int fromCapture = window.pixels;
+    // The same tick with nothing captured reads everything one by one.
+    window.readable = false;
+    window.pixels = 0;
+    app_->Watcher.Tick();
+    ExpectSameReading(app_->Model, first, what);
+    EXPECT_LT(fromCapture * 3, window.pixels) << what << ": from the capture " << fromCapture;
+  }
 }
 
 TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {

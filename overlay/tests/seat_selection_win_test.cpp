@@ -280,9 +280,9 @@ TEST_F(SeatSelection, ADroppedSatelliteLeavesTheTableAndTheSchemeReachesTheSatel
     EXPECT_TRUE(sats.Outs.imgBackground.GetPicture() == art.Get(SchemePicture::kOuts, scheme)) << scheme;
     EXPECT_TRUE(sats.PotOdds.imgBackground.GetPicture() == art.Get(SchemePicture::kPotOdds, scheme)) << scheme;
     EXPECT_TRUE(sats.TopHands.imgBackground.GetPicture() == art.Get(SchemePicture::kTopHands, scheme)) << scheme;
-    EXPECT_EQ(sats.PotOdds.Label1[8].BackColor(), c.CaptionBack);
-    EXPECT_EQ(sats.PotOdds.Label1[8].ForeColor(), c.CaptionText);
-    EXPECT_EQ(sats.TopHands.Label2.BackColor(), c.CaptionBack);
+    EXPECT_EQ(sats.PotOdds.lblPotOddsVsCaption.BackColor(), c.CaptionBack);
+    EXPECT_EQ(sats.PotOdds.lblPotOddsVsCaption.ForeColor(), c.CaptionText);
+    EXPECT_EQ(sats.TopHands.lblYouCaption.BackColor(), c.CaptionBack);
     EXPECT_EQ(sats.Chart.lblClose.ForeColor(), c.LinkText);
     // The caption backdrops belong to the "Black" scheme.
     for (const Image& bar : sats.PotOdds.imgMidBar) EXPECT_EQ(bar.Visible(), scheme == 1) << scheme;
@@ -379,7 +379,7 @@ TEST_F(SeatSelection, OneRefreshFillsTheFourSatellites) {
   EXPECT_EQ(o.lblOutTot.Caption(), "");
   EXPECT_FALSE(HasInk(o.picCardList[4]));
   EXPECT_EQ(o.lblCategory[4].Caption(), "Flush");
-  EXPECT_EQ(o.Label2.Caption(), "Total:");
+  EXPECT_EQ(o.lblTotalCaption.Caption(), "Total:");
 }
 
 // The layout data file read at the confirming click from the program's

@@ -10,7 +10,7 @@ namespace {
 TEST(HookAnswer, ValuesWithLineBreaksAndBackslashesComeBackWhole) {
   const HookAnswer answer = {
       {"Title", "Tablesage [1234]"},
-      {"Label.frmTopHands.lblMyRank", "Rank 3\nof 169\r\nC:\\x\\n"},
+      {"Label.TopHands.lblMyRank", "Rank 3\nof 169\r\nC:\\x\\n"},
       {"Empty", ""},
       {"Equals", "a=b"},
   };
@@ -34,6 +34,40 @@ TEST(HookRect, ReadsBackWhatItWritesAndRefusesAnythingElse) {
   EXPECT_EQ(back, r);
   for (const char* bad : {"", "1,2,3", "1,2,3,4,5", "1,2,x,4", "1;2;3;4", "1,2,3,4 "})
     EXPECT_FALSE(ParseHookRect(bad, back)) << bad;
+}
+
+TEST(HookProbes, ReadBackWhatTheAnswerCarries) {
+  PaintProbeSet set;
+  set.Probes[0] = {0x40010, 0, 5, 0xFFFFFF};
+  set.Probes[1] = {0xFFFFFFFF00012ull, 799, 23, 0x0000DC};
+  set.Count = 2;
+  HookAnswer answer;
+  AddHookProbes(set, answer);
+  PaintProbeSet back;
+  ASSERT_TRUE(ParseHookProbes(ParseHookAnswer(FormatHookAnswer(answer)), back));
+  ASSERT_EQ(back.Count, 2u);
+  for (uint32_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(back.Probes[i].Window, set.Probes[i].Window) << i;
+    EXPECT_EQ(back.Probes[i].X, set.Probes[i].X) << i;
+    EXPECT_EQ(back.Probes[i].Y, set.Probes[i].Y) << i;
+    EXPECT_EQ(back.Probes[i].Color, set.Probes[i].Color) << i;
+  }
+}
+
+TEST(HookProbes, AnAnswerWithAMissingOrMalformedProbeIsRefused) {
+  const std::string fine = "Probes=1\nProbe.0=1,2,3,4\n";
+  const char* bad[] = {
+      "",                                        // no count
+      "Probes=2\nProbe.0=1,2,3,4\n",             // one missing
+      "Probes=1\nProbe.0=1,2,3\n",               // too few numbers
+      "Probes=1\nProbe.0=1,2,3,4,5\n",           // too many
+      "Probes=1\nProbe.0=-1,2,3,4\n",            // a window is no negative number
+      "Probes=999\n",                            // more than a set holds
+      "Probes=x\n",
+  };
+  PaintProbeSet set;
+  EXPECT_TRUE(ParseHookProbes(ParseHookAnswer(fine), set));
+  for (const char* text : bad) EXPECT_FALSE(ParseHookProbes(ParseHookAnswer(text), set)) << text;
 }
 
 }  // namespace

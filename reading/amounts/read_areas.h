@@ -1,13 +1,14 @@
 #pragma once
 // Where the reading tick reads its table. A tick asks the table window for a
-// few hundred single pixels (cards, seats, the dealer button, bands), each a
-// round trip to the window system; the places it read are noted here and
-// merged into a few rectangles, which the next tick captures once each
-// (CapturedArea) and serves its reads from. A place not read before, or not
-// captured, is read from the window as ever.
+// few hundred single pixels (cards, seats, the dealer button, bands) and a
+// few rectangles, each a round trip to the window system; the places it read
+// are noted here, and the next tick captures the rectangle enclosing them
+// once (CapturedArea::OpenReadable) and serves its reads from that. A place
+// not read before, or not captured (covered by another window), is read from
+// the window as ever.
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "reading/amounts/amount_field.h"
@@ -15,11 +16,6 @@
 #include "reading/core/pixel_source.h"
 
 namespace ts {
-
-// A capture costs about as much as reading this many more pixels in it: the
-// window system's round trip against the copy of the rectangle. Two places
-// are captured as one rectangle when that wastes fewer pixels.
-inline constexpr int64_t kCaptureCostPixels = 8192;
 
 // Passes every read to the surface and notes where it read.
 class ReadRecorder : public PixelSource {
@@ -30,24 +26,20 @@ class ReadRecorder : public PixelSource {
   bool WhollyReadable(int32_t x, int32_t y, int32_t width, int32_t height) const override {
     return surface_.WhollyReadable(x, y, width, height);
   }
-  // The places read since the recorder was made, merged (MergeReadAreas).
-  std::vector<AmountRegion> Areas() const;
+  bool ReadableParts(int32_t x, int32_t y, int32_t width, int32_t height,
+                     std::vector<SurfaceRect>& out) const override {
+    return surface_.ReadableParts(x, y, width, height, out);
+  }
+  // The rectangle (both bounds included) enclosing every place read since
+  // the recorder was made; nullopt when nothing was read.
+  std::optional<AmountRegion> Bounds() const { return bounds_; }
   const PixelSource& Surface() const { return surface_; }
 
  private:
+  void Note(const AmountRegion& r) const;
   const PixelSource& surface_;
-  mutable std::vector<AmountRegion> reads_;
+  mutable std::optional<AmountRegion> bounds_;
 };
-
-// Rectangles (both bounds included) that cover every place read: places
-// close together share a rectangle when capturing them as one wastes fewer
-// than mergeCost pixels (see kCaptureCostPixels), and when mayCapture
-// allows the rectangle they would share (a rectangle partly covered by
-// another window cannot be captured: two readable places on either side of
-// a covered one stay apart).
-std::vector<AmountRegion> MergeReadAreas(const std::vector<AmountRegion>& reads,
-                                         int64_t mergeCost = kCaptureCostPixels,
-                                         const std::function<bool(const AmountRegion&)>& mayCapture = {});
 
 // The captures of one tick over one surface, each serving its rectangle and
 // handing the rest to the one before it (the first to the surface). An area

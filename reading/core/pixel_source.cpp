@@ -11,10 +11,20 @@ int32_t PadDIBWidth(int32_t w) {
 }
 
 void CaptureArray::Resize(int32_t width, int32_t height) {
+  if (width == Width && height == Height && !Bytes.empty()) return;
   Width = width;
   Height = height;
   Stride = static_cast<int32_t>(((static_cast<int64_t>(width) * 3 + 3) / 4) * 4);
   Bytes.assign(static_cast<size_t>(Stride) * static_cast<size_t>(height), 0);
+}
+
+bool PixelSource::ReadableParts(int32_t x, int32_t y, int32_t width, int32_t height,
+                                std::vector<SurfaceRect>& out) const {
+  out.clear();
+  if (width < 1 || height < 1) return true;
+  if (!WhollyReadable(x, y, width, height)) return false;
+  out.push_back({x, y, width, height});
+  return true;
 }
 
 MemoryImage::MemoryImage(int32_t width, int32_t height, Colour fill)

@@ -23,11 +23,20 @@ struct CaptureArray {
   int32_t Stride = 0;
   std::vector<uint8_t> Bytes;
 
+  // Sizes the array for width x height pixels: all bytes zero after a change
+  // of size; at the same size the bytes are kept (every capture writes all
+  // its pixels), so a capture made again and again allocates nothing.
   void Resize(int32_t width, int32_t height);
   // Channel 0 blue, 1 green, 2 red; column from the left, row from the bottom.
   uint8_t At(int channel, int32_t column, int32_t row) const {
     return Bytes[static_cast<std::size_t>(row) * Stride + static_cast<std::size_t>(column) * 3 + channel];
   }
+};
+
+// A rectangle of a surface: its top-left corner and its size.
+struct SurfaceRect {
+  int32_t X = 0, Y = 0, Width = 0, Height = 0;
+  bool operator==(const SurfaceRect&) const = default;
 };
 
 class PixelSource {
@@ -47,6 +56,14 @@ class PixelSource {
   virtual bool WhollyReadable(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) const {
     return true;
   }
+  // The wholly readable parts of the rectangle (see WhollyReadable), as
+  // rectangles within it that do not overlap: a rectangle inside it is
+  // wholly readable exactly when their union holds it. One question where
+  // asking WhollyReadable of many rectangles would ask the window system
+  // once each. False when the surface cannot tell its parts (this default
+  // knows only whether the whole rectangle is readable).
+  virtual bool ReadableParts(int32_t x, int32_t y, int32_t width, int32_t height,
+                             std::vector<SurfaceRect>& out) const;
 };
 
 // An image held in memory, for tests and tools. Points outside it are

@@ -36,6 +36,15 @@ bool PaneDcReadsNothing(HDC dc, HWND pane, int32_t x, int32_t y) {
   return GetPixel(dc, px, py) == CLR_INVALID;
 }
 
+// The device context's visible region and the screen position of its
+// origin (the region comes in screen coordinates); a null region when the
+// device context cannot tell.
+UniqueRegion VisibleRegion(HDC dc, POINT& origin) {
+  UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
+  if (!visible || GetRandomRgn(dc, visible.Get(), SYSRGN) != 1 || !GetDCOrgEx(dc, &origin)) return {};
+  return visible;
+}
+
 }  // namespace
 
 bool CopyBitsToArray(int32_t x, int32_t y, int32_t width, int32_t height, CaptureArray& array, HDC dc) {
@@ -72,12 +81,36 @@ Colour DcPixelSource::Pixel(int32_t x, int32_t y) const {
 
 bool DcPixelSource::WhollyReadable(int32_t x, int32_t y, int32_t width, int32_t height) const {
   if (!dc_ || width < 1 || height < 1) return false;
-  // The visible region comes in screen coordinates.
-  UniqueRegion visible(CreateRectRgn(0, 0, 0, 0));
   POINT origin{};
-  if (!visible || GetRandomRgn(dc_, visible.Get(), SYSRGN) != 1 || !GetDCOrgEx(dc_, &origin)) return false;
+  const UniqueRegion visible = VisibleRegion(dc_, origin);
+  if (!visible) return false;
   UniqueRegion outside(CreateRectRgn(x + origin.x, y + origin.y, x + origin.x + width, y + origin.y + height));
   return outside && CombineRgn(outside.Get(), outside.Get(), visible.Get(), RGN_DIFF) == NULLREGION;
+}
+
+bool DcPixelSource::ReadableParts(int32_t x, int32_t y, int32_t width, int32_t height,
+                                  std::vector<SurfaceRect>& out) const {
+  out.clear();
+  if (!dc_ || width < 1 || height < 1) return false;
+  POINT origin{};
+  const UniqueRegion visible = VisibleRegion(dc_, origin);
+  if (!visible) return false;
+  UniqueRegion inside(CreateRectRgn(x + origin.x, y + origin.y, x + origin.x + width, y + origin.y + height));
+  if (!inside) return false;
+  const int kind = CombineRgn(inside.Get(), inside.Get(), visible.Get(), RGN_AND);
+  if (kind == ERROR) return false;
+  if (kind == NULLREGION) return true;
+  // A region's rectangles never overlap.
+  const DWORD size = GetRegionData(inside.Get(), 0, nullptr);
+  if (size < sizeof(RGNDATAHEADER)) return false;
+  std::vector<unsigned char> buffer(size);
+  auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+  if (GetRegionData(inside.Get(), size, data) != size) return false;
+  const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
+  for (DWORD i = 0; i < data->rdh.nCount; ++i)
+    out.push_back({rects[i].left - origin.x, rects[i].top - origin.y, rects[i].right - rects[i].left,
+                   rects[i].bottom - rects[i].top});
+  return true;
 }
 
 bool DcPixelSource::Capture(int32_t x, int32_t y, int32_t width, int32_t height, CaptureArray& out) const {

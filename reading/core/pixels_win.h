@@ -3,6 +3,8 @@
 // rectangle capture CopyBitsToArray.
 #include <windows.h>
 
+#include <vector>
+
 #include "reading/core/pixel_source.h"
 
 namespace ts {
@@ -29,6 +31,10 @@ class DcPixelSource : public PixelSource {
   bool Capture(int32_t x, int32_t y, int32_t width, int32_t height, CaptureArray& out) const override;
   // The rectangle lies wholly within the device context's visible region.
   bool WhollyReadable(int32_t x, int32_t y, int32_t width, int32_t height) const override;
+  // The rectangle's parts within the device context's visible region: one
+  // query of the region for all of them.
+  bool ReadableParts(int32_t x, int32_t y, int32_t width, int32_t height,
+                     std::vector<SurfaceRect>& out) const override;
 
  private:
   HDC dc_;

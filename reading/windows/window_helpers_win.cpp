@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 #include "platform/handles_win.h"
 #include "platform/text1252_win.h"
@@ -22,6 +24,33 @@ constexpr UINT kSendTimeoutMs = 500;
 bool ClientIs792x546(HWND h) {
   WindowRect c;
   return ReadClientRect(h, c) && c.right - c.left == 792 && c.bottom - c.top == 546;
+}
+
+// The parents of the windows that one covered-table check finds at its
+// points: each window is asked once per check, not once per point (nearly
+// every point finds the table itself). A parent does not change within the
+// few milliseconds of one check.
+class ParentMemo {
+ public:
+  WindowHandle Of(WindowHandle w) {
+    if (!w) return 0;
+    for (const auto& [window, parent] : known_)
+      if (window == w) return parent;
+    const WindowHandle parent = ToWindowHandle(GetParent(ToHwnd(w)));
+    known_.emplace_back(w, parent);
+    return parent;
+  }
+
+ private:
+  std::vector<std::pair<WindowHandle, WindowHandle>> known_;
+};
+
+WindowHandle FoundOrParent(WindowState& state, int32_t x, int32_t y, ParentMemo& parents) {
+  const WindowHandle found = WindowFromXY(x, y);
+  state.ClientWindow = found;
+  if (!found) return 0;
+  const WindowHandle p = parents.Of(found);
+  return p ? p : found;
 }
 
 }  // namespace
@@ -97,11 +126,8 @@ WindowHandle TopLevelWindowFromPoint(int32_t x, int32_t y) {
 }
 
 WindowHandle WindowOrParentFromPoint(WindowState& state, int32_t x, int32_t y) {
-  const WindowHandle found = WindowFromXY(x, y);
-  state.ClientWindow = found;
-  if (!found) return 0;
-  HWND p = GetParent(ToHwnd(found));
-  return p ? ToWindowHandle(p) : found;
+  ParentMemo parents;
+  return FoundOrParent(state, x, y, parents);
 }
 
 int16_t GetWindowShowState(WindowHandle w) {
@@ -139,10 +165,11 @@ CoverResult CheckTableCovered(WindowState& state, WindowHandle table, bool seatP
   } else {
     points = CoverGridPoints(room, r, origin);
   }
+  ParentMemo parents;
   CoverProbe probe;
-  probe.windowOrParent = [&state](ScreenPoint p) { return WindowOrParentFromPoint(state, p.x, p.y); };
+  probe.windowOrParent = [&state, &parents](ScreenPoint p) { return FoundOrParent(state, p.x, p.y, parents); };
   probe.windowAt = [](ScreenPoint p) { return WindowFromXY(p.x, p.y); };
-  probe.parentOf = [](WindowHandle w) { return w ? ToWindowHandle(GetParent(ToHwnd(w))) : WindowHandle{0}; };
+  probe.parentOf = [&parents](WindowHandle w) { return parents.Of(w); };
   return JudgeCoverPoints(room, seatPoints, points, table, overlay, probe);
 }
 

@@ -56,6 +56,29 @@ TEST_F(Files, FileExistsCases) {
   for (const auto& [path, expected] : cases) EXPECT_EQ(FileExists(path), expected) << path;
 }
 
+// The quit file's test: the listing's answer for every name without a
+// pattern, from one attribute query.
+TEST_F(Files, PathExistsAnswersAsTheListingForPlainNames) {
+  const std::pair<std::string, bool> cases[] = {
+      {root_ + "\\die.now", true},
+      {root_ + "\\DIE.NOW", true},
+      {root_ + "\\A Long Folder Name", true},
+      {root_ + "\\A Long Folder Name\\Some Long File.txt", true},
+      {root_ + "\\missing.txt", false},
+      {root_ + "\\missing\\die.now", false},
+      {"", false},
+      {"Q:\\no drive\\file.txt", false},
+  };
+  for (const auto& [path, expected] : cases) {
+    EXPECT_EQ(PathExists(Widen1252(path)), expected) << path;
+    EXPECT_EQ(FileExists(path), expected) << path;
+  }
+  // The thread's error mode is left as it was.
+  const DWORD before = GetThreadErrorMode();
+  PathExists(Widen1252(root_ + "\\die.now"));
+  EXPECT_EQ(GetThreadErrorMode(), before);
+}
+
 TEST_F(Files, ExpandShortPath) {
   const std::string longPath = root_ + "\\A Long Folder Name\\Some Long File.txt";
   char shortPath[MAX_PATH] = {};

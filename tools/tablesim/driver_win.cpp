@@ -1,12 +1,10 @@
 #include "tools/tablesim/driver_win.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include <map>
-
-#include "tools/tablesim/paint_probes.h"
+#include "platform/paint_probes.h"
+#include "tools/tablesim/paint_wait_win.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
 
@@ -14,10 +12,6 @@ namespace ts::sim {
 namespace {
 
 std::string g_lastError;
-
-// How long a paint may take to reach the screen: far longer than it takes on
-// a loaded machine, so that only a paint that never arrives fails.
-constexpr DWORD kPaintWaitMs = 10000;
 
 std::string Dir(const std::string& path) {
   const size_t s = path.find_last_of("\\/");
@@ -169,33 +163,12 @@ bool SimClient::WaitUntilPainted() {
     note_ += "cannot read the client's paint probes\n";
     return false;
   }
-  std::map<HWND, WindowDC> dcs;
-  auto arrived = [&](const PaintProbe& p) {
-    const auto window = reinterpret_cast<HWND>(p.Window);
-    WindowDC& dc = dcs[window];
-    if (!dc) dc = WindowDC(window);
-    return GetPixel(dc.Get(), p.X, p.Y) == p.Color;
-  };
-  // Probes are checked in order and one that arrived stays arrived (the
-  // client paints nothing between batches), so each wait resumes where the
-  // last look stopped.
-  uint32_t next = 0;
-  const bool painted = WaitFor(
-      [&] {
-        while (next < set.Count && arrived(set.Probes[next])) ++next;
-        return next == set.Count;
-      },
-      kPaintWaitMs, 1);
-  if (painted) return true;
-  const PaintProbe& p = set.Probes[next];
-  char why[160];
-  std::snprintf(why, sizeof why, "the paint did not reach the screen in %u ms: (%d, %d) of window %llx reads %06lx, painted %06x\n",
-                static_cast<unsigned>(kPaintWaitMs), static_cast<int>(p.X), static_cast<int>(p.Y),
-                static_cast<unsigned long long>(p.Window),
-                static_cast<unsigned long>(GetPixel(dcs[reinterpret_cast<HWND>(p.Window)].Get(), p.X, p.Y)),
-                static_cast<unsigned>(p.Color));
-  note_ += why;
-  return false;
+  return WaitUntilProbesRead(set, note_);
+}
+
+bool SimClient::WaitUntilHanging(DWORD timeoutMs) {
+  const UniqueKernelHandle hanging(OpenEventA(SYNCHRONIZE, FALSE, HangingEventName(pid_).c_str()));
+  return hanging && WaitForSingleObject(hanging.Get(), timeoutMs) == WAIT_OBJECT_0;
 }
 
 LRESULT SimClient::SendBatch(const std::string& commands) {

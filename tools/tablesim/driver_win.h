@@ -36,9 +36,13 @@ class SimClient {
   HWND Window(const std::string& name);
   // Runs commands (one per line); the result of the last one, 0 on failure
   // (the reason: Log()). It returns once what the commands painted can be
-  // read from this process (paint_probes.h); a paint that does not arrive in
-  // time is a failure.
+  // read from this process (platform/paint_probes.h); a paint that does not
+  // arrive in time is a failure.
   LRESULT Send(const std::string& commands);
+  // Waits until a "hang" command sent before holds the client (it takes the
+  // hang from its queue after the command returned); false when it does not
+  // in time.
+  bool WaitUntilHanging(DWORD timeoutMs = 10000);
   // The client's log: its reasons for failed commands, and a paint that did
   // not reach the screen.
   std::string Log() const;

@@ -172,4 +172,6 @@ std::string ExpandPath(std::string_view pattern, std::string_view run) {
   return out;
 }
 
+std::string HangingEventName(unsigned long pid) { return "tablesim-hanging-" + std::to_string(pid); }
+
 }  // namespace ts::sim

@@ -38,4 +38,9 @@ bool ParseSimCard(std::string_view s, char& rank, char& suit);
 // Replaces {run} in a profile path by the run token.
 std::string ExpandPath(std::string_view pattern, std::string_view run);
 
+// The name of the event that the client of process `pid` holds set while a
+// "hang" command keeps it from answering, so that a test waits for the hang
+// itself to begin.
+std::string HangingEventName(unsigned long pid);
+
 }  // namespace ts::sim

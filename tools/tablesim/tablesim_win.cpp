@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/handles_win.h"
+#include "platform/paint_probes_win.h"
 #include "reading/cards/card_reading.h"
 #include "reading/windows/client_rules.h"
 #include "reading/core/rooms.h"
@@ -26,7 +27,6 @@
 #include "reading/glyphs/simfonts_win.h"
 #include "tools/tablesim/card_paint_win.h"
 #include "tools/tablesim/card_styles.h"
-#include "tools/tablesim/paint_probes_win.h"
 #include "tools/tablesim/sim_layout.h"
 #include "tools/tablesim/profiles.h"
 #include "tools/tablesim/script.h"
@@ -54,7 +54,7 @@ struct PaintOp {
 };
 
 struct SimWindow {
-  HWND hwnd = nullptr;
+  HWND Hwnd() const { return window.Get(); }
   bool hasFelt = false;
   COLORREF felt = RGB(30, 110, 50);
   int maxW = 0, maxH = 0;
@@ -68,7 +68,9 @@ struct SimWindow {
   TableLayout layout;
   // The window as it was before its first repaint in the tests' current
   // batch of commands (empty for a window the batch made).
-  std::optional<Frame> beforeBatch;
+  std::optional<PixelFrame> beforeBatch;
+  // Last, so that the window goes before what it paints with.
+  UniqueWindow window;
 };
 
 // What the simulated client keeps while it runs: main owns the one instance
@@ -80,6 +82,17 @@ struct Simulator {
   int toolId = 1;                    // the next tooltip tool's id
   // What the last batch of the tests' commands painted (paint_probes.h).
   PaintProbeSet probes;
+
+  Simulator() = default;
+  Simulator(const Simulator&) = delete;
+  Simulator& operator=(const Simulator&) = delete;
+  // Only the top windows are destroyed here: each takes its children and
+  // the windows it owns along.
+  ~Simulator() {
+    for (auto& [name, sw] : windows)
+      if ((GetWindowLongPtrA(sw->Hwnd(), GWL_STYLE) & WS_CHILD) || GetWindow(sw->Hwnd(), GW_OWNER))
+        (void)sw->window.Release();
+  }
 };
 
 // The log is standard error, which main points at the --log file.
@@ -170,7 +183,7 @@ void DrawCard(HDC dc, const PaintOp& op, int16_t room) {
 
 void Paint(SimWindow& sw, HDC dc) {
   RECT rc;
-  GetClientRect(sw.hwnd, &rc);
+  GetClientRect(sw.Hwnd(), &rc);
   if (sw.hasFelt) FillBox(dc, 0, 0, rc.right, rc.bottom, sw.felt);
   for (const auto& [key, op] : sw.ops) {
     switch (op.kind) {
@@ -288,7 +301,7 @@ bool Int(const Command& c, size_t i, int& v) {
   return i < c.args.size() && ParseInt(c.args[i], v);
 }
 
-bool MakeWindow(Simulator& sim, const Command& c) {
+LRESULT MakeWindow(Simulator& sim, const Command& c) {
   const std::string& name = c.args[0];
   if (Find(sim, name)) return Fail(c, "window " + name + " exists");
   SimWindow* parent = c.Has("parent") ? Find(sim, c.Opt("parent")) : nullptr;
@@ -309,7 +322,7 @@ bool MakeWindow(Simulator& sim, const Command& c) {
     AdjustWindowRectEx(&r, style, FALSE, exStyle);
     w = r.right - r.left, h = r.bottom - r.top;
   }
-  HWND parentHwnd = parent ? parent->hwnd : owner ? owner->hwnd : nullptr;
+  HWND parentHwnd = parent ? parent->Hwnd() : owner ? owner->Hwnd() : nullptr;
   HWND hwnd = nullptr;
   if (dialog) {
     hwnd = CreateDialogWindow(parentHwnd, style & ~WS_VISIBLE);
@@ -328,7 +341,7 @@ bool MakeWindow(Simulator& sim, const Command& c) {
   }
   if (!hwnd) return Fail(c, "cannot create " + name + " of class " + cls);
   auto sw = std::make_unique<SimWindow>();
-  sw->hwnd = hwnd;
+  sw->window.Reset(hwnd);
   unsigned felt;
   if (c.Has("felt") && ParseColor(c.Opt("felt"), felt)) sw->hasFelt = true, sw->felt = felt;
   sw->maxW = c.IntOpt("maxw", 0);
@@ -340,17 +353,15 @@ bool MakeWindow(Simulator& sim, const Command& c) {
     RECT wr{};
     GetWindowRect(hwnd, &wr);
     std::string error;
-    if (!LoadSimLayout(sw->room, sw->seats, sw->mode, wr.bottom - wr.top, sw->layout, error)) {
-      DestroyWindow(hwnd);
-      return Fail(c, error);
-    }
+    if (!LoadSimLayout(sw->room, sw->seats, sw->mode, wr.bottom - wr.top, sw->layout, error))
+      return Fail(c, error);  // the window goes with sw
   }
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(sw.get()));
   // A window of the client's own class paints through us; system controls
   // paint themselves unless a felt is given (then they are subclassed).
   if (sw->hasFelt && IsSystemClass(sim, cls))
     SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SimWndProc));
-  sw->beforeBatch = Frame{};
+  sw->beforeBatch = PixelFrame{};
   sim.windows[name] = std::move(sw);
   if (style & WS_VISIBLE) {
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -374,13 +385,13 @@ void ClearOp(SimWindow& sw, const std::string& key) {
 
 // Keeps the window's frame from before the batch's first change to it.
 void NoteBeforeChange(SimWindow& sw) {
-  if (!sw.beforeBatch) sw.beforeBatch = CaptureOwnFrame(sw.hwnd);
+  if (!sw.beforeBatch) sw.beforeBatch = CaptureOwnFrame(sw.Hwnd());
 }
 
 void Repaint(SimWindow& sw) {
   NoteBeforeChange(sw);
-  InvalidateRect(sw.hwnd, nullptr, TRUE);
-  UpdateWindow(sw.hwnd);
+  InvalidateRect(sw.Hwnd(), nullptr, TRUE);
+  UpdateWindow(sw.Hwnd());
 }
 
 bool AnchorAt(const Command& c, SimWindow& sw, const std::string& key, POINT& p) {
@@ -403,7 +414,8 @@ bool CardAt(const Command& c, SimWindow& sw, const std::string& anchor, const st
   return true;
 }
 
-bool WriteRegistry(const Command& c) {
+// reg <key> <name> dword|sz <value>, under HKEY_CURRENT_USER.
+LRESULT WriteRegistry(Simulator&, const Command& c) {
   UniqueKey owned;
   if (RegCreateKeyExA(HKEY_CURRENT_USER, c.args[0].c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
                       owned.Put(), nullptr) != ERROR_SUCCESS)
@@ -427,7 +439,8 @@ bool WriteRegistry(const Command& c) {
   return rc == ERROR_SUCCESS || Fail(c, "cannot write " + c.args[1]);
 }
 
-bool DeleteRegistry(const Command& c) {
+// regdel <key> [<name>]: the value, or the whole key.
+LRESULT DeleteRegistry(Simulator&, const Command& c) {
   if (c.args.size() > 1) {
     UniqueKey key;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, c.args[0].c_str(), 0, KEY_SET_VALUE, key.Put()) != ERROR_SUCCESS)
@@ -439,7 +452,7 @@ bool DeleteRegistry(const Command& c) {
   return true;
 }
 
-bool MakeTooltip(Simulator& sim, const Command& c) {
+LRESULT MakeTooltip(Simulator& sim, const Command& c) {
   SimWindow* owner = Find(sim, c.Opt("owner"));
   if (!owner) return Fail(c, "tooltip needs owner=");
   static bool init = [] {
@@ -449,18 +462,18 @@ bool MakeTooltip(Simulator& sim, const Command& c) {
   (void)init;
   HWND tip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             owner->hwnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+                             owner->Hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
   if (!tip) return Fail(c, "cannot create tooltip");
   auto sw = std::make_unique<SimWindow>();
-  sw->hwnd = tip;
+  sw->window.Reset(tip);
   sim.windows[c.args[0]] = std::move(sw);
   return true;
 }
 
-bool AddTool(Simulator& sim, const Command& c) {
+LRESULT AddTool(Simulator& sim, const Command& c) {
   SimWindow* tip = Find(sim, c.args[0]);
   if (!tip) return Fail(c, "no tooltip " + c.args[0]);
-  HWND owner = GetWindow(tip->hwnd, GW_OWNER);
+  HWND owner = GetWindow(tip->Hwnd(), GW_OWNER);
   int x, y, w, h;
   if (!Int(c, 1, x) || !Int(c, 2, y) || !Int(c, 3, w) || !Int(c, 4, h)) return Fail(c, "bad rect");
   TTTOOLINFOA ti{};
@@ -472,22 +485,22 @@ bool AddTool(Simulator& sim, const Command& c) {
   std::string text = c.args[5];
   // -notext: a tool that has no text at all.
   ti.lpszText = c.Has("notext") ? nullptr : text.data();
-  return SendMessageA(tip->hwnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)) ||
+  return SendMessageA(tip->Hwnd(), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)) ||
          Fail(c, "cannot add tool");
 }
 
 // untool <tooltip> <index>: removes the tool at that place of the tool list
 // while the client runs.
-bool RemoveTool(Simulator& sim, const Command& c) {
+LRESULT RemoveTool(Simulator& sim, const Command& c) {
   SimWindow* tip = Find(sim, c.args[0]);
   if (!tip) return Fail(c, "no tooltip " + c.args[0]);
   int index;
   if (!Int(c, 1, index)) return Fail(c, "bad index");
   TTTOOLINFOA ti{};
   ti.cbSize = sizeof ti;
-  if (!SendMessageA(tip->hwnd, TTM_ENUMTOOLSA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&ti)))
+  if (!SendMessageA(tip->Hwnd(), TTM_ENUMTOOLSA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&ti)))
     return Fail(c, "no tool " + c.args[1]);
-  SendMessageA(tip->hwnd, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+  SendMessageA(tip->Hwnd(), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
   return true;
 }
 
@@ -496,7 +509,7 @@ bool RemoveTool(Simulator& sim, const Command& c) {
 // 100 wide counts as absent).
 bool BodogButtonCorner(const SimWindow& sw, int16_t seat, bool narrowIsAbsent, TablePoint& out) {
   auto button = [&](int n, RECT& r) {
-    HWND b = FindWindowExA(sw.hwnd, nullptr, "Button", SeatButtonCaption(n).c_str());
+    HWND b = FindWindowExA(sw.Hwnd(), nullptr, "Button", SeatButtonCaption(n).c_str());
     return b && IsWindowVisible(b) && GetWindowRect(b, &r);
   };
   int16_t sitting = 0;
@@ -505,7 +518,7 @@ bool BodogButtonCorner(const SimWindow& sw, int16_t seat, bool narrowIsAbsent, T
     if (button(n, r) && r.right - r.left > 200) sitting = static_cast<int16_t>(n);
   }
   RECT pane, r;
-  if (!GetWindowRect(sw.hwnd, &pane) || !button(BodogSeatToScreenSeatFor(sw.room, seat, sw.seats, sitting), r) ||
+  if (!GetWindowRect(sw.Hwnd(), &pane) || !button(BodogSeatToScreenSeatFor(sw.room, seat, sw.seats, sitting), r) ||
       (narrowIsAbsent && r.right - r.left < 100))
     return false;
   out = {r.left - pane.left, r.top - pane.top};
@@ -517,7 +530,7 @@ bool BodogButtonCorner(const SimWindow& sw, int16_t seat, bool narrowIsAbsent, T
 bool BodogSeatPoint(const SimWindow& sw, int16_t seat, int16_t card, TablePoint& out) {
   TablePoint corner;
   RECT pane;
-  if (!BodogButtonCorner(sw, seat, false, corner) || !GetWindowRect(sw.hwnd, &pane)) return false;
+  if (!BodogButtonCorner(sw, seat, false, corner) || !GetWindowRect(sw.Hwnd(), &pane)) return false;
   const bool bottom = seat == BottomSeatIndexFor(sw.seats);
   out = BodogSeatCardPoint(corner, bottom, IsFullSizeBodogWidth(pane.right - pane.left), card);
   return true;
@@ -600,7 +613,7 @@ LRESULT SeatAtLayout(const Command& c, SimWindow& sw) {
   scene.CarbonHeight573 = c.Has("tall");
   scene.FullTiltViewStyle = static_cast<int16_t>(c.IntOpt("view", 0));
   RECT pane{};
-  GetWindowRect(sw.hwnd, &pane);
+  GetWindowRect(sw.Hwnd(), &pane);
   scene.BodogFullSize = IsFullSizeBodogWidth(pane.right - pane.left);
   if (sw.room == kRoomBodogPoker)
     for (int16_t s = 1; s <= sw.seats; ++s) BodogButtonCorner(sw, s, true, scene.BodogButtons[s]);
@@ -668,163 +681,287 @@ LRESULT SeatAtLayout(const Command& c, SimWindow& sw) {
   return 1;
 }
 
+// ---------------------------------------------------------------- the verbs
+// One function per verb; the result is what the control message returns.
+
+LRESULT CloseClient(Simulator&, const Command&) {
+  PostQuitMessage(0);
+  return 1;
+}
+
+// hang <ms>: posted, so that the test's message returns first and then finds
+// the client not answering.
+LRESULT HangClient(Simulator& sim, const Command& c) {
+  int ms;
+  if (!Int(c, 0, ms)) return Fail(c, "bad time");
+  if (sim.windows.empty()) return Fail(c, "no window to hang in");
+  PostMessageA(sim.windows.begin()->second->Hwnd(), kHangMessage, static_cast<WPARAM>(ms), 0);
+  return 1;
+}
+
+LRESULT HandleOf(Simulator&, SimWindow& sw, const Command&) { return reinterpret_cast<LRESULT>(sw.Hwnd()); }
+
+LRESULT DestroySimWindow(Simulator& sim, SimWindow&, const Command& c) {
+  sim.windows.erase(c.args[0]);
+  // Children and owned windows went with it: their names are forgotten, their
+  // handles no longer ours to give back.
+  std::erase_if(sim.windows, [](auto& e) {
+    if (IsWindow(e.second->Hwnd())) return false;
+    (void)e.second->window.Release();
+    return true;
+  });
+  return 1;
+}
+
+LRESULT SetTitle(Simulator&, SimWindow& sw, const Command& c) {
+  return SetWindowTextA(sw.Hwnd(), c.args[1].c_str()) ? 1 : Fail(c, "cannot set title");
+}
+
+LRESULT ShowSimWindow(Simulator&, SimWindow& sw, const Command&) {
+  NoteBeforeChange(sw);
+  ShowWindow(sw.Hwnd(), SW_SHOWNA);
+  UpdateWindow(sw.Hwnd());
+  return 1;
+}
+
+// hide, minimize, restore, maximize: one ShowWindow each.
+template <int kShow>
+LRESULT ShowAs(Simulator&, SimWindow& sw, const Command&) {
+  ShowWindow(sw.Hwnd(), kShow);
+  return 1;
+}
+
+template <BOOL kEnabled>
+LRESULT Enable(Simulator&, SimWindow& sw, const Command&) {
+  EnableWindow(sw.Hwnd(), kEnabled);
+  return 1;
+}
+
+LRESULT RaiseSimWindow(Simulator&, SimWindow& sw, const Command&) {
+  SetWindowPos(sw.Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return 1;
+}
+
+// move <window> <x> <y> [<w> <h>]
+LRESULT MoveSimWindow(Simulator&, SimWindow& sw, const Command& c) {
+  int x, y, w, h;
+  if (!Int(c, 1, x) || !Int(c, 2, y)) return Fail(c, "bad position");
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (!Int(c, 3, w) || !Int(c, 4, h)) flags |= SWP_NOSIZE, w = h = 0;
+  SetWindowPos(sw.Hwnd(), nullptr, x, y, w, h, flags);
+  return 1;
+}
+
+LRESULT SetFelt(Simulator&, SimWindow& sw, const Command& c) {
+  unsigned color;
+  if (!ParseColor(c.args[1], color)) return Fail(c, "bad colour");
+  sw.hasFelt = true, sw.felt = color;
+  Repaint(sw);
+  return 1;
+}
+
+// anchor <window> <name> <x> <y>
+LRESULT SetAnchor(Simulator&, SimWindow& sw, const Command& c) {
+  int x, y;
+  if (!Int(c, 2, x) || !Int(c, 3, y)) return Fail(c, "bad point");
+  sw.anchors[c.args[1]] = POINT{x, y};
+  return 1;
+}
+
+// The drawing under its name taken away, then the window repainted.
+LRESULT Undraw(SimWindow& sw, const std::string& key) {
+  ClearOp(sw, key);
+  Repaint(sw);
+  return 1;
+}
+
+LRESULT ClearDrawing(Simulator&, SimWindow& sw, const Command& c) { return Undraw(sw, c.args[1]); }
+
+LRESULT ClearAll(Simulator&, SimWindow& sw, const Command&) {
+  sw.ops.clear();
+  Repaint(sw);
+  return 1;
+}
+
+// The drawing under its name, then the window repainted.
+LRESULT Draw(SimWindow& sw, const std::string& key, const PaintOp& op) {
+  SetOp(sw, key, op);
+  Repaint(sw);
+  return 1;
+}
+
+// fill <window> <name> <x> <y> <w> <h> <colour> / pixel <window> <name> <x>
+// <y> <colour> / text <window> <name> <x> <y> <colour> <text> [-bg]
+LRESULT DrawShape(Simulator&, SimWindow& sw, const Command& c) {
+  const std::string& v = c.verb;
+  const bool fill = v == "fill";
+  PaintOp op;
+  unsigned color;
+  if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
+  if (fill && (!Int(c, 4, op.w) || !Int(c, 5, op.h))) return Fail(c, "bad size");
+  if (!ParseColor(c.args[fill ? 6 : 4], color)) return Fail(c, "bad colour");
+  op.color = color;
+  op.kind = fill ? PaintOp::Fill : v == "pixel" ? PaintOp::Pixel : PaintOp::Text;
+  if (v == "text") op.text = c.args[5], op.background = c.Has("bg");
+  return Draw(sw, c.args[1], op);
+}
+
+// columns <window> <name> <x> <y> <colour> <glyphs> [gap=2]: glyphs from their
+// columns' ink counts ("68286,228811"); see PaintColumns.
+LRESULT DrawColumns(Simulator&, SimWindow& sw, const Command& c) {
+  PaintOp op;
+  unsigned color;
+  if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
+  if (!ParseColor(c.args[4], color)) return Fail(c, "bad colour");
+  if (c.args[5].find_first_not_of("0123456789,") != std::string::npos) return Fail(c, "bad columns");
+  op.kind = PaintOp::Columns;
+  op.color = color, op.text = c.args[5], op.w = c.IntOpt("gap", 2);
+  return Draw(sw, c.args[1], op);
+}
+
+// card <window> <name> <x> <y> <card> [cw= ch=]
+LRESULT DrawPlainCard(Simulator&, SimWindow& sw, const Command& c) {
+  PaintOp op;
+  if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
+  if (!ParseSimCard(c.args[4], op.rank, op.suit)) return Fail(c, "bad card");
+  op.kind = PaintOp::Card;
+  op.w = c.IntOpt("cw", 36), op.h = c.IntOpt("ch", 50);
+  return Draw(sw, c.args[1], op);
+}
+
+// The table-level verbs work over the room's layout when the window has one
+// (seats=), otherwise over the profile's anchors: seatN.card1/2,
+// seatN.button, seatN.bet, board.1..5, pot.
+
+LRESULT DealCards(Simulator&, SimWindow& sw, const Command& c) {
+  if (sw.seats > 0) return DealAtLayout(c, sw);
+  const std::string s = "seat" + c.args[1];
+  if (!CardAt(c, sw, s + ".card1", s + ".card1", c.args[2]) || !CardAt(c, sw, s + ".card2", s + ".card2", c.args[3]))
+    return 0;
+  Repaint(sw);
+  return 1;
+}
+
+LRESULT FoldCards(Simulator&, SimWindow& sw, const Command& c) {
+  if (sw.seats > 0) return DealAtLayout(c, sw);
+  const std::string s = "seat" + c.args[1];
+  ClearOp(sw, s + ".card1");
+  ClearOp(sw, s + ".card2");
+  Repaint(sw);
+  return 1;
+}
+
+LRESULT DealBoard(Simulator&, SimWindow& sw, const Command& c) {
+  if (sw.seats > 0) return DealAtLayout(c, sw);
+  for (int i = 1; i <= 5; ++i) ClearOp(sw, "board." + std::to_string(i));
+  for (size_t i = 1; i < c.args.size() && i <= 5; ++i) {
+    const std::string k = "board." + std::to_string(i);
+    if (!CardAt(c, sw, k, k, c.args[i])) return 0;
+  }
+  Repaint(sw);
+  return 1;
+}
+
+// dealer <window> <seat> [r=8] [color=]
+LRESULT PlaceDealer(Simulator&, SimWindow& sw, const Command& c) {
+  if (sw.seats > 0) return SeatAtLayout(c, sw);
+  for (int i = 1; i <= 10; ++i) ClearOp(sw, "seat" + std::to_string(i) + ".button");
+  const std::string k = "seat" + c.args[1] + ".button";
+  POINT p;
+  if (!AnchorAt(c, sw, k, p)) return 0;
+  PaintOp op;
+  op.kind = PaintOp::Button;
+  op.x = p.x, op.y = p.y, op.w = c.IntOpt("r", 8);
+  op.color = RGB(255, 255, 255);
+  unsigned color;
+  if (c.Has("color") && ParseColor(c.Opt("color"), color)) op.color = color;
+  return Draw(sw, k, op);
+}
+
+// seat and call exist only over a layout.
+LRESULT SeatOrCall(Simulator&, SimWindow& sw, const Command& c) {
+  if (sw.seats > 0) return SeatAtLayout(c, sw);
+  return Fail(c, "not handled");
+}
+
+// pot <window> <text> / bet <window> <seat> <text> [color=]: an empty text
+// takes the amount away.
+LRESULT DrawAmount(Simulator&, SimWindow& sw, const Command& c) {
+  const bool pot = c.verb == "pot";
+  const std::string k = pot ? "pot" : "seat" + c.args[1] + ".bet";
+  const std::string& text = c.args[pot ? 1 : 2];
+  if (text.empty()) return Undraw(sw, k);
+  POINT p;
+  if (!AnchorAt(c, sw, k, p)) return 0;
+  PaintOp op;
+  op.kind = PaintOp::Text;
+  op.x = p.x, op.y = p.y, op.text = text;
+  op.color = SimAmountFont(sw.room).Ink;
+  op.background = true;
+  unsigned color;
+  if (c.Has("color") && ParseColor(c.Opt("color"), color)) op.color = color;
+  return Draw(sw, k, op);
+}
+
+using ClientVerb = LRESULT (*)(Simulator&, const Command&);
+using WindowVerb = LRESULT (*)(Simulator&, SimWindow&, const Command&);
+
+// A verb works on the client as a whole or on the window named by its first
+// word.
+struct VerbHandler {
+  std::string_view verb;
+  ClientVerb onClient;
+  WindowVerb onWindow;
+};
+
+constexpr VerbHandler kVerbHandlers[] = {
+    {"window", MakeWindow, nullptr},
+    {"reg", WriteRegistry, nullptr},
+    {"regdel", DeleteRegistry, nullptr},
+    {"tooltip", MakeTooltip, nullptr},
+    {"tool", AddTool, nullptr},
+    {"untool", RemoveTool, nullptr},
+    {"close", CloseClient, nullptr},
+    {"hang", HangClient, nullptr},
+    {"hwnd", nullptr, HandleOf},
+    {"destroy", nullptr, DestroySimWindow},
+    {"title", nullptr, SetTitle},
+    {"show", nullptr, ShowSimWindow},
+    {"hide", nullptr, ShowAs<SW_HIDE>},
+    {"enable", nullptr, Enable<TRUE>},
+    {"disable", nullptr, Enable<FALSE>},
+    {"minimize", nullptr, ShowAs<SW_SHOWMINNOACTIVE>},
+    {"restore", nullptr, ShowAs<SW_SHOWNOACTIVATE>},
+    {"maximize", nullptr, ShowAs<SW_MAXIMIZE>},
+    {"raise", nullptr, RaiseSimWindow},
+    {"move", nullptr, MoveSimWindow},
+    {"felt", nullptr, SetFelt},
+    {"anchor", nullptr, SetAnchor},
+    {"clear", nullptr, ClearDrawing},
+    {"clearall", nullptr, ClearAll},
+    {"fill", nullptr, DrawShape},
+    {"pixel", nullptr, DrawShape},
+    {"text", nullptr, DrawShape},
+    {"columns", nullptr, DrawColumns},
+    {"card", nullptr, DrawPlainCard},
+    {"deal", nullptr, DealCards},
+    {"fold", nullptr, FoldCards},
+    {"board", nullptr, DealBoard},
+    {"dealer", nullptr, PlaceDealer},
+    {"seat", nullptr, SeatOrCall},
+    {"call", nullptr, SeatOrCall},
+    {"pot", nullptr, DrawAmount},
+    {"bet", nullptr, DrawAmount},
+};
+
 // Runs one command; the result is what the control message returns.
 LRESULT Run(Simulator& sim, const Command& c) {
-  const std::string& v = c.verb;
-  if (v == "window") return MakeWindow(sim, c);
-  if (v == "reg") return WriteRegistry(c);
-  if (v == "regdel") return DeleteRegistry(c);
-  if (v == "tooltip") return MakeTooltip(sim, c);
-  if (v == "tool") return AddTool(sim, c);
-  if (v == "untool") return RemoveTool(sim, c);
-  if (v == "close") {
-    PostQuitMessage(0);
-    return 1;
-  }
-  if (v == "hang") {
-    int ms;
-    if (!Int(c, 0, ms)) return Fail(c, "bad time");
-    // Posted, so that the test's message returns first and then finds the
-    // client not answering.
-    for (auto& [name, sw] : sim.windows) {
-      (void)name;
-      PostMessageA(sw->hwnd, kHangMessage, static_cast<WPARAM>(ms), 0);
-      return 1;
-    }
-    return Fail(c, "no window to hang in");
-  }
-  SimWindow* sw = Find(sim, c.args[0]);
-  if (!sw) return Fail(c, "no window " + c.args[0]);
-  HWND h = sw->hwnd;
-  int x, y, w, hh;
-  unsigned color;
-  if (v == "hwnd") return reinterpret_cast<LRESULT>(h);
-  if (v == "destroy") {
-    DestroyWindow(h);
-    // Children go with their parent; forget every name whose window is gone.
-    std::erase_if(sim.windows, [](const auto& e) { return !IsWindow(e.second->hwnd); });
-    return 1;
-  }
-  if (v == "title") return SetWindowTextA(h, c.args[1].c_str()) ? 1 : Fail(c, "cannot set title");
-  if (v == "show") return NoteBeforeChange(*sw), ShowWindow(h, SW_SHOWNA), UpdateWindow(h), 1;
-  if (v == "hide") return ShowWindow(h, SW_HIDE), 1;
-  if (v == "enable") return EnableWindow(h, TRUE), 1;
-  if (v == "disable") return EnableWindow(h, FALSE), 1;
-  if (v == "minimize") return ShowWindow(h, SW_SHOWMINNOACTIVE), 1;
-  if (v == "restore") return ShowWindow(h, SW_SHOWNOACTIVATE), 1;
-  if (v == "maximize") return ShowWindow(h, SW_MAXIMIZE), 1;
-  if (v == "raise")
-    return SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE), 1;
-  if (v == "move") {
-    if (!Int(c, 1, x) || !Int(c, 2, y)) return Fail(c, "bad position");
-    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    if (!Int(c, 3, w) || !Int(c, 4, hh)) flags |= SWP_NOSIZE, w = hh = 0;
-    SetWindowPos(h, nullptr, x, y, w, hh, flags);
-    return 1;
-  }
-  if (v == "felt") {
-    if (!ParseColor(c.args[1], color)) return Fail(c, "bad colour");
-    sw->hasFelt = true, sw->felt = color;
-    Repaint(*sw);
-    return 1;
-  }
-  if (v == "anchor") {
-    if (!Int(c, 2, x) || !Int(c, 3, y)) return Fail(c, "bad point");
-    sw->anchors[c.args[1]] = POINT{x, y};
-    return 1;
-  }
-  if (v == "clear") return ClearOp(*sw, c.args[1]), Repaint(*sw), 1;
-  if (v == "clearall") return sw->ops.clear(), Repaint(*sw), 1;
-  PaintOp op;
-  if (v == "fill" || v == "pixel" || v == "text") {
-    const bool fill = v == "fill";
-    const size_t ci = fill ? 6 : 4;
-    if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
-    if (fill && (!Int(c, 4, op.w) || !Int(c, 5, op.h))) return Fail(c, "bad size");
-    if (!ParseColor(c.args[ci], color)) return Fail(c, "bad colour");
-    op.color = color;
-    op.kind = fill ? PaintOp::Fill : v == "pixel" ? PaintOp::Pixel : PaintOp::Text;
-    if (v == "text") op.text = c.args[5], op.background = c.Has("bg");
-    SetOp(*sw, c.args[1], op);
-    Repaint(*sw);
-    return 1;
-  }
-  // columns <window> <name> <x> <y> <colour> <glyphs> [gap=2]: glyphs from their
-  // columns' ink counts ("68286,228811"); see PaintColumns.
-  if (v == "columns") {
-    if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
-    if (!ParseColor(c.args[4], color)) return Fail(c, "bad colour");
-    if (c.args[5].find_first_not_of("0123456789,") != std::string::npos) return Fail(c, "bad columns");
-    op.kind = PaintOp::Columns;
-    op.color = color, op.text = c.args[5], op.w = c.IntOpt("gap", 2);
-    SetOp(*sw, c.args[1], op);
-    Repaint(*sw);
-    return 1;
-  }
-  if (v == "card") {
-    if (!Int(c, 2, op.x) || !Int(c, 3, op.y)) return Fail(c, "bad point");
-    if (!ParseSimCard(c.args[4], op.rank, op.suit)) return Fail(c, "bad card");
-    op.kind = PaintOp::Card;
-    op.w = c.IntOpt("cw", 36), op.h = c.IntOpt("ch", 50);
-    SetOp(*sw, c.args[1], op);
-    Repaint(*sw);
-    return 1;
-  }
-  // Table-level commands over the profile's anchors: seatN.card1/2,
-  // seatN.button, seatN.bet, board.1..5, pot.
-  if ((v == "deal" || v == "board" || v == "fold") && sw->seats > 0) return DealAtLayout(c, *sw);
-  if ((v == "seat" || v == "dealer" || v == "call") && sw->seats > 0) return SeatAtLayout(c, *sw);
-  if (v == "deal") {
-    const std::string s = "seat" + c.args[1];
-    if (!CardAt(c, *sw, s + ".card1", s + ".card1", c.args[2]) ||
-        !CardAt(c, *sw, s + ".card2", s + ".card2", c.args[3]))
-      return 0;
-    Repaint(*sw);
-    return 1;
-  }
-  if (v == "fold") {
-    const std::string s = "seat" + c.args[1];
-    ClearOp(*sw, s + ".card1");
-    ClearOp(*sw, s + ".card2");
-    Repaint(*sw);
-    return 1;
-  }
-  if (v == "board") {
-    for (int i = 1; i <= 5; ++i) ClearOp(*sw, "board." + std::to_string(i));
-    for (size_t i = 1; i < c.args.size() && i <= 5; ++i) {
-      const std::string k = "board." + std::to_string(i);
-      if (!CardAt(c, *sw, k, k, c.args[i])) return 0;
-    }
-    Repaint(*sw);
-    return 1;
-  }
-  if (v == "dealer") {
-    for (int i = 1; i <= 10; ++i) ClearOp(*sw, "seat" + std::to_string(i) + ".button");
-    const std::string k = "seat" + c.args[1] + ".button";
-    POINT p;
-    if (!AnchorAt(c, *sw, k, p)) return 0;
-    op.kind = PaintOp::Button;
-    op.x = p.x, op.y = p.y, op.w = c.IntOpt("r", 8);
-    op.color = RGB(255, 255, 255);
-    if (c.Has("color") && ParseColor(c.Opt("color"), color)) op.color = color;
-    SetOp(*sw, k, op);
-    Repaint(*sw);
-    return 1;
-  }
-  if (v == "pot" || v == "bet") {
-    const std::string k = v == "pot" ? "pot" : "seat" + c.args[1] + ".bet";
-    const std::string& text = c.args[v == "pot" ? 1 : 2];
-    if (text.empty()) return ClearOp(*sw, k), Repaint(*sw), 1;
-    POINT p;
-    if (!AnchorAt(c, *sw, k, p)) return 0;
-    op.kind = PaintOp::Text;
-    op.x = p.x, op.y = p.y, op.text = text;
-    op.color = SimAmountFont(sw->room).Ink;
-    op.background = true;
-    if (c.Has("color") && ParseColor(c.Opt("color"), color)) op.color = color;
-    SetOp(*sw, k, op);
-    Repaint(*sw);
-    return 1;
+  for (const VerbHandler& h : kVerbHandlers) {
+    if (c.verb != h.verb) continue;
+    if (h.onClient) return h.onClient(sim, c);
+    SimWindow* sw = Find(sim, c.args[0]);
+    if (!sw) return Fail(c, "no window " + c.args[0]);
+    return h.onWindow(sim, *sw, c);
   }
   return Fail(c, "not handled");
 }
@@ -853,7 +990,7 @@ LRESULT RunBatch(Simulator& sim, std::string_view text) {
   const LRESULT result = RunScript(sim, text);
   sim.probes.Count = 0;
   for (auto& [name, sw] : sim.windows) {
-    if (sw->beforeBatch) AddWindowProbes(sw->hwnd, *sw->beforeBatch, sim.probes);
+    if (sw->beforeBatch) AddWindowProbes(sw->Hwnd(), *sw->beforeBatch, sim.probes);
     sw->beforeBatch.reset();
   }
   return result;
@@ -878,6 +1015,14 @@ std::string ReadFile(const std::string& path) {
   std::stringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+// A "hang" command's hang: the client answers nothing for `ms`, and says so
+// through its event meanwhile.
+void Hang(DWORD ms, HANDLE hanging) {
+  SetEvent(hanging);
+  Sleep(ms);
+  ResetEvent(hanging);
 }
 
 }  // namespace
@@ -918,6 +1063,10 @@ int main(int argc, char** argv) {
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = kControlClass;
   RegisterClassExA(&wc);
+  // Made before the control window, so that it stands once a test finds the
+  // client.
+  const std::string hangingName = HangingEventName(GetCurrentProcessId());
+  const ts::UniqueKernelHandle hanging(CreateEventA(nullptr, TRUE, FALSE, hangingName.c_str()));
   // Created last: a test that finds it knows the profile's windows stand.
   HWND control = CreateWindowExA(0, kControlClass, "tablesim", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
@@ -926,7 +1075,7 @@ int main(int argc, char** argv) {
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     if (msg.message == kHangMessage) {
-      Sleep(static_cast<DWORD>(msg.wParam));
+      Hang(static_cast<DWORD>(msg.wParam), hanging.Get());
       continue;
     }
     TranslateMessage(&msg);

@@ -2,13 +2,19 @@
 
 #include <vector>
 
+#include "platform/handles_win.h"
 #include "platform/window_win.h"
+#include "tools/tablesim/paint_wait_win.h"
 #include "tools/tsdriver/png.h"
 
 namespace ts::driver {
 namespace {
 
 std::string g_lastError;
+
+// How long one set of the overlay's paint probes is waited for before it is
+// asked anew.
+constexpr DWORD kProbeRoundMs = 2000;
 
 // The window the hook's answer comes back to: a message-only window of this
 // thread that keeps the last answer.
@@ -17,16 +23,11 @@ class AnswerWindow : public WindowHandler {
   AnswerWindow() {
     WindowSpec spec;
     spec.parent = HWND_MESSAGE;
-    hwnd_ = CreateHandledWindow(spec, this);
-  }
-  ~AnswerWindow() override {
-    if (!hwnd_) return;
-    ForgetHandler(hwnd_);
-    DestroyWindow(hwnd_);
+    window_.Reset(CreateHandledWindow(spec, this));
   }
   AnswerWindow(const AnswerWindow&) = delete;
   AnswerWindow& operator=(const AnswerWindow&) = delete;
-  HWND Hwnd() const { return hwnd_; }
+  HWND Hwnd() const { return window_.Get(); }
   bool answered = false;
   std::string text;
 
@@ -43,7 +44,7 @@ class AnswerWindow : public WindowHandler {
     }
     return DefWindowProcW(w, msg, wp, lp);
   }
-  HWND hwnd_ = nullptr;
+  UniqueHandledWindow window_;
 };
 
 HWND FindHookWindow(DWORD pid) {
@@ -84,16 +85,17 @@ bool RectOf(const HookState& s, const std::string& key, HookRect& r) {
   return it != s.end() && ParseHookRect(it->second, r);
 }
 
-bool QueryHook(DWORD pid, HookState& out, DWORD timeoutMs) {
+bool QueryHook(DWORD pid, HookState& out, DWORD timeoutMs) { return AskHook(pid, kHookQueryText, out, timeoutMs); }
+
+bool AskHook(DWORD pid, std::string_view request, HookState& out, DWORD timeoutMs) {
   const HWND hook = FindHookWindow(pid);
   if (!hook) return false;
   AnswerWindow answer;
   if (!answer.Hwnd()) return false;
-  const std::string query(kHookQueryText);
   COPYDATASTRUCT cd{};
   cd.dwData = kHookQueryTag;
-  cd.cbData = static_cast<DWORD>(query.size());
-  cd.lpData = const_cast<char*>(query.data());
+  cd.cbData = static_cast<DWORD>(request.size());
+  cd.lpData = const_cast<char*>(request.data());
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(hook, WM_COPYDATA, reinterpret_cast<WPARAM>(answer.Hwnd()),
                            reinterpret_cast<LPARAM>(&cd), SMTO_NORMAL, timeoutMs, &result) ||
@@ -141,6 +143,32 @@ DWORD OverlayProcess::ExitCode() const {
 }
 
 bool OverlayProcess::Query(HookState& out) { return Running() && QueryHook(pid_, out); }
+
+bool OverlayProcess::WaitUntilPainted(std::string& why) {
+  // Unlike the simulated client, the overlay paints by itself (its timers,
+  // the engine's later rounds): a probed pixel painted over again before it
+  // reached the screen never shows its colour. The probes are then asked
+  // anew, until the whole wait is over.
+  const DWORD start = GetTickCount();
+  for (;;) {
+    HookState answer;
+    PaintProbeSet probes;
+    if (!Running() || !AskHook(pid_, kHookProbesText, answer)) {
+      why += "the overlay does not answer for its paint\n";
+      return false;
+    }
+    if (!ParseHookProbes(answer, probes)) {
+      why += "the overlay's paint probes are malformed\n";
+      return false;
+    }
+    std::string late;
+    if (sim::WaitUntilProbesRead(probes, late, kProbeRoundMs)) return true;
+    if (GetTickCount() - start >= sim::kPaintWaitMs) {
+      why += late;
+      return false;
+    }
+  }
+}
 
 bool OverlayProcess::WaitFor(const std::function<bool(const HookState&)>& cond, DWORD timeoutMs, HookState* last,
                              DWORD pollMs) {

@@ -1,13 +1,15 @@
 #pragma once
 // The test side of the overlay: starts Tablesage.exe on a table with its test
-// hook on, asks the hook what the overlay shows, clicks with real mouse input
-// and saves the screen. For the end-to-end tests and the demo driver.
+// hook on, asks the hook what the overlay shows, waits until its paint can be
+// read, clicks with real mouse input and saves the screen. For the end-to-end
+// tests and the demo driver.
 #include <windows.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "overlay/test_hook.h"
 #include "platform/handles_win.h"
@@ -48,6 +50,11 @@ class OverlayProcess {
                DWORD pollMs = 50);
   // Waits until key equals value.
   bool WaitForValue(const std::string& key, const std::string& value, DWORD timeoutMs, HookState* last = nullptr);
+  // Waits until what the overlay's windows show (once it painted what it
+  // had left to paint) reads back from this process (platform/paint_probes.h),
+  // as before a screenshot; false with the reason added to `why` when it does
+  // not in time.
+  bool WaitUntilPainted(std::string& why);
   // Ends it (die.now is the program's own way; this kills).
   void Kill();
 
@@ -59,6 +66,9 @@ class OverlayProcess {
 
 // Asks the hook of the process; false when it has none or does not answer.
 bool QueryHook(DWORD pid, HookState& out, DWORD timeoutMs = 5000);
+// Sends the hook a request (kHookQueryText, kHookProbesText); false when it
+// has none or does not answer.
+bool AskHook(DWORD pid, std::string_view request, HookState& out, DWORD timeoutMs = 5000);
 
 // A left click at a screen point with real mouse input (SendInput).
 bool ClickAt(int x, int y);

@@ -19,7 +19,8 @@
 //   latency LABEL C && C...   waits like "wait" until every condition C holds,
 //                             asking often, and prints "latency LABEL MS": the
 //                             time since the last "sim" command returned
-//   screenshot PATH           saves the whole screen as a PNG
+//   screenshot PATH           saves the whole screen as a PNG, once what the
+//                             overlay painted can be read
 //   whereis X Y               prints the window at a screen point (and its
 //                             parent): what covers the table there
 //   echo TEXT                 prints the text
@@ -241,7 +242,11 @@ bool WhereIs(Session&, const std::string& rest, const Fail&) {
   return true;
 }
 
-bool Screenshot(Session&, const std::string& rest, const Fail& fail) {
+bool Screenshot(Session& s, const std::string& rest, const Fail& fail) {
+  // The simulated client's paint is on the screen once its command returned;
+  // the overlay's once its probes read back.
+  std::string why;
+  if (s.overlay && !s.overlay->WaitUntilPainted(why)) return fail(why);
   if (!SaveScreenPng(rest)) return fail("cannot save the screen");
   std::cout << "screenshot " << rest << "\n";
   return true;

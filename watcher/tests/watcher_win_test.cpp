@@ -256,23 +256,22 @@ TEST_F(WatcherWin, WelcomeWindowTextsPlacesAndSetting) {
   EXPECT_EQ(info->form.Title(), "Tablesage Installation Complete");
   EXPECT_EQ(info->form.ClientWidthPx() * TwipsPerPixelX(), 4665 / TwipsPerPixelX() * TwipsPerPixelX());
   EXPECT_EQ(info->form.ClientHeightPx() * TwipsPerPixelY(), 5550 / TwipsPerPixelY() * TwipsPerPixelY());
-  EXPECT_EQ(info->Label2.Caption(), "Congratulations!");
-  EXPECT_TRUE(info->Label2.Font().bold);
-  EXPECT_EQ(info->Label2.Font().size, 18);
-  EXPECT_EQ(info->Label3.Caption(),
+  EXPECT_EQ(info->HeadlineLabel.Caption(), "Congratulations!");
+  EXPECT_TRUE(info->HeadlineLabel.Font().bold);
+  EXPECT_EQ(info->HeadlineLabel.Font().size, 18);
+  EXPECT_EQ(info->InstalledLabel.Caption(),
             "You have successfully installed Tablesage. Now just open your favorite poker room and start playing --");
-  EXPECT_EQ(info->Label4.Caption(), "Tablesage will automatically attach itself to your game!");
-  EXPECT_EQ(info->Label1.Caption(), "Right-click the system tray icon for more options.");
-  EXPECT_EQ(info->Label1.ForeColor(), 0xFFFFFFu);
+  EXPECT_EQ(info->AutoAttachLabel.Caption(), "Tablesage will automatically attach itself to your game!");
+  EXPECT_EQ(info->TrayHintLabel.Caption(), "Right-click the system tray icon for more options.");
+  EXPECT_EQ(info->TrayHintLabel.ForeColor(), 0xFFFFFFu);
   struct Place {
     Control* c;
     double left, top, width, height;
   };
-  const Place places[] = {{&info->Image2, -90, 90, 1725, 1950},    {&info->Label2, 1350, 90, 3225, 615},
-                          {&info->Label3, 1530, 630, 3045, 1725},  {&info->Label4, 90, 2070, 4425, 885},
-                          {&info->Image1, 1020, 2940, 2655, 1380}, {&info->Label1, 1050, 3120, 1425, 825},
-                          {&info->CloseButton, 1530, 4530, 1485, 555},
-                          {&info->chkDontShow, 90, 5160, 2355, 315}};
+  const Place places[] = {{&info->MascotImage, -90, 90, 1725, 1950},      {&info->HeadlineLabel, 1350, 90, 3225, 615},
+                          {&info->InstalledLabel, 1530, 630, 3045, 1725}, {&info->AutoAttachLabel, 90, 2070, 4425, 885},
+                          {&info->TrayShotImage, 1020, 2940, 2655, 1380}, {&info->TrayHintLabel, 1050, 3120, 1425, 825},
+                          {&info->CloseButton, 1530, 4530, 1485, 555},    {&info->chkDontShow, 90, 5160, 2355, 315}};
   const double tp = TwipsPerPixelX();
   for (const Place& p : places) {
     EXPECT_NEAR(p.c->Left(), p.left, tp);
@@ -280,10 +279,10 @@ TEST_F(WatcherWin, WelcomeWindowTextsPlacesAndSetting) {
     EXPECT_NEAR(p.c->Width(), p.width, tp);
     EXPECT_NEAR(p.c->Height(), p.height, tp);
   }
-  // Label1 is transparent: the screenshot shows through beside its text.
+  // TrayHintLabel is transparent: the screenshot shows through beside its text.
   info->form.Refresh();
   Pump(300);
-  const RECT r = info->Label1.RectPx();
+  const RECT r = info->TrayHintLabel.RectPx();
   const COLORREF beside = GetPixel(WindowDC(info->form.Hwnd()).Get(), r.right - 3, r.bottom - 3);
   EXPECT_NE(beside, RGB(255, 255, 255)) << "the label paints no background";
 

@@ -2,94 +2,42 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <optional>
+#include <utility>
 
 #include "reading/core/captured_area.h"
+#include "reading/core/tests/partly_covered.h"
 
 namespace ts {
 namespace {
 
-bool Covers(const std::vector<AmountRegion>& areas, const AmountRegion& r) {
-  for (const AmountRegion& a : areas)
-    if (a.x1 <= r.x1 && r.x2 <= a.x2 && a.y1 <= r.y1 && r.y2 <= a.y2) return true;
-  return false;
-}
-
-TEST(MergeReadAreas, NearPlacesShareARectangleFarOnesDoNot) {
+TEST(ReadRecorder, BoundsEncloseEveryPlaceRead) {
   struct Case {
     const char* what;
-    std::vector<AmountRegion> reads;
-    size_t areas;
+    std::vector<SurfaceRect> points, captures;  // points: X, Y only
+    std::optional<AmountRegion> bounds;
   };
   const Case cases[] = {
-      {"nothing", {}, 0},
-      {"one point", {{5, 5, 7, 7}}, 1},
-      {"the same point twice", {{5, 5, 7, 7}, {5, 5, 7, 7}}, 1},
-      {"a card's points", {{100, 100, 50, 50}, {110, 110, 62, 62}, {104, 104, 70, 70}}, 1},
-      {"two seats across the table", {{100, 100, 50, 50}, {600, 600, 400, 400}}, 2},
-      {"one row of a band, far apart", {{10, 10, 300, 300}, {700, 700, 300, 300}}, 1},
-      {"overlapping captures", {{0, 99, 0, 9}, {50, 149, 5, 14}}, 1},
-      {"an empty rectangle", {{5, 4, 5, 5}}, 0},
+      {"nothing", {}, {}, std::nullopt},
+      {"one point", {{5, 7}}, {}, AmountRegion{5, 5, 7, 7}},
+      {"points across the table", {{100, 50}, {600, 400}, {40, 500}}, {}, AmountRegion{40, 600, 50, 500}},
+      {"a capture and a point", {{10, 10}}, {{50, 60, 40, 2}}, AmountRegion{10, 89, 10, 61}},
+      {"an empty capture", {{10, 10}}, {{50, 60, 0, 2}}, AmountRegion{10, 10, 10, 10}},
+      {"beyond the window", {{-3, 5}, {900, 700}}, {}, AmountRegion{-3, 900, 5, 700}},
   };
-  for (const auto& c : cases) {
-    const auto areas = MergeReadAreas(c.reads);
-    EXPECT_EQ(areas.size(), c.areas) << c.what;
-    for (const AmountRegion& r : c.reads)
-      if (r.x1 <= r.x2) EXPECT_TRUE(Covers(areas, r)) << c.what;
+  const MemoryImage img(800, 600);
+  for (const Case& c : cases) {
+    ReadRecorder recorder(img);
+    for (const SurfaceRect& p : c.points) recorder.Pixel(p.X, p.Y);
+    CaptureArray out;
+    for (const SurfaceRect& r : c.captures) recorder.Capture(r.X, r.Y, r.Width, r.Height, out);
+    const std::optional<AmountRegion> b = recorder.Bounds();
+    ASSERT_EQ(b.has_value(), c.bounds.has_value()) << c.what;
+    if (!b) continue;
+    EXPECT_EQ(std::make_pair(b->x1, b->x2), std::make_pair(c.bounds->x1, c.bounds->x2)) << c.what;
+    EXPECT_EQ(std::make_pair(b->y1, b->y2), std::make_pair(c.bounds->y1, c.bounds->y2)) << c.what;
   }
 }
-
-TEST(MergeReadAreas, EveryPlaceReadIsCoveredAndLittleIsWasted) {
-  std::mt19937 random(7);
-  std::uniform_int_distribution<int32_t> around(-12, 12);
-  // Reads clustered around ten seats of an 800 x 600 table, as a tick's are.
-  std::vector<AmountRegion> reads;
-  for (int seat = 0; seat < 10; ++seat) {
-    const int32_t cx = 60 + 75 * seat, cy = seat % 2 ? 120 : 460;
-    for (int i = 0; i < 40; ++i) {
-      const int32_t x = cx + around(random), y = cy + around(random);
-      reads.push_back({x, x, y, y});
-    }
-  }
-  const auto areas = MergeReadAreas(reads);
-  for (const AmountRegion& r : reads) ASSERT_TRUE(Covers(areas, r));
-  int64_t captured = 0;
-  for (const AmountRegion& a : areas) captured += int64_t{a.x2 - a.x1 + 1} * (a.y2 - a.y1 + 1);
-  EXPECT_LE(areas.size(), 4u);
-  EXPECT_LT(captured, 800 * 600 / 4);  // never the whole window
-}
-
-// A window as the table's device context answers: points outside it and
-// points another window covers read as unreadable, while a block copy of a
-// covered part shows what covers it.
-class CoveredWindow : public PixelSource {
- public:
-  CoveredWindow(const MemoryImage& img, AmountRegion covered) : img_(img), covered_(covered) {}
-  mutable int Pixels = 0, Captures = 0;
-  Colour Pixel(int32_t x, int32_t y) const override {
-    ++Pixels;
-    return IsCovered(x, y) ? kUnreadable : img_.Pixel(x, y);
-  }
-  bool Capture(int32_t x, int32_t y, int32_t w, int32_t h, CaptureArray& out) const override {
-    ++Captures;
-    if (!img_.Capture(x, y, w, h, out)) return false;
-    for (int32_t r = 0; r < h; ++r)
-      for (int32_t c = 0; c < w; ++c)
-        if (IsCovered(x + c, y + h - 1 - r))
-          for (int k = 0; k < 3; ++k) out.Bytes[static_cast<size_t>(r) * out.Stride + c * 3 + k] = 0x55;
-    return true;
-  }
-  bool WhollyReadable(int32_t x, int32_t y, int32_t w, int32_t h) const override {
-    return x + w - 1 < covered_.x1 || x > covered_.x2 || y + h - 1 < covered_.y1 || y > covered_.y2;
-  }
-
- private:
-  bool IsCovered(int32_t x, int32_t y) const {
-    return x >= covered_.x1 && x <= covered_.x2 && y >= covered_.y1 && y <= covered_.y2;
-  }
-  const MemoryImage& img_;
-  AmountRegion covered_;
-};
 
 // A tick's reads: points around three places, one beside the edge of the
 // window, one in the covered part, and a captured line.
@@ -108,26 +56,31 @@ TickAnswers ReadTick(const PixelSource& s) {
   return a;
 }
 
-TEST(ReadRecorder, TheNextTickReadsFromCapturesWithTheSameAnswers) {
+TEST(ReadRecorder, TheNextTickReadsFromOneCaptureWithTheSameAnswers) {
   MemoryImage img(200, 120);
   for (int32_t y = 0; y < 120; ++y)
     for (int32_t x = 0; x < 200; ++x) img.Set(x, y, MakeRGB(x, y * 2, (x * y) & 0xFF));
-  CoveredWindow window(img, {90, 110, 10, 30});  // over the place at (100, 20)
+  PartlyCovered window(img, {{90, 10, 21, 21}});  // over the place at (100, 20)
 
   ReadRecorder first(window);
   const TickAnswers oneByOne = ReadTick(first);
   const int pixelsOneByOne = window.Pixels;
-  const auto areas = first.Areas();
-  EXPECT_FALSE(areas.empty());
+  const std::optional<AmountRegion> bounds = first.Bounds();
+  ASSERT_TRUE(bounds);
 
   window.Pixels = window.Captures = 0;
-  CaptureChain chain(window, img.Width(), img.Height(), areas);
-  ReadRecorder second(chain.Top());
+  CapturedArea capture(window, img.Width(), img.Height());
+  ASSERT_TRUE(capture.OpenReadable(bounds->x1, bounds->y1, bounds->x2, bounds->y2));
+  ReadRecorder second(capture);
   EXPECT_EQ(ReadTick(second), oneByOne);
+  EXPECT_EQ(window.Captures, 1);
   // Only the covered place and the points beyond the window still go to it.
   EXPECT_EQ(window.Pixels, 49 + 13);
   EXPECT_LT(window.Pixels, pixelsOneByOne / 3);
-  EXPECT_EQ(second.Areas().size(), areas.size());
+  const std::optional<AmountRegion> again = second.Bounds();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(std::make_pair(again->x1, again->y1), std::make_pair(bounds->x1, bounds->y1));
+  EXPECT_EQ(std::make_pair(again->x2, again->y2), std::make_pair(bounds->x2, bounds->y2));
   EXPECT_TRUE(IsUnreadable(oneByOne.pixels[3 * 49 + 24]));  // the covered centre
   EXPECT_TRUE(IsUnreadable(oneByOne.pixels[2 * 49 + 48]));  // beyond the corner
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "reading/core/tests/partly_covered.h"
+
 namespace ts {
 namespace {
 
@@ -68,6 +72,70 @@ TEST(CapturedArea, ServesFromMemoryInsideOnly) {
   EXPECT_EQ(window.Pixels, 2);
   EXPECT_FALSE(area.Open(70, 0, 80, 10));  // wholly outside
   EXPECT_FALSE(area.IsOpen());
+}
+
+// One capture of a partly covered table answers every point, rectangle and
+// readability question as the window itself, and asks the window only where
+// it must: the covered points and those beyond the capture.
+TEST(CapturedArea, OneCaptureOfAPartlyCoveredTableAnswersAsTheWindow) {
+  struct Case {
+    const char* what;
+    std::vector<SurfaceRect> covers;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"nothing covered", {}, true},
+      {"a window in the middle", {{20, 15, 12, 10}}, true},
+      {"two windows, one over the edge", {{20, 15, 12, 10}, {-5, 40, 30, 20}}, true},
+      {"a window over the corner of the capture", {{35, 25, 20, 20}}, true},
+      {"all of it covered", {{0, 0, 64, 48}}, false},
+  };
+  const MemoryImage img = Pattern();
+  for (const Case& c : cases) {
+    const PartlyCovered window(img, c.covers);
+    CapturedArea area(window, 64, 48);
+    EXPECT_EQ(area.OpenReadable(5, 5, 50, 40), c.opens) << c.what;
+    EXPECT_EQ(window.Captures, c.opens ? 1 : 0) << c.what;
+    EXPECT_EQ(window.Questions, 1) << c.what;
+    for (int32_t y = -2; y < 50; ++y)
+      for (int32_t x = -2; x < 66; ++x) {
+        const int before = window.Pixels;
+        const Colour one = window.Pixel(x, y);
+        ASSERT_EQ(area.Pixel(x, y), one) << c.what << " at " << x << "," << y;
+        const bool served = c.opens && x >= 5 && x <= 50 && y >= 5 && y <= 40 && !IsUnreadable(one);
+        ASSERT_EQ(window.Pixels - before, served ? 1 : 2) << c.what << " at " << x << "," << y;
+      }
+    const SurfaceRect rects[] = {{10, 5, 31, 9}, {18, 14, 5, 3}, {30, 20, 20, 20}, {0, 0, 10, 10}, {45, 35, 10, 10}};
+    for (const SurfaceRect& r : rects) {
+      EXPECT_EQ(area.WhollyReadable(r.X, r.Y, r.Width, r.Height), window.WhollyReadable(r.X, r.Y, r.Width, r.Height))
+          << c.what << " rectangle at " << r.X << "," << r.Y;
+      CaptureArray a, b;
+      ASSERT_EQ(area.Capture(r.X, r.Y, r.Width, r.Height, a), window.Capture(r.X, r.Y, r.Width, r.Height, b));
+      EXPECT_EQ(a.Bytes, b.Bytes) << c.what << " rectangle at " << r.X << "," << r.Y;
+    }
+  }
+}
+
+// A window that cannot tell its readable parts is not captured at all.
+TEST(CapturedArea, NothingIsServedWhenTheWindowCannotTellItsParts) {
+  struct Unsure : PixelSource {
+    explicit Unsure(const MemoryImage& img) : img(img) {}
+    const MemoryImage& img;
+    Colour Pixel(int32_t x, int32_t y) const override { return img.Pixel(x, y); }
+    bool Capture(int32_t x, int32_t y, int32_t w, int32_t h, CaptureArray& out) const override {
+      return img.Capture(x, y, w, h, out);
+    }
+    bool WhollyReadable(int32_t, int32_t, int32_t, int32_t) const override { return false; }
+  };
+  const MemoryImage img = Pattern();
+  Unsure unsure(img);
+  CapturedArea area(unsure, 64, 48);
+  EXPECT_FALSE(area.OpenReadable(0, 0, 63, 47));
+  EXPECT_FALSE(area.IsOpen());
+  // An image in memory is readable all over.
+  std::vector<SurfaceRect> parts;
+  ASSERT_TRUE(img.ReadableParts(3, 4, 10, 20, parts));
+  EXPECT_EQ(parts, (std::vector<SurfaceRect>{{3, 4, 10, 20}}));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "reading/core/captured_area.h"
 #include "reading/core/pixels_win.h"
@@ -113,6 +115,27 @@ TEST_F(PainterWindow, ACaptureOverACoveredPartAnswersAsOneByOne) {
   area.Open(30, 30, 90, 90);
   for (int32_t y = 30; y <= 90; y += 5)
     for (int32_t x = 30; x <= 90; x += 5) ASSERT_EQ(area.Pixel(x, y), source.Pixel(x, y)) << x << "," << y;
+  // The readable parts, asked at once, agree with the rectangles' own
+  // answers; one capture of them answers every point as the window.
+  std::vector<SurfaceRect> parts;
+  ASSERT_TRUE(source.ReadableParts(20, 20, 100, 100, parts));
+  EXPECT_FALSE(parts.empty());
+  const auto inParts = [&parts](const SurfaceRect& r) {
+    int64_t covered = 0;
+    for (const SurfaceRect& p : parts) {
+      const int64_t w = std::min(p.X + p.Width, r.X + r.Width) - std::max(p.X, r.X);
+      const int64_t h = std::min(p.Y + p.Height, r.Y + r.Height) - std::max(p.Y, r.Y);
+      if (w > 0 && h > 0) covered += w * h;
+    }
+    return covered == int64_t{r.Width} * r.Height;
+  };
+  const SurfaceRect rects[] = {{20, 20, 10, 10}, {40, 40, 20, 20}, {55, 55, 10, 10}, {81, 20, 30, 90}, {20, 85, 90, 5}};
+  for (const SurfaceRect& r : rects)
+    EXPECT_EQ(inParts(r), source.WhollyReadable(r.X, r.Y, r.Width, r.Height)) << r.X << "," << r.Y;
+  CapturedArea once(source, client.right, client.bottom);
+  ASSERT_TRUE(once.OpenReadable(20, 20, 119, 119));
+  for (int32_t y = 20; y < 120; y += 3)
+    for (int32_t x = 20; x < 120; x += 3) ASSERT_EQ(once.Pixel(x, y), source.Pixel(x, y)) << x << "," << y;
   DestroyWindow(cover);
 }
 

@@ -164,7 +164,7 @@ TEST(ReadToolTipsWin, HungClientGivesNothingQuickly) {
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
   ASSERT_EQ(sim->Send("hang 4000"), 1);
-  Sleep(100);  // the client takes the posted hang
+  ASSERT_TRUE(sim->WaitUntilHanging());
   const DWORD start = GetTickCount();
   const auto list = Read(table);
   const DWORD took = GetTickCount() - start;

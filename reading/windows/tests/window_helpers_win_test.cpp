@@ -211,8 +211,9 @@ TEST(ControlText, ReadAcrossProcessesAndEmptyFromAHungClient) {
   EXPECT_EQ(GetControlText(0), "");
   // A client that does not answer in time gives "", not its text late (the
   // plain message would wait and then give "Seat 4").
-  ASSERT_TRUE(sim->Send("title seat4 \"Seat 4\"\nhang 3000"));
-  Sleep(200);
+  ASSERT_TRUE(sim->Send("title seat4 \"Seat 4\""));
+  ASSERT_TRUE(sim->Send("hang 3000"));
+  ASSERT_TRUE(sim->WaitUntilHanging());
   EXPECT_EQ(GetControlText(seat), "");
   ASSERT_TRUE(WaitFor([&] { return GetControlText(seat) == "Seat 4"; }, 8000));
   // (Wine answers the time-out only once the client reads its queue again,

@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <thread>
-#include <vector>
 
 #include "platform/handles_win.h"
 #include "reading/glyphs/simfonts.h"
+#include "tools/tablesim/busy_machine.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts::sim {
@@ -50,26 +49,6 @@ TEST(Tablesim, BuildsTheProfilesWindowsWithExactClasses) {
   ASSERT_TRUE(blank) << SimClient::LastError();
   EXPECT_EQ(ClassOf(blank->Window("table")), " ");
 }
-
-// Threads that keep the processor busy while they live.
-class BusyMachine {
- public:
-  explicit BusyMachine(unsigned threads) {
-    for (unsigned i = 0; i < threads; ++i)
-      spinners_.emplace_back([this] {
-        while (!stop_) {
-        }
-      });
-  }
-  ~BusyMachine() {
-    stop_ = true;
-    for (auto& t : spinners_) t.join();
-  }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::vector<std::thread> spinners_;
-};
 
 std::string Hex(COLORREF c) {
   char buf[8];

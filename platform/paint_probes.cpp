@@ -1,18 +1,18 @@
-#include "tools/tablesim/paint_probes.h"
+#include "platform/paint_probes.h"
 
 #include <algorithm>
 
-namespace ts::sim {
+namespace ts {
 namespace {
 
-bool Differs(const Frame& before, const Frame& after, size_t i) {
+bool Differs(const PixelFrame& before, const PixelFrame& after, size_t i) {
   if (before.Width != after.Width || before.Height != after.Height) return true;
   return before.Pixels[i] != after.Pixels[i];
 }
 
 }  // namespace
 
-int AddChangedPixels(const Frame& before, const Frame& after, uint64_t window,
+int AddChangedPixels(const PixelFrame& before, const PixelFrame& after, uint64_t window,
                      const std::function<bool(int32_t, int32_t)>& visible, int room,
                      PaintProbeSet& set) {
   room = std::min(room, kMaxPaintProbes - static_cast<int>(set.Count));
@@ -39,4 +39,4 @@ int AddChangedPixels(const Frame& before, const Frame& after, uint64_t window,
   return added;
 }
 
-}  // namespace ts::sim
+}  // namespace ts

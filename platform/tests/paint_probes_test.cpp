@@ -1,18 +1,18 @@
-#include "tools/tablesim/paint_probes.h"
+#include "platform/paint_probes.h"
 
 #include <gtest/gtest.h>
 
-namespace ts::sim {
+namespace ts {
 namespace {
 
-Frame Filled(int32_t w, int32_t h, uint32_t color) {
-  Frame f;
+PixelFrame Filled(int32_t w, int32_t h, uint32_t color) {
+  PixelFrame f;
   f.Width = w, f.Height = h;
   f.Pixels.assign(static_cast<size_t>(w) * h, color);
   return f;
 }
 
-void Paint(Frame& f, int32_t x0, int32_t y0, int32_t w, int32_t h, uint32_t color) {
+void Paint(PixelFrame& f, int32_t x0, int32_t y0, int32_t w, int32_t h, uint32_t color) {
   for (int32_t y = y0; y < y0 + h; ++y)
     for (int32_t x = x0; x < x0 + w; ++x) f.Pixels[static_cast<size_t>(y) * f.Width + x] = color;
 }
@@ -20,8 +20,8 @@ void Paint(Frame& f, int32_t x0, int32_t y0, int32_t w, int32_t h, uint32_t colo
 const auto kAllVisible = [](int32_t, int32_t) { return true; };
 
 TEST(PaintProbes, NamesChangedPixelsSpreadOverEveryChangedArea) {
-  const Frame before = Filled(100, 50, 0x305020);
-  Frame after = before;
+  const PixelFrame before = Filled(100, 50, 0x305020);
+  PixelFrame after = before;
   Paint(after, 2, 3, 4, 4, 0xFFFFFF);    // a rank's glyph at the top left
   Paint(after, 90, 45, 5, 3, 0x0000DC);  // a suit at the bottom right
   PaintProbeSet set;
@@ -39,21 +39,21 @@ TEST(PaintProbes, NamesChangedPixelsSpreadOverEveryChangedArea) {
 }
 
 TEST(PaintProbes, NothingChangedNamesNothing) {
-  const Frame f = Filled(20, 20, 0x123456);
+  const PixelFrame f = Filled(20, 20, 0x123456);
   PaintProbeSet set;
   EXPECT_EQ(AddChangedPixels(f, f, 1, kAllVisible, 8, set), 0);
   EXPECT_EQ(set.Count, 0u);
 }
 
 TEST(PaintProbes, ANewWindowChangedEverywhere) {
-  const Frame after = Filled(10, 10, 0x00FF00);
+  const PixelFrame after = Filled(10, 10, 0x00FF00);
   PaintProbeSet set;
-  EXPECT_EQ(AddChangedPixels(Frame{}, after, 1, kAllVisible, 5, set), 5);
+  EXPECT_EQ(AddChangedPixels(PixelFrame{}, after, 1, kAllVisible, 5, set), 5);
 }
 
 TEST(PaintProbes, CoveredPixelsAreLeftOut) {
-  const Frame before = Filled(40, 10, 0);
-  Frame after = before;
+  const PixelFrame before = Filled(40, 10, 0);
+  PixelFrame after = before;
   Paint(after, 0, 0, 40, 10, 0xFFFFFF);
   PaintProbeSet set;
   // The left half lies under another window.
@@ -65,11 +65,12 @@ TEST(PaintProbes, CoveredPixelsAreLeftOut) {
 }
 
 TEST(PaintProbes, TheSetNeverOverflows) {
-  const Frame after = Filled(30, 30, 0xABCDEF);
+  const PixelFrame after = Filled(30, 30, 0xABCDEF);
   PaintProbeSet set;
-  for (int window = 0; window < 5; ++window) AddChangedPixels(Frame{}, after, window, kAllVisible, 20, set);
+  const int windows = kMaxPaintProbes / 20 + 2;  // more than the set holds
+  for (int window = 0; window < windows; ++window) AddChangedPixels(PixelFrame{}, after, window, kAllVisible, 20, set);
   EXPECT_EQ(set.Count, static_cast<uint32_t>(kMaxPaintProbes));
 }
 
 }  // namespace
-}  // namespace ts::sim
+}  // namespace ts
