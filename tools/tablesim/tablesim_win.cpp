@@ -86,12 +86,12 @@ struct Simulator {
   Simulator() = default;
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
-  // Only the top windows are destroyed here: each takes its children and
-  // the windows it owns along.
+  // The windows go with the process. Destroying them here, after the message
+  // loop, stalled every close under Wine for seconds (a test that starts a
+  // few dozen clients took four times as long), while the driver that closed
+  // us waits for this process to end.
   ~Simulator() {
-    for (auto& [name, sw] : windows)
-      if ((GetWindowLongPtrA(sw->Hwnd(), GWL_STYLE) & WS_CHILD) || GetWindow(sw->Hwnd(), GW_OWNER))
-        (void)sw->window.Release();
+    for (auto& [name, sw] : windows) (void)sw->window.Release();
   }
 };
 
