@@ -339,7 +339,9 @@ LRESULT MakeWindow(Simulator& sim, const Command& c) {
                            parentHwnd, parent ? reinterpret_cast<HMENU>(sim.windows.size() + 100) : nullptr,
                            GetModuleHandleA(nullptr), nullptr);
   }
-  if (!hwnd) return Fail(c, "cannot create " + name + " of class " + cls);
+  if (!hwnd) {
+    return Fail(c, "cannot create " + name + " of class " + cls + " (error " + std::to_string(GetLastError()) + ")");
+  }
   auto sw = std::make_unique<SimWindow>();
   sw->window.Reset(hwnd);
   unsigned felt;

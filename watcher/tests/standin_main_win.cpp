@@ -45,7 +45,6 @@ void AppendLog(const std::wstring& line) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR args, int) {
-  AppendLog(GetCommandLineW());
   std::wstring title = L"Tablesage";
   if (args && *args) {
     g_table = ts::ToHwnd(static_cast<ts::WindowHandle>(_wtoi64(args)));
@@ -62,6 +61,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR args, int) {
   HWND w = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, title.c_str(),
                            WS_POPUP | WS_CAPTION | WS_VISIBLE, 1100, 900, 160, 60, nullptr, nullptr, instance,
                            nullptr);
+  // The start is logged only once the window exists: a test that saw the start
+  // in the log and ends then closes the stand-in by its window, and one not
+  // yet made would outlive the test (holding its output open).
+  AppendLog(GetCommandLineW());
   if (!w) return 1;
   SetTimer(w, 1, 200, nullptr);
   MSG m;
