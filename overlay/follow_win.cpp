@@ -30,7 +30,7 @@ void OverlayWindow::SyncWithWindow() {
     st_.RegionDirty = false;
     ApplyFormTransparency(form_);
   }
-  // 4. Only what can change: the window keeps its class and process.
+  // Only what can change: the window keeps its class and process.
   const WindowInfo info = GetWindowPlace(ToWindowHandle(followed));
   const bool minimised = GetWindowShowState(ToWindowHandle(followed)) == 1;
   FollowFacts facts{info.hWnd == 0, room, info.Width, st_.AttachWidth, minimised, st_.TopmostDropped};
@@ -43,23 +43,36 @@ void OverlayWindow::SyncWithWindow() {
     case FollowAction::kNothing: return;
     case FollowAction::kPlace: break;
   }
-  // 7.1
+  ShowWithTable();
+  if (PlaceOverTable(info)) FitTopBarToWidth();
+}
+
+// The overlay shows again with its table, and with it the satellites the user
+// keeps shown once a seat is taken.
+void OverlayWindow::ShowWithTable() {
   if (!form_.Visible()) form_.Show();
-  // 7.2
-  if (st_.State >= OverlayPhase::SeatSelection) {
-    const auto sats = parts_.Sats.All();
-    for (size_t i = 0; i < sats.size(); ++i)
-      if (parts_.Engine.Model.MySeat > 0 && !sats[i]->Visible() && st_.ShowSatellite[i]) sats[i]->Show();
-  }
-  // 7.3 - 7.5
+  if (st_.State < OverlayPhase::SeatSelection) return;
+  const auto sats = parts_.Sats.All();
+  for (size_t i = 0; i < sats.size(); ++i)
+    if (parts_.Engine.Model.MySeat > 0 && !sats[i]->Visible() && st_.ShowSatellite[i]) sats[i]->Show();
+}
+
+// Moves the overlay over the table's top edge and to its width; the
+// satellites move with it by the same distance. False when it is in place.
+bool OverlayWindow::PlaceOverTable(const WindowInfo& info) {
   const int tx = TwipsPerPixelX(), ty = TwipsPerPixelY();
   const TwipsRect now{form_.LeftTwips(), form_.TopTwips(), form_.WidthTwips(), form_.HeightTwips()};
   const auto placed = PlaceOverlay(now, info.Left, info.Top, info.Width, picTopBarHeight_, tx, ty);
-  if (!placed) return;
+  if (!placed) return false;
   form_.MoveTwips(placed->Left, placed->Top, placed->Width);
   st_.PlacedOnce = true;
   for (Form* f : parts_.Sats.All()) f->MoveTwips(f->LeftTwips() - placed->Dx, f->TopTwips() - placed->Dy);
-  // 7.6
+  return true;
+}
+
+// The top bar takes the overlay's new width; its links and the status text are
+// laid out again across it.
+void OverlayWindow::FitTopBarToWidth() {
   const int32_t barWidth = form_.ClientWidthPx();
   picTopBar_.Move(picTopBar_.Left(), picTopBar_.Top(), barWidth, picTopBar_.Height());
   std::array<Label*, 6> labels = {&lblExit_, &lblHelp_, &lblOptions_, &lblAdviceLevels_, &lblDetach_,

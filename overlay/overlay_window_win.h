@@ -164,6 +164,9 @@ class OverlayWindow {
 
  private:
   HWND FollowedWindow() const;  // the table's window for the timers
+  void ShowWithTable();
+  bool PlaceOverTable(const WindowInfo& info);
+  void FitTopBarToWidth();
   void ReleaseTable();
   std::string TitleHandleText() const;
   // The steps of Load.

@@ -6,7 +6,7 @@ usage: check_program_shape.py [REPOSITORY_ROOT]
 Reports, one line each, and exits 1 if there is any:
   - a function body longer than 80 lines (from its opening to its closing
     brace; lambdas count within their function),
-  - a comment that is only a step number ("// 7.", "// 12", "// (3)"),
+  - a comment that is only a step number ("// 7.", "// 12", "// 7.3 - 7.5", "// (3)"),
   - a generic control name of the old form toolkit used in code (Label1,
     Image2_, Command1, ...) or an old form name (frmPotOdds, lbllbl),
   - a file named after an old form (form1, module1, skin_form, drop_form,
@@ -25,7 +25,7 @@ MAX_BODY_LINES = 80
 SOURCE = re.compile(r'\.(cpp|h)$')
 SKIPPED_FOLDERS = {'build', 'tests', '.git', '.ci'}
 
-STEP_COMMENT = re.compile(r'^\s*(\(\d+\)|\d+\.?)\s*$')
+STEP_COMMENT = re.compile(r'^\s*(\(\d+\)|\d+(\.\d+)*\.?(\s*-\s*\d+(\.\d+)*\.?)?)\s*$')
 GENERIC_NAME = re.compile(
     r'\b((Label|Image|Command|Timer|Form|Module|Text|Check|Option|Frame|Picture|Combo|List)\d{1,2}_?'
     r'|lbllbl|frm[A-Z]\w*)\b')
