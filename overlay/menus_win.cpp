@@ -7,7 +7,8 @@
 #include "engine/outs.h"
 #include "engine/refresh.h"
 #include "features/formhelpers_win.h"
-#include "overlay/overlay_program_win.h"
+#include "overlay/overlay_window_win.h"
+#include "overlay/satellites_win.h"
 #include "platform/dialogs.h"
 
 namespace ts {
@@ -70,7 +71,7 @@ HScrollBarArgs SliderArgs(double left, double top, double width, int min, int ma
 
 }  // namespace
 
-OptionPanels::OptionPanels(OverlayProgram& app) : app_(app), menus_(app.Opt, *this) {}
+OptionPanels::OptionPanels(const OptionPanelsParts& parts) : parts_(parts), menus_(parts.Engine.Opt, *this) {}
 
 HScrollBar& OptionPanels::Slider(OptionSlider s) {
   return const_cast<HScrollBar&>(std::as_const(*this).Slider(s));
@@ -85,7 +86,7 @@ const HScrollBar& OptionPanels::Slider(OptionSlider s) const {
 }
 
 Label& OptionPanels::Link(OptionPanel p) {
-  return p == OptionPanel::PlayingStyle ? app_.OverlayWin.AdviceLevelsLink() : app_.OverlayWin.OptionsLink();
+  return p == OptionPanel::PlayingStyle ? parts_.Overlay.AdviceLevelsLink() : parts_.Overlay.OptionsLink();
 }
 
 void OptionPanels::CreatePlayingStyle() {
@@ -96,7 +97,7 @@ void OptionPanels::CreatePlayingStyle() {
   pa.height = 393;
   pa.backColor = kPanelBack;
   pa.border = true;
-  picMnuAdviceLevels_.Create(app_.OverlayWin.Window(), pa);
+  picMnuAdviceLevels_.Create(parts_.Overlay.Window(), pa);
   PictureBox& p = picMnuAdviceLevels_;
 
   lblBeforeFlop_.Create(p, Text(0, 0, 313, 17, "Before the Flop"));
@@ -151,8 +152,8 @@ void OptionPanels::CreatePlayingStyle() {
   lblAfterFlop_.Create(p, Text(0, 312, 313, 17, "After the Flop"));
   scrAdvicePost_.Create(p, SliderArgs(8, 350, 297, -10, 10));
   {
-    LabelArgs a = Text(291, 371, 18, 18, app_.Startup.CloseGlyph);
-    a.font.name = app_.Startup.CloseGlyphFont;
+    LabelArgs a = Text(291, 371, 18, 18, parts_.Startup.CloseGlyph);
+    a.font.name = parts_.Startup.CloseGlyphFont;
     a.font.size = 12;
     a.transparent = true;
     lblExitMnuAdvice_.Create(p, a);
@@ -169,7 +170,7 @@ void OptionPanels::CreateOptions() {
   pa.height = 360;
   pa.backColor = kPanelBack;
   pa.border = true;
-  picMnuOptions_.Create(app_.OverlayWin.Window(), pa);
+  picMnuOptions_.Create(parts_.Overlay.Window(), pa);
   PictureBox& p = picMnuOptions_;
 
   const struct {
@@ -201,8 +202,8 @@ void OptionPanels::CreateOptions() {
     optColorScheme_[i].Create(p, OptionArgs(8, 260 + 17.0 * static_cast<double>(i), 117, schemes[i]));
     groups_[static_cast<size_t>(OptionChoice::ColorScheme)].Add(optColorScheme_[i]);
   }
-  LabelArgs a = Text(105, 338, 18, 18, app_.Startup.CloseGlyph);
-  a.font.name = app_.Startup.CloseGlyphFont;
+  LabelArgs a = Text(105, 338, 18, 18, parts_.Startup.CloseGlyph);
+  a.font.name = parts_.Startup.CloseGlyphFont;
   a.font.size = 12;
   a.transparent = true;
   lblExitMnuOptions_.Create(p, a);
@@ -211,8 +212,8 @@ void OptionPanels::CreateOptions() {
 }
 
 void OptionPanels::Load() {
-  if (loaded_ || !app_.OverlayWin.Window().Created()) return;
-  menus_.Store.App = app_.SettingsApp;
+  if (loaded_ || !parts_.Overlay.Window().Created()) return;
+  menus_.Store.App = parts_.SettingsApp;
   CreatePlayingStyle();
   CreateOptions();
   loaded_ = true;
@@ -240,33 +241,35 @@ void OptionPanels::Load() {
   }
   // A satellite's close glyph clears its box, whose handler writes "No" and
   // hides the window.
-  const auto sats = app_.Sats.Each();
+  const auto sats = parts_.Sats.Each();
   for (size_t i = 0; i < sats.size(); ++i)
     sats[i]->onClose = [this, i] { Box(kSatelliteBoxes[i]).SetValue(0); };
   lblResetDefaults_.onClick = [this] { menus_.lblResetDefaults_Click(); };
   lblExitMnuAdvice_.onClick = [this] { menus_.lblAdviceLevels_MouseUp(); };
   lblExitMnuOptions_.onClick = [this] { menus_.lblOptions_MouseUp(); };
-  app_.OverlayWin.AdviceLevelsLink().onMouseUp = [this](const MouseEvent&) {
+  parts_.Overlay.AdviceLevelsLink().onMouseUp = [this](const MouseEvent&) {
     menus_.lblAdviceLevels_MouseUp();
   };
-  app_.OverlayWin.OptionsLink().onMouseUp = [this](const MouseEvent&) { menus_.lblOptions_MouseUp(); };
-  app_.OverlayWin.HelpLink().onMouseUp = [this](const MouseEvent&) { OpenUserManual(app_); };
+  parts_.Overlay.OptionsLink().onMouseUp = [this](const MouseEvent&) { menus_.lblOptions_MouseUp(); };
+  parts_.Overlay.HelpLink().onMouseUp = [this](const MouseEvent&) {
+    if (onHelp) onHelp();
+  };
   for (PictureBox* p : {&picMnuAdviceLevels_, &picMnuOptions_})
-    p->onMouseUp = [this](const MouseEvent&) { app_.OverlayWin.BringPokerWindowToFront(); };
+    p->onMouseUp = [this](const MouseEvent&) { parts_.Overlay.BringPokerWindowToFront(); };
 
   // Form_Load: the close glyphs (set at creation), the pointing hand, the
   // panels parked, then the options read into the controls.
-  for (Label* l : app_.OverlayWin.TopBarLinks()) l->SetCursor(HandCursor());
-  app_.OverlayWin.DataBar().SetCursor(HandCursor());
-  for (Image& i : app_.OverlayWin.SeatButtons()) i.SetCursor(HandCursor());
+  for (Label* l : parts_.Overlay.TopBarLinks()) l->SetCursor(HandCursor());
+  parts_.Overlay.DataBar().SetCursor(HandCursor());
+  for (Image& i : parts_.Overlay.SeatButtons()) i.SetCursor(HandCursor());
   Park();
   menus_.FormLoad();
   SyncShowSatellite();
-  app_.OverlayWin.Window().SetTitle(AppTitle() + " []");
+  parts_.Overlay.Window().SetTitle(AppTitle() + " []");
 }
 
 void OptionPanels::SyncShowSatellite() {
-  for (size_t s = 0; s < 4; ++s) app_.OverlayWin.State().ShowSatellite[s] = BoxValue(kSatelliteBoxes[s]) != 0;
+  for (size_t s = 0; s < 4; ++s) parts_.Overlay.State().ShowSatellite[s] = BoxValue(kSatelliteBoxes[s]) != 0;
 }
 
 void OptionPanels::Park() {
@@ -278,12 +281,12 @@ void OptionPanels::Park() {
 }
 
 int OptionPanels::BoxValue(OptionBox b) const {
-  if (b == OptionBox::IgnorePairs) return app_.Sats.Outs.chkIgnorePairs.Value();
+  if (b == OptionBox::IgnorePairs) return parts_.Sats.Outs.chkIgnorePairs.Value();
   return boxes_[static_cast<size_t>(b)].Value();
 }
 
 void OptionPanels::SetBoxValue(OptionBox b, int value) {
-  if (b == OptionBox::IgnorePairs) return app_.Sats.Outs.chkIgnorePairs.SetValue(value);
+  if (b == OptionBox::IgnorePairs) return parts_.Sats.Outs.chkIgnorePairs.SetValue(value);
   Box(b).SetValue(value);
 }
 
@@ -309,14 +312,14 @@ void OptionPanels::EnableForceSliders(bool enabled) {
   lblResetDefaults_.SetEnabled(enabled);
 }
 
-OverlayPhase OptionPanels::OverlayState() const { return app_.OverlayWin.State().State; }
-int16_t OptionPanels::OverlayReady() const { return app_.OverlayWin.State().OverlayReady; }
+OverlayPhase OptionPanels::OverlayState() const { return parts_.Overlay.State().State; }
+int16_t OptionPanels::OverlayReady() const { return parts_.Overlay.State().OverlayReady; }
 
 void OptionPanels::ApplySchemeLooks(int16_t scheme) {
   // The overlay's pictures and top bar, the satellites (through the scheme
   // art's onApplied) and the data bar repainted; then this panel's captions.
-  app_.OverlayWin.ApplyColorScheme(scheme);
-  const SchemeColorSet& c = app_.Startup.Schemes[static_cast<size_t>(scheme)];
+  parts_.Overlay.ApplyColorScheme(scheme);
+  const SchemeColorSet& c = parts_.Startup.Schemes[static_cast<size_t>(scheme)];
   for (Label* l : {&lblBeforeFlop_, &lblAfterFlop_}) {
     l->SetBackColor(c.CaptionBack);
     l->SetForeColor(c.CaptionText);
@@ -324,13 +327,13 @@ void OptionPanels::ApplySchemeLooks(int16_t scheme) {
 }
 
 void OptionPanels::RepaintDataBar() {
-  if (OverlayState() == OverlayPhase::Reading) app_.OverlayWin.DrawDataBar(app_.Model.BarContent);
-  else app_.OverlayWin.DrawDataBarPrompt();
+  if (OverlayState() == OverlayPhase::Reading) parts_.Overlay.DrawDataBar(parts_.Engine.Model.BarContent);
+  else parts_.Overlay.DrawDataBarPrompt();
 }
 
-void OptionPanels::CountOuts() { ts::CountOuts(*app_.Engine); }
-void OptionPanels::RequestRefresh() { ts::RequestRefresh(*app_.Engine); }
-void OptionPanels::ShowSatellitesPerOptions() { app_.OverlayWin.ShowSatellitesPerOptions(); }
+void OptionPanels::CountOuts() { ts::CountOuts(parts_.Engine); }
+void OptionPanels::RequestRefresh() { ts::RequestRefresh(parts_.Engine); }
+void OptionPanels::ShowSatellitesPerOptions() { parts_.Overlay.ShowSatellitesPerOptions(); }
 
 int32_t OptionPanels::PanelLeft(OptionPanel p) const {
   return static_cast<int32_t>(Panel(p).Left());
@@ -342,7 +345,7 @@ int32_t OptionPanels::PanelWidth(OptionPanel p) const {
   return static_cast<int32_t>(Panel(p).Width());
 }
 
-int32_t OptionPanels::OverlayWidth() const { return app_.OverlayWin.Window().Width(); }
+int32_t OptionPanels::OverlayWidth() const { return parts_.Overlay.Window().Width(); }
 
 void OptionPanels::SetLinkOpen(OptionPanel p, bool open) {
   Label& l = Link(p);
@@ -351,8 +354,8 @@ void OptionPanels::SetLinkOpen(OptionPanel p, bool open) {
 }
 
 void OptionPanels::AfterPanelChange() {
-  ApplyFormTransparency(app_.OverlayWin.Window());
-  app_.OverlayWin.BringPokerWindowToFront();
+  ApplyFormTransparency(parts_.Overlay.Window());
+  parts_.Overlay.BringPokerWindowToFront();
 }
 
 }  // namespace ts

@@ -6,18 +6,41 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
+#include "engine/engine_context.h"
 #include "overlay/option_settings.h"
+#include "overlay/startup.h"
 #include "platform/forms_win.h"
 
 namespace ts {
 
-struct OverlayProgram;
+class OverlayWindow;
+struct Satellites;
+
+// What the panels read and write, all living as long as they.
+struct OptionPanelsParts {
+  // The engine: the options the panels show and set, the data bar's content
+  // repainted with a new scheme, the outs counted and the refresh requested.
+  EngineContext& Engine;
+  // The overlay window the panels lie on, with its top bar's links, its data
+  // bar, its seat buttons and its colour scheme.
+  OverlayWindow& Overlay;
+  // The satellites: their close glyphs clear their show boxes, and the draws
+  // window's chkIgnorePairs is the IgnorePairs box.
+  Satellites& Sats;
+  // The close glyph with its font, and the colour schemes' captions.
+  const StartupValues& Startup;
+  // The settings application the options are kept under.
+  const std::string& SettingsApp;
+};
 
 class OptionPanels : public OptionForm {
  public:
-  explicit OptionPanels(OverlayProgram& app);
+  explicit OptionPanels(const OptionPanelsParts& parts);
+  // Event, set by the program: the top bar's Help link was clicked.
+  std::function<void()> onHelp;
 
   // Creates the panels on the loaded overlay (parked), wires the top bar's
   // links and runs Form_Load's reading of the options. Once.
@@ -71,7 +94,7 @@ class OptionPanels : public OptionForm {
   void SyncShowSatellite();
   Label& Link(OptionPanel p);
 
-  OverlayProgram& app_;
+  OptionPanelsParts parts_;
   OptionMenus menus_;
   bool loaded_ = false;
 

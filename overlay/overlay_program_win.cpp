@@ -44,7 +44,8 @@ OverlayProgram::OverlayProgram()
                Sats.PotOdds}),
       OverlayWin({Startup, AppFolderWide, Texts, *Engine, Reading, IdentifyEnv, RealMoney, Tooltips, TooltipReader,
                   SeatsState, Table, PendingTable, Layouts, LayoutsLoaded, Cards, SettingsApp, Sats,
-                  AttachSettleYields, DetectSeats}) {
+                  AttachSettleYields, DetectSeats}),
+      Menus({*Engine, OverlayWin, Sats, Startup, SettingsApp}) {
   WireWindows();
 }
 
@@ -60,6 +61,7 @@ void OverlayProgram::WireWindows() {
   OverlayWin.onLoaded = [this] { Menus.Load(); };
   OverlayWin.onParked = [this] { Menus.Park(); };
   OverlayWin.onDetached = [this] { ShowAttachWindow(); };
+  Menus.onHelp = [this] { OpenUserManual(*this); };
   AttachWin.onAttach = [this](HWND table) { TakeTableFromAttachWindow(table); };
   AttachWin.onHelp = [this] { OpenUserManual(*this); };
   AttachWin.onUnload = [this] { OverlayWin.Window().Unload(); };
@@ -95,15 +97,6 @@ void OverlayProgram::TakeTableFromAttachWindow(HWND table) {
   Reading.Amounts.Flags.DollarAmounts = false;
   ShowOverlayFor(table);
 }
-
-// The satellites' functions over the whole program (satellites_win.h).
-void ShowSatellitesPerOptions(OverlayProgram& app) { app.OverlayWin.ShowSatellitesPerOptions(); }
-
-void ApplySchemeToSatellites(OverlayProgram& app, int16_t scheme) { app.OverlayWin.ApplySchemeToSatellites(scheme); }
-
-void SetIgnorePairsBox(OverlayProgram& app, int value) { app.Sats.Outs.chkIgnorePairs.SetValue(value); }
-
-int IgnorePairsBox(const OverlayProgram& app) { return app.Sats.Outs.chkIgnorePairs.Value(); }
 
 namespace {
 

@@ -100,7 +100,7 @@ struct OverlayProgram {
   OverlayWindow OverlayWin;
   // The option panels of the overlay window and the options' handlers,
   // loaded (reading the options) when the overlay window has loaded.
-  OptionPanels Menus{*this};
+  OptionPanels Menus;
   AttachWindow AttachWin{Startup, Reading, IdentifyEnv};
   CallUrlWindow CallUrl{Startup};
 

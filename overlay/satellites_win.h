@@ -159,16 +159,4 @@ struct Satellites {
   void ApplyScheme(const SatelliteScheme& scheme);
 };
 
-// What the option panels ask of the satellites (seat_selection_win.cpp).
-struct OverlayProgram;
-// Shows each satellite whose box (Options' chkShow*) is ticked while the
-// overlay reads (state 6), hides each whose box is clear.
-void ShowSatellitesPerOptions(OverlayProgram& app);
-// The scheme's share on the satellites.
-void ApplySchemeToSatellites(OverlayProgram& app, int16_t scheme);
-// The draws window's chkIgnorePairs set from code (its click handler runs
-// when the value changes), and its value.
-void SetIgnorePairsBox(OverlayProgram& app, int value);
-int IgnorePairsBox(const OverlayProgram& app);
-
 }  // namespace ts

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "overlay/overlay_program_win.h"
+#include "overlay/overlay_window_win.h"
 #include "overlay/parked.h"
+#include "overlay/satellites_win.h"
 #include "platform/paint_probes_win.h"
 #include "platform/window_handle_win.h"
 
@@ -81,23 +82,23 @@ HookAnswer CollectPaintProbes() {
 
 }  // namespace
 
-HookAnswer CollectHookAnswer(OverlayProgram& app) {
-  OverlayWindow& skin = app.OverlayWin;
+HookAnswer CollectHookAnswer(const TestHookParts& parts) {
+  OverlayWindow& skin = parts.Overlay;
   HookAnswer a;
   a.emplace_back("OverlayState", std::to_string(static_cast<int>(skin.State().State)));
-  a.emplace_back("MySeat", std::to_string(app.Model.MySeat));
+  a.emplace_back("MySeat", std::to_string(parts.Model.MySeat));
   a.emplace_back("Title", skin.Window().Created() ? skin.Window().Title() : "");
   a.emplace_back("StatusLabel", skin.StatusLabel().Caption());
   // 1 until the overlay window's shape follows its controls' places again.
   a.emplace_back("RegionDirty", skin.State().RegionDirty ? "1" : "0");
-  const DataBarContent& bar = app.Model.BarContent;
+  const DataBarContent& bar = parts.Model.BarContent;
   a.emplace_back("BarContent.Card1Text", bar.Card1Text);
   a.emplace_back("BarContent.Card2Text", bar.Card2Text);
   a.emplace_back("BarContent.HandText", bar.HandText);
   a.emplace_back("BarContent.AdviceText", bar.AdviceText);
   a.emplace_back("BarContent.AdviceGauge", Number(bar.AdviceGauge));
   a.emplace_back("BarContent.WinOddsText", bar.WinOddsText);
-  AddSatelliteCaptions(app.Sats, a);
+  AddSatelliteCaptions(parts.Sats, a);
   if (!skin.Window().Created()) return a;
   Form& form = skin.Window();
   a.emplace_back("picDataBar", HookRectText(ScreenRectOf(form, skin.DataBar())));
@@ -116,7 +117,7 @@ HookAnswer CollectHookAnswer(OverlayProgram& app) {
   return a;
 }
 
-TestHook::TestHook(OverlayProgram& app) : app_(app) {
+TestHook::TestHook(const TestHookParts& parts) : parts_(parts) {
   const char* on = std::getenv(kHookEnvironmentVariable);
   if (!on || !*on) return;
   WindowSpec spec;
@@ -126,7 +127,7 @@ TestHook::TestHook(OverlayProgram& app) : app_(app) {
 }
 
 std::optional<HookAnswer> TestHook::AnswerTo(std::string_view request) {
-  if (request == kHookQueryText) return CollectHookAnswer(app_);
+  if (request == kHookQueryText) return CollectHookAnswer(parts_);
   if (request == kHookProbesText) return CollectPaintProbes();
   return std::nullopt;
 }

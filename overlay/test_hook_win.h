@@ -9,21 +9,31 @@
 #include <string>
 #include <string_view>
 
+#include "engine/table_model.h"
 #include "overlay/test_hook.h"
 #include "platform/handles_win.h"
 #include "platform/window_win.h"
 
 namespace ts {
 
-struct OverlayProgram;
+class OverlayWindow;
+struct Satellites;
+
+// What the hook reads, all living as long as it: the table model, the
+// overlay window and the satellites.
+struct TestHookParts {
+  const TableModel& Model;
+  OverlayWindow& Overlay;
+  Satellites& Sats;
+};
 
 // What the hook answers for the program, in its key=value lines.
-HookAnswer CollectHookAnswer(OverlayProgram& app);
+HookAnswer CollectHookAnswer(const TestHookParts& parts);
 
 class TestHook : public WindowHandler {
  public:
   // Makes the window only when the environment variable is set.
-  explicit TestHook(OverlayProgram& app);
+  explicit TestHook(const TestHookParts& parts);
   TestHook(const TestHook&) = delete;
   TestHook& operator=(const TestHook&) = delete;
   bool Active() const { return static_cast<bool>(window_); }
@@ -33,7 +43,7 @@ class TestHook : public WindowHandler {
   // anything else.
   std::optional<HookAnswer> AnswerTo(std::string_view request);
   LRESULT OnWindowMessage(HWND w, UINT msg, WPARAM wp, LPARAM lp) override;
-  OverlayProgram& app_;
+  TestHookParts parts_;
   UniqueHandledWindow window_;
 };
 

@@ -248,7 +248,7 @@ TEST_F(SeatSelection, ACloseGlyphClearsItsBoxHidesAndWritesNo) {
   EXPECT_EQ(GetSetting(kTestApp, kOptionsSection, "ShowTopHands"), "No");
   // Ticked again (as the box does it), the window comes back.
   app_->Opt.chkShowOuts = true;
-  ShowSatellitesPerOptions(*app_);
+  app_->OverlayWin.ShowSatellitesPerOptions();
   EXPECT_TRUE(sats.Outs.Visible());
   EXPECT_FALSE(sats.TopHands.Visible());
 }

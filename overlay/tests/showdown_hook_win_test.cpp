@@ -63,7 +63,8 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   EXPECT_TRUE(app_->OverlayWin.State().ShowdownShown);
   EXPECT_TRUE(app_->OverlayWin.State().RegionDirty);
 
-  const driver::HookState hook = ParseHookAnswer(FormatHookAnswer(CollectHookAnswer(*app_)));
+  const TestHookParts parts{app_->Model, app_->OverlayWin, app_->Sats};
+  const driver::HookState hook = ParseHookAnswer(FormatHookAnswer(CollectHookAnswer(parts)));
   POINT client{0, 0};
   ClientToScreen(table, &client);
   int32_t frameDx, frameDy;
