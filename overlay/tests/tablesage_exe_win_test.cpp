@@ -14,6 +14,13 @@
 namespace ts {
 namespace {
 
+// How long a start of Tablesage.exe may take to show what it shows or to end.
+// On a quiet machine it ends in about 3 s (two of them Wine waiting for a
+// window manager, which the test display does not run, to confirm that its
+// window was withdrawn); beside the other tests it took 6-11 s and once over
+// 20. A longer wait costs a passing test nothing.
+constexpr DWORD kStartMs = 60000;
+
 struct ChildRun {
   PROCESS_INFORMATION pi{};
   OwnedProcessInfo owned;  // pi's handles
@@ -82,7 +89,7 @@ TEST(TablesageExe, UrlModeFetchesThePathAsWrittenOnceAndEnds) {
   ChildRun run;
   Start(run, url + " second-word");
   std::vector<ProcessWindow> seen;
-  ASSERT_TRUE(EndsWithoutWindows(run, 20000, seen));
+  ASSERT_TRUE(EndsWithoutWindows(run, kStartMs, seen));
   EXPECT_TRUE(seen.empty()) << seen.front().className << " " << seen.front().title;
   int hits = 0;
   for (const std::string& entry : webtest::ServerLog())
@@ -94,7 +101,7 @@ TEST(TablesageExe, ANumberThatNamesNoWindowEndsWithoutABox) {
   ChildRun run;
   Start(run, "12345");
   std::vector<ProcessWindow> seen;
-  ASSERT_TRUE(EndsWithoutWindows(run, 20000, seen));
+  ASSERT_TRUE(EndsWithoutWindows(run, kStartMs, seen));
   for (const ProcessWindow& w : seen) EXPECT_NE(w.className, "#32770") << w.title;
   DWORD code = 1;
   GetExitCodeProcess(run.pi.hProcess, &code);
@@ -108,7 +115,7 @@ TEST(TablesageExe, AWordShowsTheAttachWindow) {
   const DWORD start = GetTickCount();
   std::vector<ProcessWindow> windows;
   bool found = false;
-  while (!found && GetTickCount() - start < 20000) {
+  while (!found && GetTickCount() - start < kStartMs) {
     windows = VisibleWindowsOf(run.pi.dwProcessId);
     for (const ProcessWindow& w : windows)
       found = found || (w.title == "Tablesage" && w.rect.right - w.rect.left == 169 &&
@@ -130,9 +137,9 @@ TEST(TablesageExe, WithATableHandleItServesTheTableUntilItCloses) {
   ChildRun run;
   Start(run, handle);
   const std::string title = "Tablesage [" + handle + "]";
-  EXPECT_TRUE(sim::WaitFor([&] { return FindWindowA(nullptr, title.c_str()) != nullptr; }, 20000));
+  EXPECT_TRUE(sim::WaitFor([&] { return FindWindowA(nullptr, title.c_str()) != nullptr; }, kStartMs));
   sim->Send("destroy table");
-  EXPECT_EQ(WaitForSingleObject(run.pi.hProcess, 20000), static_cast<DWORD>(WAIT_OBJECT_0));
+  EXPECT_EQ(WaitForSingleObject(run.pi.hProcess, kStartMs), static_cast<DWORD>(WAIT_OBJECT_0));
 }
 
 }  // namespace
