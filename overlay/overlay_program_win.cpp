@@ -141,6 +141,7 @@ void StartEngine(OverlayProgram& app) {
   app.Reading.ColumnClassifier = kAmountGlyphClassifier;
   SetScorerFailureNotice([](const std::string& text) { MsgBox(text, kCritical); });
   app.tmrCheckRefresh.SetInterval(100);
+  app.tmrCheckRefresh.SetSharesWakeUps(true);  // with the follow timer's
   app.tmrCheckRefresh.onTimer = [&app] { CheckRefresh(*app.Engine); };
   app.tmrCheckRefresh.SetEnabled(true);
 }

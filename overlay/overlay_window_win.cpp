@@ -152,6 +152,9 @@ void OverlayWindow::WireEvents() {
 
 void OverlayWindow::StartTimers() {
   tmrSyncWithWindow_.SetInterval(100);
+  // One wake-up with the engine's refresh check, which has the same period:
+  // the program wakes ten times a second fewer while the table is still.
+  tmrSyncWithWindow_.SetSharesWakeUps(true);
   tmrSyncWithWindow_.onTimer = [this] { SyncWithWindow(); };
   tmrWatchactiveWindow_.SetInterval(75);
   tmrWatchactiveWindow_.onTimer = [this] { WatchActiveWindow(); };

@@ -639,13 +639,22 @@ class Timer {
   void SetEnabled(bool on);
   bool Enabled() const { return enabled_; }
   bool Running() const { return busy_; }  // inside its handler
+  // Enabled timers of one interval that share wake-ups ride on one system
+  // timer and run one after another at its tick: the program wakes once for
+  // them all. Each still runs once per interval and never inside its own
+  // handler; one that joins runs first at the shared tick, which can come
+  // sooner than a whole interval after it was enabled.
+  void SetSharesWakeUps(bool on);
   std::function<void()> onTimer;
 
  private:
   void Restart();
+  void Detach();
+  void RunHandler();
   static LRESULT CALLBACK SinkProc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
   unsigned interval_ = 0;
   bool enabled_ = false;
+  bool sharesWakeUps_ = false;
   bool busy_ = false;
   UINT_PTR id_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

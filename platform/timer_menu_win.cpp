@@ -1,5 +1,7 @@
 // Timers that never re-enter their handler, and pop-up menus.
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "platform/forms_win.h"
 #include "platform/text1252_win.h"
@@ -7,9 +9,23 @@
 namespace ts {
 namespace {
 
-std::map<UINT_PTR, Timer*>& Timers() {
-  static std::map<UINT_PTR, Timer*> timers;
-  return timers;
+// The system timers, each with the timers it wakes: one, or every enabled
+// timer of its interval that shares wake-ups.
+struct WakeUp {
+  unsigned interval = 0;
+  bool shared = false;
+  std::vector<Timer*> timers;
+};
+
+std::map<UINT_PTR, WakeUp>& WakeUps() {
+  static std::map<UINT_PTR, WakeUp> wakeUps;
+  return wakeUps;
+}
+
+bool Wakes(UINT_PTR id, const Timer* t) {
+  auto it = WakeUps().find(id);
+  return it != WakeUps().end() && std::find(it->second.timers.begin(), it->second.timers.end(), t) !=
+                                      it->second.timers.end();
 }
 
 UINT_PTR NextTimerId() {
@@ -28,18 +44,25 @@ PopupMenuHook& MenuHook() {
 // loop (message boxes and menus included) delivers them.
 LRESULT CALLBACK Timer::SinkProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_TIMER) return DefWindowProcW(w, msg, wp, lp);
-  auto it = Timers().find(wp);
-  if (it == Timers().end()) return 0;
-  Timer* t = it->second;
+  auto it = WakeUps().find(wp);
+  if (it == WakeUps().end()) return 0;
+  // A handler may stop, start or destroy timers of this wake-up: each runs
+  // only while it still belongs to it.
+  const std::vector<Timer*> due = it->second.timers;
+  for (Timer* t : due)
+    if (Wakes(wp, t)) t->RunHandler();
+  return 0;
+}
+
+void Timer::RunHandler() {
   // A tick that falls due while the handler is still running (it yielded)
   // is dropped, never run inside it.
-  if (t->busy_ || !t->onTimer) return 0;
-  std::shared_ptr<bool> alive = t->alive_;
-  auto handler = t->onTimer;
-  t->busy_ = true;
+  if (busy_ || !onTimer) return;
+  std::shared_ptr<bool> alive = alive_;
+  auto handler = onTimer;
+  busy_ = true;
   handler();
-  if (*alive) t->busy_ = false;
-  return 0;
+  if (*alive) busy_ = false;
 }
 
 namespace {
@@ -58,23 +81,37 @@ HWND TimerSink(WNDPROC proc) {
 
 Timer::~Timer() {
   *alive_ = false;
-  if (id_) {
-    KillTimer(TimerSink(&Timer::SinkProc), id_);
-    Timers().erase(id_);
+  Detach();
+}
+
+// Leaves the system timer it rides on, which ends with its last timer.
+void Timer::Detach() {
+  if (!id_) return;
+  auto it = WakeUps().find(id_);
+  if (it != WakeUps().end()) {
+    std::erase(it->second.timers, this);
+    if (it->second.timers.empty()) {
+      KillTimer(TimerSink(&Timer::SinkProc), id_);
+      WakeUps().erase(it);
+    }
   }
+  id_ = 0;
 }
 
 void Timer::Restart() {
-  HWND sink = TimerSink(&Timer::SinkProc);
-  if (id_) {
-    KillTimer(sink, id_);
-    Timers().erase(id_);
-    id_ = 0;
-  }
+  Detach();
   if (!enabled_ || interval_ == 0) return;
+  if (sharesWakeUps_) {
+    for (auto& [id, wakeUp] : WakeUps()) {
+      if (!wakeUp.shared || wakeUp.interval != interval_) continue;
+      wakeUp.timers.push_back(this);
+      id_ = id;
+      return;
+    }
+  }
   id_ = NextTimerId();
-  Timers()[id_] = this;
-  SetTimer(sink, id_, interval_, nullptr);
+  WakeUps()[id_] = WakeUp{interval_, sharesWakeUps_, {this}};
+  SetTimer(TimerSink(&Timer::SinkProc), id_, interval_, nullptr);
 }
 
 void Timer::SetInterval(unsigned ms) {
@@ -87,6 +124,12 @@ void Timer::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
   Restart();
+}
+
+void Timer::SetSharesWakeUps(bool on) {
+  if (on == sharesWakeUps_) return;
+  sharesWakeUps_ = on;
+  if (id_) Restart();
 }
 
 void SetPopupMenuHook(PopupMenuHook hook) { MenuHook() = std::move(hook); }

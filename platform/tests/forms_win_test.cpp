@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -362,6 +364,56 @@ TEST(Timers, OneTimerTicksInsideAnother) {
   slow.SetEnabled(true);
   Pump(300);
   EXPECT_GT(fastDuringSlow, 0);
+}
+
+// Dispatches what comes for `ms` and returns what each dispatch ran, one
+// string per dispatch that ran anything.
+std::vector<std::string> DispatchesFor(DWORD ms, std::string& ran) {
+  std::vector<std::string> seen;
+  const ULONGLONG end = GetTickCount64() + ms;
+  while (GetTickCount64() < end) {
+    MSG m;
+    if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+      continue;
+    }
+    ran.clear();
+    DispatchMessageW(&m);
+    if (!ran.empty()) seen.push_back(ran);
+  }
+  return seen;
+}
+
+TEST(Timers, ThoseSharingWakeUpsRunTogetherAndOnlyWhileTheyBelong) {
+  std::string ran;
+  Timer a, b, alone;
+  auto joined = std::make_unique<Timer>();
+  a.onTimer = [&] { ran += 'a'; };
+  b.onTimer = [&] { ran += 'b'; };
+  alone.onTimer = [&] { ran += 'c'; };
+  joined->onTimer = [&] { ran += 'd'; };
+  for (Timer* t : {&a, &b, &alone, joined.get()}) t->SetInterval(20);
+  for (Timer* t : {&a, &b, joined.get()}) t->SetSharesWakeUps(true);
+  for (Timer* t : {&a, &b, &alone, joined.get()}) t->SetEnabled(true);
+  int together = 0, apart = 0;
+  for (const std::string& r : DispatchesFor(300, ran)) {
+    if (r == "abd") ++together;
+    else if (r == "c") ++apart;
+    else ADD_FAILURE() << "one wake-up ran " << r;
+  }
+  EXPECT_GT(together, 3);
+  EXPECT_GT(apart, 3);  // the same interval without sharing wakes on its own
+
+  // A handler stops one timer and destroys another of its wake-up: neither runs.
+  a.onTimer = [&] {
+    ran += 'a';
+    b.SetEnabled(false);
+    joined.reset();
+  };
+  const std::vector<std::string> after = DispatchesFor(200, ran);
+  ASSERT_FALSE(after.empty());
+  for (const std::string& r : after) EXPECT_TRUE(r == "a" || r == "c") << r;
+  EXPECT_NE(std::find(after.begin(), after.end(), std::string("a")), after.end());
 }
 
 TEST(DoEvents, HandlesWhatIsQueuedAndLeavesQuitForTheLoop) {

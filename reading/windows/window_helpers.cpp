@@ -40,6 +40,13 @@ int16_t ShowStateFromShowCmd(long showCmd) {
   }
 }
 
+long ShowCmdFromStyle(uint32_t style) {
+  constexpr uint32_t kMinimized = 0x20000000, kMaximized = 0x01000000;  // WS_MINIMIZE, WS_MAXIMIZE
+  if (style & kMinimized) return 2;  // SW_SHOWMINIMIZED
+  if (style & kMaximized) return 3;  // SW_SHOWMAXIMIZED
+  return 1;                          // SW_SHOWNORMAL
+}
+
 std::string ExePathFromSnapshot(ProcessSnapshot& snapshot, uint32_t processId) {
   if (!snapshot.Valid()) return "";
   SnapshotProcess e;

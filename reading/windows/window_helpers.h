@@ -94,6 +94,9 @@ bool WantsProcessInfo(std::string_view className);
 // GetWindowPlacement's show command as the callers count it: 0 normal,
 // 1 minimised, 2 maximised, -1 anything else.
 int16_t ShowStateFromShowCmd(long showCmd);
+// The show command the system's placement gives a window of this style: it
+// follows the minimise and maximise bits alone.
+long ShowCmdFromStyle(uint32_t style);
 
 // --- Executable path on the 9x family ----------------------------------------
 

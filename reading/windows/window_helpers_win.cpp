@@ -130,11 +130,15 @@ WindowHandle WindowOrParentFromPoint(WindowState& state, int32_t x, int32_t y) {
   return FoundOrParent(state, x, y, parents);
 }
 
+// From the style, which is what the placement's show command is made of: for
+// another program's window the placement costs Wine two questions to its
+// server, the style one, and the follow timer asks ten times a second.
 int16_t GetWindowShowState(WindowHandle w) {
-  WINDOWPLACEMENT wp{};
-  wp.length = sizeof wp;
-  if (!w || !GetWindowPlacement(ToHwnd(w), &wp)) return -1;
-  return ShowStateFromShowCmd(static_cast<long>(wp.showCmd));
+  if (!w) return -1;
+  SetLastError(ERROR_SUCCESS);
+  const LONG style = GetWindowLongW(ToHwnd(w), GWL_STYLE);
+  if (style == 0 && GetLastError() != ERROR_SUCCESS) return -1;  // no such window
+  return ShowStateFromShowCmd(ShowCmdFromStyle(static_cast<uint32_t>(style)));
 }
 
 bool IsStyleVisible(WindowHandle w) {

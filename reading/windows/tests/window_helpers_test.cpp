@@ -40,6 +40,14 @@ TEST(ShowState, MapsShowCommands) {
   for (auto [cmd, want] : cases) EXPECT_EQ(ShowStateFromShowCmd(cmd), want) << cmd;
 }
 
+TEST(ShowState, FollowsTheMinimiseAndMaximiseBits) {
+  constexpr uint32_t kVisible = 0x10000000, kMinimize = 0x20000000, kMaximize = 0x01000000, kChild = 0x40000000;
+  const std::map<uint32_t, long> cases = {{0, 1},         {kVisible, 1},          {kChild | kVisible, 1},
+                                          {kMinimize, 2}, {kVisible | kMinimize, 2}, {kMaximize, 3},
+                                          {kVisible | kMaximize, 3}, {kMinimize | kMaximize, 2}};
+  for (auto [style, want] : cases) EXPECT_EQ(ShowCmdFromStyle(style), want) << std::hex << style;
+}
+
 TEST(ResizeRules, TargetsByRoomAndProgram) {
   struct Case {
     int16_t room;

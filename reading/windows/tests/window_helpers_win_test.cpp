@@ -190,13 +190,23 @@ TEST(WindowShowState, NormalMinimisedMaximised) {
   auto sim = StartSim("plain");
   ASSERT_TRUE(sim);
   const WindowHandle t = ToWindowHandle(sim->Window("table"));
+  // Read from the style, the state is the one the window's placement tells.
+  auto placed = [&] {
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    return GetWindowPlacement(ToHwnd(t), &wp) ? ShowStateFromShowCmd(static_cast<long>(wp.showCmd)) : -2;
+  };
   EXPECT_EQ(GetWindowShowState(t), 0);
+  EXPECT_EQ(placed(), 0);
   ASSERT_TRUE(sim->Send("minimize table"));
   EXPECT_TRUE(WaitFor([&] { return GetWindowShowState(t) == 1; }));
+  EXPECT_EQ(placed(), 1);
   ASSERT_TRUE(sim->Send("maximize table"));
   EXPECT_TRUE(WaitFor([&] { return GetWindowShowState(t) == 2; }));
+  EXPECT_EQ(placed(), 2);
   ASSERT_TRUE(sim->Send("restore table"));
   EXPECT_TRUE(WaitFor([&] { return GetWindowShowState(t) == 0; }));
+  EXPECT_EQ(placed(), 0);
 }
 
 TEST(ControlText, ReadAcrossProcessesAndEmptyFromAHungClient) {
