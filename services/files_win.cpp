@@ -13,13 +13,28 @@
 namespace ts {
 namespace {
 
-// The first name a listing of `pattern` yields, without the system's "insert
-// a disk" prompts for drives that are not ready.
+// Keeps the system's "insert a disk" prompts off for drives that are not
+// ready, through the thread's own error mode: the process's would be a
+// request to the system each way.
+class QuietErrors {
+ public:
+  QuietErrors() : set_(SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &old_) != 0) {}
+  ~QuietErrors() {
+    if (set_) SetThreadErrorMode(old_, nullptr);
+  }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+
+ private:
+  DWORD old_ = 0;
+  bool set_;
+};
+
+// The first name a listing of `pattern` yields.
 std::optional<std::wstring> FirstListedName(const std::wstring& pattern) {
-  const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  const QuietErrors quiet;
   WIN32_FIND_DATAW fd;
   UniqueFindHandle h(FindFirstFileW(pattern.c_str(), &fd));
-  SetErrorMode(oldMode);
   if (!h) return std::nullopt;
   h.Reset();
   std::wstring name = fd.cFileName;
@@ -31,6 +46,8 @@ std::optional<std::wstring> FirstListedName(const std::wstring& pattern) {
 
 bool FileExists(const std::wstring& path) {
   if (path.empty() || path == L"\\") return false;
+  // A name without a pattern: one attribute query answers as its listing would.
+  if (path.back() != L'\\' && path.find_first_of(L"*?") == std::wstring::npos) return PathExists(path);
   // A listing of "folder\" lists the folder's entries: it exists when it
   // yields any (an empty folder still has ".").
   const std::wstring pattern = path.back() == L'\\' ? path + L"*" : path;
@@ -41,13 +58,8 @@ bool FileExists(const std::string& path) { return FileExists(Widen1252(path)); }
 
 bool PathExists(const std::wstring& path) {
   if (path.empty()) return false;
-  // The thread's own error mode: the process's would be a request to the
-  // system each way.
-  DWORD oldMode = 0;
-  const bool quiet = SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &oldMode) != 0;
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (quiet) SetThreadErrorMode(oldMode, nullptr);
-  return attributes != INVALID_FILE_ATTRIBUTES;
+  const QuietErrors quiet;
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 std::string ReadAffiliateId() {

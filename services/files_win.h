@@ -8,7 +8,8 @@ namespace ts {
 // True when a directory listing of `path` with every attribute (folders,
 // hidden and system entries included) yields a name: an existing file or
 // folder, or anything matching a pattern with * or ?. A path ending in "\"
-// lists that folder; "\" alone and "" are false; any error is false.
+// lists that folder; "\" alone and "" are false; any error is false. A
+// name without a pattern is answered by PathExists, as its listing would be.
 bool FileExists(const std::wstring& path);
 // The same for a path held as a code page 1252 text.
 bool FileExists(const std::string& path);
