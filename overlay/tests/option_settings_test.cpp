@@ -75,13 +75,23 @@ class FakeForm : public OptionForm {
 };
 
 // One overlay loaded over a store of its own (an application name per case).
+// Under Wine the store is the prefix's registry, which outlives the run: each
+// case starts from an empty store and leaves none behind, so a second run in
+// the same prefix reads what the first one did.
 struct Loaded {
   explicit Loaded(const std::string& app, const std::map<std::string, std::string>& stored = {})
       : menus(opt, form) {
     form.menus = &menus;
     menus.Store.App = app;
+    ClearStore();
     for (const auto& [k, v] : stored) SaveSetting(app, kOptionsSection, k, v);
     menus.FormLoad();
+  }
+  ~Loaded() { ClearStore(); }
+  Loaded(const Loaded&) = delete;
+  Loaded& operator=(const Loaded&) = delete;
+  void ClearStore() const {
+    for (const OptionSetting& o : OptionSettings()) DeleteSetting(menus.Store.App, kOptionsSection, o.Key);
   }
   std::string Stored(const std::string& key) const {
     return GetSetting(menus.Store.App, kOptionsSection, key, kAbsent);
