@@ -62,6 +62,19 @@ ts_build_windows() {
 # ran out and after.
 TS_WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 
+# Every Wine program starts with the address space laid out the same way.
+# Wine's loader sits at a fixed address (0x7d000000) and the kernel puts the
+# loader's heap anywhere in the gigabyte above it; a start that finds that heap
+# over the page Wine maps at 0x7ffe0000 (the shared user data) ends at once,
+# with status 1 and nothing but Wine's "failed to map the shared user data"
+# to say why. That is about one start in a few thousand: a test that failed
+# now and then after 0.2 s with no output. A program keeps the layout rule
+# for every program it starts, so the first Wine program of a chain is enough.
+# (scripts/wine-exec does the same for the test programs.)
+ts_wine_fixed() { # command...
+  setarch "$(uname -m)" --addr-no-randomize "$@"
+}
+
 ts_wine_env() {
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES=$TS_WINEDLLOVERRIDES
@@ -110,7 +123,7 @@ ts_wine_base() {
   rm -rf "$base"
   mkdir -p "$base"
   ts_xvfb_start "$TS_WINE_RUN/base.display" || return 1
-  DISPLAY=":$(cat "$TS_WINE_RUN/base.display")" WINEPREFIX=$base wineboot -i >/dev/null 2>&1 || true
+  DISPLAY=":$(cat "$TS_WINE_RUN/base.display")" WINEPREFIX=$base ts_wine_fixed wineboot -i >/dev/null 2>&1 || true
   # The prefix's own (passing) server writes the registry out when it ends.
   WINEPREFIX=$base wineserver -w >/dev/null 2>&1 || true
   ts_wine_end_pid "$TS_WINE_RUN/base.display.pid"
@@ -143,7 +156,7 @@ ts_wine_desktop_start() { # number
   wineserver -p || { echo "the wineserver of desktop $n did not start" >&2; return 1; }
   # Start the prefix's own services now: started by the first test program
   # instead, they would inherit ctest's output pipes and hold them open.
-  wine cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+  ts_wine_fixed wine cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 # Stops whatever an earlier run in this build folder left running.
@@ -234,7 +247,7 @@ ts_ctest_windows() { # ctest arguments...
 ts_run_demo() { # png
   local out=$1
   rm -f "$out"
-  wine "$TS_BUILD/win/bin/tsdriver.exe" "$(ts_winpath "$TS_ROOT/scripts/demo-hand.txt")" --out "$(ts_winpath "$out")" &&
+  ts_wine_fixed wine "$TS_BUILD/win/bin/tsdriver.exe" "$(ts_winpath "$TS_ROOT/scripts/demo-hand.txt")" --out "$(ts_winpath "$out")" &&
     [ -s "$out" ]
 }
 
