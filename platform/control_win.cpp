@@ -59,6 +59,10 @@ void Control::Detach() {
   if (parent_->hoverTarget_ == this) parent_->hoverTarget_ = nullptr;
   if (hwnd_) {
     RemovePropW(hwnd_, kControlProp);
+    // A picture box or a frame handles its own window's messages, and by now
+    // its container part is gone (it is destroyed before this one): the
+    // messages of the window's destruction must reach no handler.
+    if (HandlerOf(hwnd_)) ForgetHandler(hwnd_);
     DestroyWindow(hwnd_);
     hwnd_ = nullptr;
   } else {

@@ -516,6 +516,55 @@ TEST(EndProgram, HookSeesTheCodeFromAnyDepth) {
 namespace ts {
 namespace {
 
+// Counts the access violations this process raises while it lives. Wine lets
+// a program go on after one raised inside a window procedure (Windows ends
+// it), so a handler called after it was destroyed shows only here.
+class AccessViolations {
+ public:
+  AccessViolations() : handler_(AddVectoredExceptionHandler(1, &Count)) { count_ = 0; }
+  ~AccessViolations() { RemoveVectoredExceptionHandler(handler_); }
+  AccessViolations(const AccessViolations&) = delete;
+  AccessViolations& operator=(const AccessViolations&) = delete;
+  int Seen() const { return count_; }
+
+ private:
+  static LONG CALLBACK Count(EXCEPTION_POINTERS* e) {
+    if (e->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) ++count_;
+    return EXCEPTION_CONTINUE_SEARCH;
+  }
+  static inline int count_ = 0;
+  void* handler_;
+};
+
+// A picture box or a frame is the handler of its own window; destroying one
+// (before its form, or with it) must not deliver its window's last messages
+// to the part of it already gone.
+TEST(Forms, ContainerControlsGoWithoutTheirHandlerBeingCalled) {
+  AccessViolations violations;
+  {
+    Form form;
+    form.Create({.title = "TsContainers", .border = BorderStyle::kNone, .left = 100, .top = 100,
+                 .width = 300, .height = 200, .scale = ScaleMode::kPixels});
+    PictureBox pic;
+    pic.Create(form, {.left = 10, .top = 10, .width = 120, .height = 80});
+    Frame frame;
+    frame.Create(form, {.left = 140, .top = 10, .width = 120, .height = 80, .caption = "Frame"});
+    form.Show();
+    Pump();
+  }
+  {
+    Form form;
+    form.Create({.title = "TsContainers", .border = BorderStyle::kNone, .left = 100, .top = 100,
+                 .width = 300, .height = 200, .scale = ScaleMode::kPixels});
+    PictureBox pic;
+    pic.Create(form, {.left = 10, .top = 10, .width = 120, .height = 80});
+    form.Show();
+    Pump();
+    form.Unload();
+  }
+  EXPECT_EQ(violations.Seen(), 0);
+}
+
 TEST(Forms, OnMessageSeesCustomMessages) {
   Form f;
   f.Create({.title = "TsOnMessage", .border = BorderStyle::kNone, .width = 20, .height = 20});
