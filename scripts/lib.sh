@@ -69,8 +69,8 @@ TS_WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 # with status 1 and nothing but Wine's "failed to map the shared user data"
 # to say why. That is about one start in a few thousand: a test that failed
 # now and then after 0.2 s with no output. A program keeps the layout rule
-# for every program it starts, so the first Wine program of a chain is enough.
-# (scripts/wine-exec does the same for the test programs.)
+# for every program it starts, so the first Wine program of a chain is enough
+# (scripts/wine-exec starts every test program so).
 ts_wine_fixed() { # command...
   setarch "$(uname -m)" --addr-no-randomize "$@"
 }
