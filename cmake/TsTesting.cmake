@@ -71,16 +71,19 @@ function(ts_add_regen_check)
   set_tests_properties(${T_NAME} PROPERTIES LABELS long)
 endfunction()
 
-# ts_unoptimised_test_code(): every source file under a tests/ folder, in any
-# target of the tree, is compiled without optimisation. Test code is mostly
-# assertions, which the optimiser (above all with the sanitizers) takes four
-# times as long to compile at -O2 as at -O0, while the code under test keeps
-# its optimised build. Call once, after every folder is added.
-function(ts_unoptimised_test_code)
-  ts_unoptimise_tests_in(${PROJECT_SOURCE_DIR})
+# ts_light_test_code(): every source file under a tests/ folder, in any target
+# of the tree, is compiled without optimisation and with line tables for its
+# debug information (-g1: a sanitizer's or a crash's backtrace still names
+# file and line). Test code is mostly assertions, which the optimiser (above
+# all with the sanitizers) takes four times as long to compile at -O2 as at
+# -O0, and whose full debug information (GoogleTest's templates) adds a tenth
+# to the compile time again; the code under test keeps its optimised build
+# and full debug information. Call once, after every folder is added.
+function(ts_light_test_code)
+  ts_lighten_tests_in(${PROJECT_SOURCE_DIR})
 endfunction()
 
-function(ts_unoptimise_tests_in dir)
+function(ts_lighten_tests_in dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
@@ -93,18 +96,19 @@ function(ts_unoptimise_tests_in dir)
       if(source MATCHES "(^|/)tests/.*\\.(cpp|cc)$" AND NOT source MATCHES "^\\$<")
         # A relative path names a file of the target's folder.
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${target_dir})
+        set(options -g1)
         # Test code that computes much itself (an exhaustive comparison with
         # a reference) keeps its optimisation: TS_TEST_OPTIMISED on the file.
         get_source_file_property(optimised ${source} TARGET_DIRECTORY ${target} TS_TEST_OPTIMISED)
-        if(optimised)
-          continue()
+        if(NOT optimised)
+          list(APPEND options -O0)
         endif()
-        set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -O0)
+        set_property(SOURCE ${source} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS ${options})
       endif()
     endforeach()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
-    ts_unoptimise_tests_in(${sub})
+    ts_lighten_tests_in(${sub})
   endforeach()
 endfunction()
