@@ -114,7 +114,8 @@ ts_wine_end_pid() { # pid file
 }
 
 # The prepared prefix every desktop starts from, made once per build folder
-# (again when Wine or the font set-up changes).
+# (again when Wine or the font set-up changes). It needs no build: scripts/test
+# prepares it beside the Windows build (ts_wine_env first).
 ts_wine_base() {
   local base=$TS_BUILD/wine/base stamp
   stamp="$(wine --version 2>/dev/null) $(cksum <"$FONTCONFIG_FILE")"
@@ -122,11 +123,12 @@ ts_wine_base() {
   echo "== preparing the Wine prefix"
   rm -rf "$base"
   mkdir -p "$base"
-  ts_xvfb_start "$TS_WINE_RUN/base.display" || return 1
-  DISPLAY=":$(cat "$TS_WINE_RUN/base.display")" WINEPREFIX=$base ts_wine_fixed wineboot -i >/dev/null 2>&1 || true
+  ts_xvfb_start "$base.display" || return 1
+  DISPLAY=":$(cat "$base.display")" WINEPREFIX=$base ts_wine_fixed wineboot -i >/dev/null 2>&1 || true
   # The prefix's own (passing) server writes the registry out when it ends.
   WINEPREFIX=$base wineserver -w >/dev/null 2>&1 || true
-  ts_wine_end_pid "$TS_WINE_RUN/base.display.pid"
+  ts_wine_end_pid "$base.display.pid"
+  rm -f "$base.display"
   [ -f "$base/system.reg" ] || { echo "wineboot did not prepare $base" >&2; return 1; }
   echo "$stamp" >"$base/.ts-ready"
 }
@@ -159,15 +161,33 @@ ts_wine_desktop_start() { # number
   ts_wine_fixed wine cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
 }
 
+# Ends each desktop's server with every Wine process in it, all side by side
+# (one takes seconds).
+ts_wine_kill_servers() {
+  local d p pids=()
+  for d in "$TS_WINE_RUN"/d*/; do
+    [ -f "$d/system.reg" ] || continue
+    WINEPREFIX=${d%/} wineserver -k >/dev/null 2>&1 &
+    pids+=($!)
+  done
+  for p in "${pids[@]}"; do wait "$p" || true; done
+}
+
+# Ends the run's Xvfb servers, side by side (one takes a second or two to go).
+ts_wine_end_displays() {
+  local f p pids=()
+  for f in "$TS_WINE_RUN"/*.pid; do
+    [ -e "$f" ] || continue
+    ts_wine_end_pid "$f" &
+    pids+=($!)
+  done
+  for p in "${pids[@]}"; do wait "$p" || true; done
+}
+
 # Stops whatever an earlier run in this build folder left running.
 ts_wine_clear_run() {
-  local f d
-  for d in "$TS_WINE_RUN"/d*/; do
-    [ -f "$d/system.reg" ] && WINEPREFIX=${d%/} wineserver -k >/dev/null 2>&1 || true
-  done
-  for f in "$TS_WINE_RUN"/*.pid; do
-    [ -e "$f" ] && ts_wine_end_pid "$f" || true
-  done
+  ts_wine_kill_servers
+  ts_wine_end_displays
   rm -rf "$TS_WINE_RUN"
 }
 
@@ -215,14 +235,9 @@ ts_wine_start() {
 
 ts_wine_stop() {
   [ -n "${TS_WINE_RUN:-}" ] && [ -d "$TS_WINE_RUN" ] || return 0
-  local d f
   # Each prefix's server with every Wine process in it, then the displays.
-  for d in "$TS_WINE_RUN"/d*/; do
-    [ -f "$d/system.reg" ] && WINEPREFIX=${d%/} wineserver -k >/dev/null 2>&1 || true
-  done
-  for f in "$TS_WINE_RUN"/*.pid; do
-    [ -e "$f" ] && ts_wine_end_pid "$f" || true
-  done
+  ts_wine_kill_servers
+  ts_wine_end_displays
   return 0
 }
 
@@ -234,10 +249,26 @@ ts_discover_windows_tests() {
 }
 
 # ctest in the Windows build with the run's desktops (after ts_wine_start N).
+# ctest starts the tests that took longest first when it knows their times (it
+# keeps them in Testing/Temporary/CTestCostData.txt after each run); a fresh
+# build starts from scripts/windows-test-costs.txt (ts_save_windows_test_costs
+# writes it), so that a long test does not start last and hold up the end.
 ts_ctest_windows() { # ctest arguments...
-  local spec=()
+  local spec=() costs=$TS_BUILD/win/Testing/Temporary/CTestCostData.txt
   [ -f "$TS_WINE_RUN/resources.json" ] && spec=(--resource-spec-file "$TS_WINE_RUN/resources.json")
+  if [ ! -f "$costs" ]; then
+    mkdir -p "$(dirname "$costs")"
+    cp "$TS_ROOT/scripts/windows-test-costs.txt" "$costs"
+  fi
   (cd "$TS_BUILD/win" && ctest "${spec[@]}" "$@")
+}
+
+# The times of this build's Windows tests (ctest's averages over its runs) into
+# scripts/windows-test-costs.txt: only the tests of 2 s or more, whose order
+# matters, in ctest's format (name, runs, seconds).
+ts_save_windows_test_costs() {
+  sed '/^---/,$d' "$TS_BUILD/win/Testing/Temporary/CTestCostData.txt" |
+    awk '$3 >= 2 { printf "%s 1 %.1f\n", $1, $3 }' | LC_ALL=C sort >"$TS_ROOT/scripts/windows-test-costs.txt"
 }
 
 # --- The demo ---------------------------------------------------------------
