@@ -1,0 +1,13 @@
+# ts_all_targets(out): every target the tree declares, in every folder.
+function(ts_all_targets out)
+  set(dirs ${PROJECT_SOURCE_DIR})
+  set(all)
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND all ${targets})
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+  endwhile()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
