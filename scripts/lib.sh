@@ -114,8 +114,7 @@ ts_wine_end_pid() { # pid file
 }
 
 # The prepared prefix every desktop starts from, made once per build folder
-# (again when Wine or the font set-up changes). It needs no build: scripts/test
-# prepares it beside the Windows build (ts_wine_env first).
+# (again when Wine or the font set-up changes).
 ts_wine_base() {
   local base=$TS_BUILD/wine/base stamp
   stamp="$(wine --version 2>/dev/null) $(cksum <"$FONTCONFIG_FILE")"
@@ -123,12 +122,11 @@ ts_wine_base() {
   echo "== preparing the Wine prefix"
   rm -rf "$base"
   mkdir -p "$base"
-  ts_xvfb_start "$base.display" || return 1
-  DISPLAY=":$(cat "$base.display")" WINEPREFIX=$base ts_wine_fixed wineboot -i >/dev/null 2>&1 || true
+  ts_xvfb_start "$TS_WINE_RUN/base.display" || return 1
+  DISPLAY=":$(cat "$TS_WINE_RUN/base.display")" WINEPREFIX=$base ts_wine_fixed wineboot -i >/dev/null 2>&1 || true
   # The prefix's own (passing) server writes the registry out when it ends.
   WINEPREFIX=$base wineserver -w >/dev/null 2>&1 || true
-  ts_wine_end_pid "$base.display.pid"
-  rm -f "$base.display"
+  ts_wine_end_pid "$TS_WINE_RUN/base.display.pid"
   [ -f "$base/system.reg" ] || { echo "wineboot did not prepare $base" >&2; return 1; }
   echo "$stamp" >"$base/.ts-ready"
 }
@@ -265,10 +263,11 @@ ts_ctest_windows() { # ctest arguments...
 
 # The times of this build's Windows tests (ctest's averages over its runs) into
 # scripts/windows-test-costs.txt: only the tests of 2 s or more, whose order
-# matters, in ctest's format (name, runs, seconds).
+# matters, in ctest's format (name, runs, seconds). A name with a blank in it
+# (a parameterised case's) is left out: ctest cannot read its time back.
 ts_save_windows_test_costs() {
   sed '/^---/,$d' "$TS_BUILD/win/Testing/Temporary/CTestCostData.txt" |
-    awk '$3 >= 2 { printf "%s 1 %.1f\n", $1, $3 }' | LC_ALL=C sort >"$TS_ROOT/scripts/windows-test-costs.txt"
+    awk 'NF == 3 && $3 + 0 >= 2 { printf "%s 1 %.1f\n", $1, $3 }' | LC_ALL=C sort >"$TS_ROOT/scripts/windows-test-costs.txt"
 }
 
 # --- The demo ---------------------------------------------------------------
