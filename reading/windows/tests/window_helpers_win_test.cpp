@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/handles_win.h"
 #include "platform/text1252.h"
 #include "platform/text1252_win.h"
 #include "reading/windows/client_finders_win.h"
@@ -484,40 +485,31 @@ TEST(ExePath, ClientInAFolderOutside1252StartedByItsShortPath) {
   const std::wstring top = std::wstring(temp, n) + L"\x0422\x0435\x0441\x0442" + std::to_wstring(GetCurrentProcessId());
   const std::wstring dir = top + L"\\Ladbrokes Poker Client";
   const std::wstring exe = dir + L"\\MPPoker.exe";
-  wchar_t own[MAX_PATH];
-  const DWORD m = GetModuleFileNameW(nullptr, own, MAX_PATH);
-  const std::wstring source = std::wstring(own, m).substr(0, std::wstring(own, m).rfind(L'\\')) + L"\\tablesim.exe";
-  ASSERT_TRUE(CreateDirectoryW(top.c_str(), nullptr));
-  ASSERT_TRUE(CreateDirectoryW(dir.c_str(), nullptr));
-  ASSERT_TRUE(CopyFileW(source.c_str(), exe.c_str(), FALSE));
-  wchar_t shortExe[MAX_PATH] = {};
-  ASSERT_GT(GetShortPathNameW(exe.c_str(), shortExe, MAX_PATH), 0u);
-  const std::wstring log = std::wstring(temp, n) + L"ts_exepath_" + std::to_wstring(GetCurrentProcessId()) + L".log";
-  std::wstring cmd = L"\"" + std::wstring(shortExe) + L"\" --profile mppoker --log \"" + log + L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  ASSERT_TRUE(CreateProcessW(shortExe, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-  struct Cleanup {
-    PROCESS_INFORMATION& pi;
-    const std::wstring &exe, &dir, &top, &log;
-    ~Cleanup() {
-      TerminateProcess(pi.hProcess, 0);
-      WaitForSingleObject(pi.hProcess, 10000);
-      CloseHandle(pi.hThread);
-      CloseHandle(pi.hProcess);
+  struct RemoveFolders {
+    const std::wstring &exe, &dir, &top;
+    ~RemoveFolders() {
       DeleteFileW(exe.c_str());
       RemoveDirectoryW(dir.c_str());
       RemoveDirectoryW(top.c_str());
-      DeleteFileW(log.c_str());
     }
-  } cleanup{pi, exe, dir, top, log};
-  // Its modules are listed once it has started up.
-  std::string path;
-  ASSERT_TRUE(WaitFor([&] {
-    path = GetEXEPathFromProcessID(pi.dwProcessId);
-    return !path.empty();
-  }));
+  } removeFolders{exe, dir, top};
+  ASSERT_TRUE(CreateDirectoryW(top.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(dir.c_str(), nullptr));
+  // The file must be there before the system gives it a short name.
+  ASSERT_TRUE(UniqueFileHandle(
+      CreateFileW(exe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  wchar_t shortExe[MAX_PATH] = {};
+  ASSERT_GT(GetShortPathNameW(exe.c_str(), shortExe, MAX_PATH), 0u);
+  const std::string shortPath = Narrow1252(shortExe);
+  ASSERT_EQ(Widen1252(shortPath), std::wstring(shortExe)) << "the short path has no code page 1252 form";
+  // The client is read once it is up, as every simulated client is: a client
+  // ended in the middle of its start-up can leave behind a Wine process it
+  // was starting.
+  SimClient::Options options;
+  options.exePath = shortPath;
+  auto sim = SimClient::Start("mppoker", options);
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  const std::string path = GetEXEPathFromProcessID(sim->ProcessId());
   EXPECT_EQ(UCase(path), UCase(Narrow1252(exe)));
   EXPECT_NE(UCase(path).find("\\LADBROKES POKER CLIENT\\MPPOKER.EXE"), std::string::npos) << path;
 }
