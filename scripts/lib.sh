@@ -154,9 +154,36 @@ ts_wine_desktop_start() { # number
   # returns once it listens, so no program of ours can start a second,
   # passing one first (see scripts/wineserver-persistent).
   wineserver -p || { echo "the wineserver of desktop $n did not start" >&2; return 1; }
-  # Start the prefix's own services now: started by the first test program
-  # instead, they would inherit ctest's output pipes and hold them open.
-  ts_wine_fixed wine cmd.exe /c exit >/dev/null 2>&1 </dev/null || true
+  ts_wine_keep_desktop "$n" || return 1
+  # The prefix's services start now too (the keeper, a console program, may
+  # not need them all), with their output in the run's log.
+  ts_wine_fixed wine cmd.exe /c exit </dev/null || true
+}
+
+# Keeps desktop n in use for the whole run, so that its own processes (the
+# desktop process, which owns the desktop window, and the prefix's services)
+# are the ones its start began, with their output in the run's log. Wine ends
+# a desktop's process a second after the last program on the desktop has
+# ended, and the next program to show a window starts a new one. That new one
+# keeps the starting program's standard error (Wine hands its Unix standard
+# error to every process it starts, for its own messages), so a test's output
+# stayed open past the test's end; and one started while its starter was
+# being ended was never ended at all. The keeper is a command shell reading a
+# FIFO that nobody writes to and that it holds open for writing itself, so it
+# waits for ever, until ts_wine_stop ends every program of the prefix.
+ts_wine_keep_desktop() { # number
+  local keep=$TS_WINE_RUN/d$1.keep log=$TS_WINE_RUN/d$1.keeper.log
+  rm -f "$keep"
+  mkfifo "$keep" || return 1
+  ts_wine_fixed wine cmd.exe /k <>"$keep" >"$log" 2>&1 &
+  # Its prompt shows once it has started up (and taken the desktop).
+  for _ in $(seq 600); do
+    grep -q '>' "$log" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  echo "the keeper of desktop $1 did not start:" >&2
+  cat "$log" >&2
+  return 1
 }
 
 # Ends each desktop's server with every Wine process in it, all side by side
@@ -268,6 +295,55 @@ ts_ctest_windows() { # ctest arguments...
 ts_save_windows_test_costs() {
   sed '/^---/,$d' "$TS_BUILD/win/Testing/Temporary/CTestCostData.txt" |
     awk 'NF == 3 && $3 + 0 >= 2 { printf "%s 1 %.1f\n", $1, $3 }' | LC_ALL=C sort >"$TS_ROOT/scripts/windows-test-costs.txt"
+}
+
+# --- A test program's output ------------------------------------------------
+# scripts/wine-exec gives each Windows program a file for its output and hands
+# what the file holds to ctest while the program runs, ending when the
+# program ends: a Wine process the program started keeps the file open, not
+# ctest's pipe, so it cannot hold the test open until ctest's time limit.
+
+# The desktop ctest gave the running test (resource "desktops"), as the file
+# of what a program on it needs (d<n>.env); nothing when it gave none.
+ts_wine_test_desktop_env() {
+  local desktop=${CTEST_RESOURCE_GROUP_0_DESKTOPS:-}
+  [ -n "$desktop" ] && [ -n "${TS_WINE_RUN:-}" ] || return 0
+  desktop=${desktop#id:}
+  desktop=${desktop%%,*}
+  [ -f "$TS_WINE_RUN/d$desktop.env" ] && echo "$TS_WINE_RUN/d$desktop.env"
+  return 0
+}
+
+# Every process that holds <file> open, one "pid <n>: <command line>" each.
+ts_file_holders() { # file
+  local pattern link pid
+  pattern=$(printf '%s' "$1" | sed 's/[][*?\\]/\\&/g')
+  find /proc/[0-9]*/fd -maxdepth 1 -lname "$pattern" 2>/dev/null | while read -r link; do
+    pid=${link#/proc/}
+    pid=${pid%%/*}
+    printf 'pid %s: %s\n' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  done | sort -u
+}
+
+# Says so when processes still hold a program's output file a few seconds
+# after the program has ended (a process it left behind, or one Wine started
+# for it that lives on): in the program's output, and in the run's list that
+# scripts/test prints at its end ($TS_HELD_OUTPUT_LIST instead, when set). A
+# process that is ending with the program gets those seconds to go.
+ts_report_output_holders() { # file name-of-the-test
+  local holders line
+  for _ in $(seq 30); do
+    holders=$(ts_file_holders "$1")
+    [ -z "$holders" ] && return 0
+    sleep 0.1
+  done
+  {
+    echo "wine-exec: $2 has ended, but its output is still held open by:"
+    printf '%s\n' "$holders" | sed 's/^/   /'
+  } >&2
+  local list=${TS_HELD_OUTPUT_LIST:-${TS_WINE_RUN:+$TS_WINE_RUN/held-output.log}}
+  [ -n "$list" ] || return 0
+  while IFS= read -r line; do printf '%s: %s\n' "$2" "$line"; done <<<"$holders" >>"$list"
 }
 
 # --- The demo ---------------------------------------------------------------

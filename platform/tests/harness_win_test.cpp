@@ -52,3 +52,34 @@ TEST(HarnessChild, CrashesUnhandled) {
     GTEST_SKIP() << "run by Harness.CrashingProgramEndsAtOnce";
   RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
 }
+
+// The test that scripts/check-held-output runs to see a test's output held
+// open past its program's end told within seconds: it starts a copy of this
+// program that waits, and ends at once. The copy keeps the output Wine handed
+// it, as a process a test leaves behind would. Skipped when run on its own.
+TEST(HarnessChild, LeavesAProcessBehind) {
+  wchar_t mode[16] = {};
+  if (GetEnvironmentVariableW(L"TS_HARNESS_CHILD", mode, 16) == 0 || lstrcmpW(mode, L"leave") != 0)
+    GTEST_SKIP() << "run by scripts/check-held-output";
+  wchar_t self[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+  std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=HarnessChild.WaitsToBeEnded";
+  SetEnvironmentVariableW(L"TS_HARNESS_CHILD", L"wait");
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  const BOOL started =
+      CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+  ASSERT_TRUE(started);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+}
+
+// The copy left behind; the check ends it, and left to itself it ends
+// within a minute.
+TEST(HarnessChild, WaitsToBeEnded) {
+  wchar_t mode[16] = {};
+  if (GetEnvironmentVariableW(L"TS_HARNESS_CHILD", mode, 16) == 0 || lstrcmpW(mode, L"wait") != 0)
+    GTEST_SKIP() << "started by HarnessChild.LeavesAProcessBehind";
+  Sleep(60000);
+}
