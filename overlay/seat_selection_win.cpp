@@ -11,6 +11,7 @@
 #include "overlay/seat_selection.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
+#include "platform/text1252_win.h"
 #include "platform/window_handle_win.h"
 #include "reading/cards/table_layout_win.h"
 #include "reading/windows/window_helpers_win.h"
@@ -75,23 +76,29 @@ void OverlayWindow::picDataBar_Click() {
   BeginSeatSelection();
 }
 
+// The layout file counts as loaded only once it has served a table: a file
+// that is missing, damaged or without this table's layout leaves the table
+// unreadable, so the user is told what is wrong, and the next selection reads
+// the file again, so a repaired file serves without a restart.
 bool OverlayWindow::BeginSeatSelection() {
+  const std::wstring file = TableLayoutFilePath(parts_.ProgramFolder);
   if (!parts_.LayoutsLoaded) {
-    // A missing or damaged file leaves no layout, so no table can be read:
-    // the user is told what is wrong, and the next selection reads the file
-    // again, so a repaired file serves without a restart.
     std::string error;
-    if (!LoadTableLayoutFile(TableLayoutFilePath(parts_.ProgramFolder), parts_.Layouts, error)) {
+    if (!LoadTableLayoutFile(file, parts_.Layouts, error)) {
       MsgBox("The table layouts could not be read: " + error, kCritical);
       return false;
     }
-    parts_.LayoutsLoaded = true;
   }
   const RoomRecord& room = parts_.Reading.Room;
   const WindowInfo info = GetWindowInfo(table_.Handle(), table_.Process());
-  if (!InstallTableLayout(parts_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
-                          parts_.Reading.Identify.SimulatorMode, parts_.Cards, parts_.Reading.Windows.SkinYOffset))
+  parts_.LayoutsLoaded =
+      InstallTableLayout(parts_.Layouts, room.RoomId, room.SeatCount, room.LayoutMode, info,
+                         parts_.Reading.Identify.SimulatorMode, parts_.Cards, parts_.Reading.Windows.SkinYOffset);
+  if (!parts_.LayoutsLoaded) {
+    const TableLayoutKey key{room.RoomId, room.SeatCount, room.LayoutMode};
+    MsgBox("This table cannot be read: " + MissingLayoutError(Narrow1252(file), key) + ".", kCritical);
     return false;
+  }
   st_.State = OverlayPhase::SeatSelection;
   StartSeatSelection();
   return true;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -74,6 +77,16 @@ class SeatSelection : public OverlayFixture {
         << "refusal " << static_cast<int>(app_->OverlayWin.LastRefusal());
   }
   void ClickDataBar() { ClickAt(app_->OverlayWin.DataBar().Hwnd(), 5, 5); }
+  // The click with the message boxes it shows answered and kept.
+  std::vector<DialogRequest> ClickDataBarKeepingBoxes() {
+    std::vector<DialogRequest> boxes;
+    ScopedDialogHook hook([&](const DialogRequest& r) {
+      boxes.push_back(r);
+      return DialogReply{kOk, ""};
+    });
+    ClickDataBar();
+    return boxes;
+  }
   void ClickSeat(int16_t seat) { ClickControl(app_->OverlayWin.SeatButton(seat), Overlay().Hwnd()); }
   void ClickChangeSeat() {
     ClickControl(app_->OverlayWin.ChangeSeatLabel(), app_->OverlayWin.TopBar().Hwnd());
@@ -183,12 +196,19 @@ TEST_F(SeatSelection, ButtonsAtTheFirstCardPointsThenTheSeatPlacesAndShowsTheTic
   EXPECT_EQ(State(), OverlayPhase::Reading);
 }
 
-TEST_F(SeatSelection, ATableWithoutALayoutStaysWaiting) {
+TEST_F(SeatSelection, ATableWithoutALayoutIsToldAndStaysWaiting) {
   auto sim = SimClient::Start("poker-exe");
   ASSERT_TRUE(sim) << SimClient::LastError();
   Attach(*sim, 9);  // the file has no 9-seat layout for this room
-  ASSERT_EQ(app_->Layouts.Find({app_->Reading.Room.RoomId, 9, 1}), nullptr);
-  ClickDataBar();
+  const int16_t room = app_->Reading.Room.RoomId;
+  ASSERT_EQ(app_->Layouts.Find({room, 9, 1}), nullptr);
+  const std::vector<DialogRequest> boxes = ClickDataBarKeepingBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Tablesage");
+  EXPECT_EQ(boxes[0].style & kCritical, kCritical);
+  EXPECT_EQ(boxes[0].prompt, "This table cannot be read: " +
+                                 MissingLayoutError(Narrow1252(TableLayoutFilePath()), {room, 9, 1}) + ".");
+  EXPECT_FALSE(app_->LayoutsLoaded);  // the next click reads the file again
   EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
   EXPECT_EQ(app_->Model.MySeat, 0);
   for (int16_t s = 1; s <= 10; ++s) EXPECT_EQ(app_->OverlayWin.SeatButton(s).Left(), 10000) << s;
@@ -402,15 +422,11 @@ class SeatSelectionLayoutFile : public SeatSelection {
     RemoveDirectoryW(folder_.c_str());
   }
   std::wstring File() const { return folder_ + L"TableLayouts.txt"; }
-  // The click with the message boxes it shows answered and kept.
-  std::vector<DialogRequest> ClickDataBarKeepingBoxes() {
-    std::vector<DialogRequest> boxes;
-    ScopedDialogHook hook([&](const DialogRequest& r) {
-      boxes.push_back(r);
-      return DialogReply{kOk, ""};
-    });
-    ClickDataBar();
-    return boxes;
+  // Puts content in place of the layout file.
+  void PutFile(const std::string& content) {
+    UniqueFileHandle h(CreateFileW(File().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    DWORD put = 0;
+    ASSERT_TRUE(h && ::WriteFile(h.Get(), content.data(), static_cast<DWORD>(content.size()), &put, nullptr));
   }
 
   std::wstring folder_;
@@ -452,6 +468,51 @@ TEST_F(SeatSelectionLayoutFile, MissingOrDamagedFileIsToldAndReadAgainAtTheNextC
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(State(), OverlayPhase::SeatSelection);
   EXPECT_TRUE(app_->LayoutsLoaded);
+}
+
+// A file that reads as good but holds no layout for the table (empty, or cut
+// at a line end before the table's line) is told as well, and read again.
+TEST_F(SeatSelectionLayoutFile, AFileWithoutTheTablesLayoutIsToldAndReadAgainAtTheNextClick) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 6);
+  const TableLayoutKey key{app_->Reading.Room.RoomId, 6, 1};
+  const std::string told = "This table cannot be read: " + MissingLayoutError(Narrow1252(File()), key) + ".";
+  std::string shipped;
+  {
+    std::ifstream f(std::filesystem::path(TableLayoutFilePath()), std::ios::binary);
+    shipped.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  const size_t line = shipped.find("\n" + std::to_string(key.RoomId) + " 6 1 ");
+  ASSERT_NE(line, std::string::npos);
+  for (const std::string& content : {std::string(), shipped.substr(0, line + 1)}) {
+    PutFile(content);
+    const std::vector<DialogRequest> boxes = ClickDataBarKeepingBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << content.size();
+    EXPECT_EQ(boxes[0].title, "Tablesage");
+    EXPECT_EQ(boxes[0].style & kCritical, kCritical);
+    EXPECT_EQ(boxes[0].prompt, told);
+    EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
+    EXPECT_FALSE(app_->LayoutsLoaded);
+  }
+  PutFile(shipped);
+  EXPECT_TRUE(ClickDataBarKeepingBoxes().empty());
+  EXPECT_EQ(State(), OverlayPhase::SeatSelection);
+  EXPECT_TRUE(app_->LayoutsLoaded);
+}
+
+// What the box quotes from a bad line is short, however long the line's
+// word; the line number stays exact.
+TEST_F(SeatSelectionLayoutFile, ALongWordIsQuotedShort) {
+  auto sim = SimClient::Start("poker-exe");
+  ASSERT_TRUE(sim) << SimClient::LastError();
+  Attach(*sim, 6);
+  PutFile("# layouts\n\n" + std::string(1 << 20, '7') + " 6 1 " + std::string(360, '1') + "\n");
+  const std::vector<DialogRequest> boxes = ClickDataBarKeepingBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].prompt.find(Narrow1252(File()) + ", line 3: \"7777"), std::string::npos) << boxes[0].prompt;
+  EXPECT_LT(boxes[0].prompt.size(), Narrow1252(File()).size() + 120) << boxes[0].prompt;
+  EXPECT_EQ(State(), OverlayPhase::WaitingForUser);
 }
 
 }  // namespace

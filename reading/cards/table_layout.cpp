@@ -45,6 +45,19 @@ bool WholeNumber(std::string_view s, int& out) {
   return true;
 }
 
+// A word of a bad line as the error quotes it: the file is outside input and
+// the error goes into a message box, so a long word is cut (with a mark that
+// it was) and a control character, which could end or garble the message,
+// shows as "?".
+std::string QuotedWord(std::string_view word) {
+  constexpr size_t kMaxQuoted = 24;
+  std::string quoted = "\"";
+  for (char ch : word.substr(0, kMaxQuoted))
+    quoted += static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f ? '?' : ch;
+  if (word.size() > kMaxQuoted) quoted += "...";
+  return quoted + "\"";
+}
+
 }  // namespace
 
 bool LoadTableLayout(std::string_view text, TableLayout& layout, bool simulatorMode) {
@@ -121,11 +134,11 @@ bool ParseTableLayoutFile(std::string_view content, std::string_view fileName, T
     if (words.size() != 4) return fail("expected a room id, a seat count, a layout mode and a layout text");
     int room, seats, mode;
     if (!WholeNumber(words[0], room) || room > 32767 || RoomName(static_cast<int16_t>(room)).empty())
-      return fail("\"" + std::string(words[0]) + "\" is not a named room id");
+      return fail(QuotedWord(words[0]) + " is not a named room id");
     if (!WholeNumber(words[1], seats) || !IsSeatCount(seats))
-      return fail("seat count \"" + std::string(words[1]) + "\" is not 2, 5, 6, 8, 9 or 10");
+      return fail("seat count " + QuotedWord(words[1]) + " is not 2, 5, 6, 8, 9 or 10");
     if (!WholeNumber(words[2], mode) || !IsLayoutMode(mode))
-      return fail("layout mode \"" + std::string(words[2]) + "\" is not 1, 2 or 4");
+      return fail("layout mode " + QuotedWord(words[2]) + " is not 1, 2 or 4");
     const std::string_view text = words[3];
     if (text.size() != kLayoutTextLength)
       return fail("the layout text has " + std::to_string(text.size()) + " characters, not 360");
@@ -139,6 +152,13 @@ bool ParseTableLayoutFile(std::string_view content, std::string_view fileName, T
   }
   out = std::move(parsed);
   return true;
+}
+
+std::string MissingLayoutError(std::string_view fileName, const TableLayoutKey& key) {
+  std::string room = "room " + std::to_string(key.RoomId);
+  if (const std::string name = RoomName(key.RoomId); !name.empty()) room += " (" + name + ")";
+  return std::string(fileName) + " holds no layout for " + room + " with " + std::to_string(key.SeatCount) +
+         " seats in layout mode " + std::to_string(key.LayoutMode);
 }
 
 bool LoadTableLayoutFile(const std::string& path, TableLayoutSet& out, std::string& error) {

@@ -48,9 +48,15 @@ struct TableLayoutSet {
 // The file is checked as a whole: a room id with a name in the room
 // catalogue, a seat count of 2, 5, 6, 8, 9 or 10, a layout mode of 1, 2 or
 // 4, a text of exactly 360 digits, and no key twice. The first bad line
-// gives false with error "<file>, line <n>: <fault>", and out is left empty.
+// gives false with error "<file>, line <n>: <fault>", and out is left empty;
+// a word of the line the fault quotes is cut to a few dozen characters.
 bool ParseTableLayoutFile(std::string_view content, std::string_view fileName, TableLayoutSet& out,
                           std::string& error);
+
+// What to say when a file that was read holds no layout for the key:
+// "<file> holds no layout for room <id> (<name>) with <n> seats in layout
+// mode <m>".
+std::string MissingLayoutError(std::string_view fileName, const TableLayoutKey& key);
 
 // Reads and parses the file at path; an unreadable file is an error naming it.
 bool LoadTableLayoutFile(const std::string& path, TableLayoutSet& out, std::string& error);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "reading/cards/card_reading.h"
+#include "reading/core/room_ids.h"
+#include "reading/core/rooms.h"
 
 namespace ts {
 namespace {
@@ -124,6 +126,15 @@ TEST(TableLayoutFile, BadLinesNameTheirLineAndLoadNothing) {
        "L.txt, line 2: the layout text holds a character that is not a digit"},
       {good + "4 9 1", "L.txt, line 2: expected a room id, a seat count, a layout mode and a layout text"},
       {good + good, "L.txt, line 2: room 4 with 9 seats in layout mode 4 is given twice"},
+      // A word the error quotes is cut, and shows no control character: the
+      // file is outside input and the error goes into a message box.
+      {good + std::string(65536, '7') + " 9 1 " + kDigits,
+       "L.txt, line 2: \"777777777777777777777777...\" is not a named room id"},
+      {good + "4 " + std::string(25, '8') + " 1 " + kDigits,
+       "L.txt, line 2: seat count \"888888888888888888888888...\" is not 2, 5, 6, 8, 9 or 10"},
+      {good + "4 9 " + std::string(24, '3') + " " + kDigits,
+       "L.txt, line 2: layout mode \"333333333333333333333333\" is not 1, 2 or 4"},
+      {good + std::string("4\0\a\x7f 9 1 ", 9) + kDigits, "L.txt, line 2: \"4???\" is not a named room id"},
   };
   for (const Case& c : cases) {
     TableLayoutSet set;
@@ -133,6 +144,12 @@ TEST(TableLayoutFile, BadLinesNameTheirLineAndLoadNothing) {
     EXPECT_EQ(error, c.error);
     EXPECT_TRUE(set.Texts.empty()) << c.error;
   }
+}
+
+TEST(TableLayoutFile, MissingLayoutErrorNamesTheFileAndTheTable) {
+  EXPECT_EQ(MissingLayoutError("L.txt", {kRoomPokerStars, 9, 2}),
+            "L.txt holds no layout for room 4 (" + RoomName(kRoomPokerStars) + ") with 9 seats in layout mode 2");
+  EXPECT_EQ(MissingLayoutError("L.txt", {300, 6, 1}), "L.txt holds no layout for room 300 with 6 seats in layout mode 1");
 }
 
 TEST(TableLayoutFile, MissingFileIsAnError) {
