@@ -4,19 +4,23 @@
 
 #include <string>
 
+#include "platform/handles_win.h"
+
+using ts::OwnedProcessInfo;
+using ts::UniqueBrush;
+using ts::UniqueWindow;
+using ts::WindowDC;
+
 TEST(Harness, WindowPixelReadBack) {
-  HWND w = CreateWindowExW(0, L"STATIC", L"harness", WS_POPUP | WS_VISIBLE, 10, 10, 50, 40,
-                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(w, nullptr);
-  HDC dc = GetDC(w);
+  const UniqueWindow w(CreateWindowExW(0, L"STATIC", L"harness", WS_POPUP | WS_VISIBLE, 10, 10, 50, 40, nullptr,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr));
+  ASSERT_TRUE(w);
+  const WindowDC dc(w.Get());
   RECT r{0, 0, 50, 40};
-  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  FillRect(dc, &r, red);
-  DeleteObject(red);
-  EXPECT_EQ(GetPixel(dc, 5, 5), RGB(255, 0, 0));
-  EXPECT_EQ(GetPixel(dc, 500, 500), CLR_INVALID);
-  ReleaseDC(w, dc);
-  DestroyWindow(w);
+  const UniqueBrush red(CreateSolidBrush(RGB(255, 0, 0)));
+  FillRect(dc.Get(), &r, red.Get());
+  EXPECT_EQ(GetPixel(dc.Get(), 5, 5), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc.Get(), 500, 500), CLR_INVALID);
 }
 
 // A program that crashes ends at once with its exception code. Were a
@@ -35,12 +39,11 @@ TEST(Harness, CrashingProgramEndsAtOnce) {
       CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
   SetEnvironmentVariableW(L"TS_HARNESS_CHILD", nullptr);
   ASSERT_TRUE(started);
+  const OwnedProcessInfo child(pi);
   const DWORD waited = WaitForSingleObject(pi.hProcess, 60000);
   DWORD code = 0;
   GetExitCodeProcess(pi.hProcess, &code);
   if (waited != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
   ASSERT_EQ(waited, WAIT_OBJECT_0) << "the crashed program was held (an automatic debugger?)";
   EXPECT_EQ(code, static_cast<DWORD>(EXCEPTION_ACCESS_VIOLATION));
 }

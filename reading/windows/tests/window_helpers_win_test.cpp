@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/handles_win.h"
 #include "platform/text1252.h"
 #include "platform/text1252_win.h"
 #include "reading/windows/client_finders_win.h"
@@ -51,12 +52,12 @@ const wchar_t* OwnClass() {
 }
 
 struct OwnWindow {
+  UniqueWindow window;
   HWND h;
   OwnWindow(int x, int y, int w, int hh, bool topmost = true)
-      : h(CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, OwnClass(), L"overlay",
-                          WS_POPUP | WS_VISIBLE, x, y, w, hh, nullptr, nullptr,
-                          GetModuleHandleW(nullptr), nullptr)) {}
-  ~OwnWindow() { DestroyWindow(h); }
+      : window(CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, OwnClass(), L"overlay", WS_POPUP | WS_VISIBLE, x, y, w,
+                               hh, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)),
+        h(window.Get()) {}
 };
 
 // --- Window information, titles, parents ------------------------------------
@@ -498,20 +499,19 @@ TEST(ExePath, ClientInAFolderOutside1252StartedByItsShortPath) {
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   ASSERT_TRUE(CreateProcessW(shortExe, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  const OwnedProcessInfo client(pi);
   struct Cleanup {
-    PROCESS_INFORMATION& pi;
+    HANDLE process;
     const std::wstring &exe, &dir, &top, &log;
     ~Cleanup() {
-      TerminateProcess(pi.hProcess, 0);
-      WaitForSingleObject(pi.hProcess, 10000);
-      CloseHandle(pi.hThread);
-      CloseHandle(pi.hProcess);
+      TerminateProcess(process, 0);
+      WaitForSingleObject(process, 10000);
       DeleteFileW(exe.c_str());
       RemoveDirectoryW(dir.c_str());
       RemoveDirectoryW(top.c_str());
       DeleteFileW(log.c_str());
     }
-  } cleanup{pi, exe, dir, top, log};
+  } cleanup{pi.hProcess, exe, dir, top, log};
   // Its modules are listed once it has started up.
   std::string path;
   ASSERT_TRUE(WaitFor([&] {
