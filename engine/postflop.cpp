@@ -211,8 +211,9 @@ struct Simulation {
   int32_t drawOuts = 0;
 };
 
-// Steps 1-3: best possible hand, category flags, chart preparation,
-// "Thinking...". Returns the best possible opponent hand.
+// Before the rounds: the flags of the categories still possible, the chart
+// prepared for them and "Thinking..." on the data bar. Returns the best
+// possible opponent hand.
 int32_t ShowThinking(EngineContext& ctx, Run& run) {
   TableModel& m = ctx.Model;
   const int32_t top = UpdateCategoryPossible(m);
@@ -223,7 +224,8 @@ int32_t ShowThinking(EngineContext& ctx, Run& run) {
   return top;
 }
 
-// Steps 4-6: the snapshot of the table the rounds play from.
+// The snapshot of the table the rounds play from: the unknown cards as a
+// deck, the seats and their folds, the player's cards and the board.
 void PrepareSimulation(const EngineContext& ctx, Simulation& sim) {
   const TableModel& m = ctx.Model;
   for (CardCode c = 1; c <= 52; ++c)
@@ -246,7 +248,7 @@ void PrepareSimulation(const EngineContext& ctx, Simulation& sim) {
     for (int k = 1; k <= b; ++k) sim.seat[s].Hand.Cards[k + 2].Card = m.BoardCards[k];
 }
 
-// Step 7: the player's rank among all holdings of the unknown cards, and the
+// The player's rank among all holdings of the unknown cards, and the
 // top-holdings list. Returns the number of holdings.
 int32_t RankAmongHoldings(EngineContext& ctx, Run& run, const Simulation& sim) {
   TableModel& m = ctx.Model;
@@ -388,7 +390,7 @@ void Showdown(const TableModel& m, Run& run, Simulation& sim) {
   }
 }
 
-// Steps 8-9: the rounds, with a yield before the first and then one whenever
+// The rounds, with a yield before the first and then one whenever
 // the rounds have worked a slice of time (not before each round: see
 // PacedYield). False when a shutdown was seen after a yield. A request
 // pending after ten rounds ends them early.
@@ -416,7 +418,7 @@ struct RoundShare {
   }
 };
 
-// Step 11: the player's chart column.
+// The player's chart column.
 void ShowMyChartColumn(EngineContext& ctx, const SimPlayerRecord& me, RoundShare share) {
   const TableModel& m = ctx.Model;
   EngineView& v = ctx.View;
@@ -434,7 +436,7 @@ void ShowMyChartColumn(EngineContext& ctx, const SimPlayerRecord& me, RoundShare
   }
 }
 
-// Step 12: win and draw-out odds. A shared pot counts as a win.
+// The win and draw-out odds. A shared pot counts as a win.
 void ShowOdds(EngineContext& ctx, const SimPlayerRecord& me, int32_t drawOuts, RoundShare share) {
   TableModel& m = ctx.Model;
   EngineView& v = ctx.View;
@@ -452,7 +454,7 @@ void ShowOdds(EngineContext& ctx, const SimPlayerRecord& me, int32_t drawOuts, R
   v.DrawDataBar(m.BarContent);
 }
 
-// Step 13: the best opponent's chart column, redder the likelier.
+// The best opponent's chart column, redder the likelier.
 void ShowOpponentChartColumn(EngineView& v, const std::array<int32_t, 9>& oppCategory,
                              RoundShare share) {
   for (int row = 0; row < kChartRows; ++row) {
@@ -467,7 +469,7 @@ void ShowOpponentChartColumn(EngineView& v, const std::array<int32_t, 9>& oppCat
   }
 }
 
-// Step 14: the advice score, then the advice.
+// The advice score, then the advice.
 void ScorePostflopAdvice(EngineContext& ctx, int32_t top) {
   TableModel& m = ctx.Model;
   EngineView& v = ctx.View;

@@ -43,8 +43,9 @@ struct OptionsProgram {
   OptionsWindow form{state};
 };
 
-// Steps 2 to 5 of the start-up: the program folder, the watcher beside it,
-// the Startup folder and the link's name. False after "Tablesage Not Found".
+// The utility's state, filled at its start-up: the program folder, the watcher
+// beside it, the Startup folder and the link's name. False after "Tablesage
+// Not Found".
 bool FillOptionsState(const OptionsSetup& setup, OptionsState& state);
 
 // The utility's start-up: refuses a second copy ("This program is already

@@ -36,7 +36,7 @@ void RunAmountsStep(EngineContext& engine, const OverlayState& overlay, int16_t 
   const std::string& potOverride = overlay.PotOverrideText;
   const std::string& callOverride = overlay.CallOverrideText;
   engine.View.SetForeColor(EngineLabel::PotOdds, kColorBlack);
-  // 2. The MpPoker family's amounts are read once their form is recognised.
+  // The MpPoker family's amounts are read once their form is recognised.
   if (!ports.PotReadEnabled) ports.PotReadEnabled = IsMpPokerRoom(roomId) ? ports.Readers.DetectDollarAmounts() : true;
 
   const bool seated = m.MySeat >= 1 && m.MySeat <= 10;

@@ -47,8 +47,9 @@ bool Bright(TableReadPort& table, Probe p, int16_t threshold) {
   return MaxRGB(table.ReadTablePixel(p.X, p.Y)) >= threshold;
 }
 
-// Steps 5 to 7: the client-family tests of the client's own game view.
-// False when the tick ends (paused).
+// The client-family tests of whether the client shows its game view (and
+// not a pause, a prompt or a view of its own). False when the tick ends
+// (paused).
 bool PassesPauseTests(ReadingLoopContext& ctx) {
   const int16_t room = ctx.Room.RoomId;
   TableReadPort& table = ctx.Table;
@@ -67,9 +68,9 @@ bool PassesPauseTests(ReadingLoopContext& ctx) {
       paused = true;
   }
   if (IsPacificRoom(room)) {
-    // Step 5 reads board card 3's point through the card reader's layout;
-    // a failed read there with a clear window means the client shows a view
-    // of its own.
+    // Board card 3's point, found through the card reader's layout: a failed
+    // read there with a clear window means the client shows a view of its
+    // own.
     const TablePoint p = ctx.Table.CardPoint(0, 3);
     if (IsUnreadable(table.ReadTablePixel(p.X, p.Y)) &&
         ctx.Windows.CheckTableCovered(true) == CoverResult::Clear)
@@ -82,7 +83,7 @@ bool PassesPauseTests(ReadingLoopContext& ctx) {
     }
   }
   if (paused) {
-    // 6. The data bar keeps what it showed.
+    // The data bar keeps what it showed until the game view returns.
     ctx.Overlay.DataBarParked = true;
     if (ctx.View.StatusText().empty()) ctx.View.SetStatusText(kUserPrompt);
     return false;
@@ -115,15 +116,17 @@ const char* CoveredText(CoverResult result, bool room69Grid) {
   }
 }
 
-// Steps 8 to 12. False when the tick ends (paused).
+// The tests of whether the table can be seen: minimised, off the screen,
+// covered, or (one room) its felt hidden. False when the tick ends (paused).
 bool PassesVisibilityTests(ReadingLoopContext& ctx) {
   const int16_t room = ctx.Room.RoomId;
   std::string text;
   if (IsPartyGamingRoom(room)) {
-    // 8. No covering test for this family.
+    // No covering test for this family: only a minimised table pauses.
     if (ctx.Windows.TableShowState() == 1) text = kGameWindowMinimized;
   } else if (IsCarbonPokerRoom(room)) {
-    // 9. The failed-pixel test of step 24 takes the covering test's place.
+    // No covering test either: a pixel read that fails while the seats are
+    // read pauses the tick instead (RunReadingTick).
     WindowRect r;
     if (ctx.Windows.TableWindowRect(r) && r.left < -600) text = kGameWindowOffscreen;
   } else if (room == kRoomBodogPoker) {
@@ -141,7 +144,7 @@ bool PassesVisibilityTests(ReadingLoopContext& ctx) {
       }
     }
   } else {
-    // 11. The overlay's own showdown labels lie over the table.
+    // The overlay's own showdown labels lie over the table: they do not cover it.
     CoverResult covered = ctx.Windows.CheckTableCovered(true);
     if (covered == CoverResult::Overlay && ctx.Overlay.ShowdownShown) covered = CoverResult::Clear;
     text = CoveredText(covered, false);
@@ -157,7 +160,7 @@ bool PassesVisibilityTests(ReadingLoopContext& ctx) {
   return true;
 }
 
-// Step 14: a new dealer only when two readings in a row say so.
+// A new dealer only when two readings in a row say so.
 void ReadDealer(ReadingLoopContext& ctx, TickData& t) {
   TableModel& m = ctx.Engine.Model;
   if (ctx.Table.FindDealerButtonSeat() == m.DealerSeat) return;
@@ -201,11 +204,13 @@ void MarkSeen(TickData& t, int16_t seat) {
   if (seat >= 1 && seat <= kMaxSeats) t.SeenWithCards[static_cast<size_t>(seat)] = true;
 }
 
-// Steps 16 to 18. False when the tick ends.
+// The player's cards read, taken into the hand: a new pair starts his hand;
+// no pair, once his seat shows no cards, keeps the remembered pair or ends
+// his hand. False when the tick ends.
 bool TakeHoleCards(ReadingLoopContext& ctx, TickData& t, CardCode& c1, CardCode& c2) {
   TableModel& m = ctx.Engine.Model;
   ReadingLoopState& loop = ctx.Loop;
-  // 16. One card read: the other is still being dealt or hidden for a moment.
+  // One card read: the other is still being dealt or hidden for a moment.
   if ((c1 == 0) != (c2 == 0)) return false;
   if (c1 > 0 && c2 > 0 && c1 != c2) {
     MarkSeen(t, m.MySeat);
@@ -228,7 +233,7 @@ bool TakeHoleCards(ReadingLoopContext& ctx, TickData& t, CardCode& c1, CardCode&
     SetSeatState(m, m.MySeat, kSeatInHand);
     return true;
   }
-  // 18. No usable pair. While his seat may still show cards (a pointer or an
+  // No usable pair. While his seat may still show cards (a pointer or an
   // animation over the faces for a moment), nothing is taken from this tick:
   // a fold here would start a new hand next tick and lose the others' folds.
   if (ctx.Table.SeatHasCards(m.MySeat) != SeatCards::No) return false;
@@ -293,7 +298,9 @@ void ReadBoard(ReadingLoopContext& ctx, TickData& t) {
   }
 }
 
-// Steps 22 and 23. A seat whose test cannot tell keeps its state.
+// The other seats' states from whether they show cards, and the info
+// window's count of seats in the hand and folded. A seat whose test cannot
+// tell keeps its state.
 void ReadOtherSeats(ReadingLoopContext& ctx, TickData& t) {
   TableModel& m = ctx.Engine.Model;
   for (int16_t s = 1; s <= m.SeatCount && s <= kMaxSeats; ++s) {
@@ -325,7 +332,10 @@ void ReadOtherSeats(ReadingLoopContext& ctx, TickData& t) {
   ctx.View.SetFoldedText(FoldedText(t.InHandCount, folded));
 }
 
-// Steps 26 to 28. True when a showdown is on show and the tick ends.
+// Looks for a showdown (outside the Carbon family) once the river is out or
+// at most one seat was seen holding cards: when two seats or more show both
+// their cards, they go on show. True when a showdown is on show and the tick
+// ends.
 bool ShowdownOnShow(ReadingLoopContext& ctx, TickData& t) {
   TableModel& m = ctx.Engine.Model;
   ReadingLoopState& loop = ctx.Loop;
@@ -360,7 +370,7 @@ bool ShowdownOnShow(ReadingLoopContext& ctx, TickData& t) {
   return false;
 }
 
-// Steps 31 and 32.
+// The player's hand score, and its name on the data bar.
 void ScoreMyHand(ReadingLoopContext& ctx) {
   TableModel& m = ctx.Engine.Model;
   HandCards hand;
@@ -420,7 +430,7 @@ void RunReadingTick(ReadingLoopContext& ctx) {
     ctx.View.SetStatusText(kWaitingForUserLocation);
     return;
   }
-  // 3. The engine counts the seats of the table held.
+  // The engine counts the seats of the table held.
   m.SeatCount = ctx.Room.SeatCount;
   if (ctx.Windows.TableWindow() == 0 || ctx.Room.RoomId == kNoRoom || ctx.Room.SeatCount < 1) {
     ctx.View.SetStatusText("");
@@ -458,7 +468,7 @@ void RunReadingTick(ReadingLoopContext& ctx) {
 }
 
 void tmrAutoWatcher_Timer(ReadingLoopContext& ctx) {
-  // 1. Outside the guard: ending the program is no failure of the tick.
+  // Outside the guard: ending the program is no failure of the tick.
   if (ctx.Program.QuitFileExists()) {
     ctx.Program.EndProgram();
     return;

@@ -166,7 +166,7 @@ void RunReadingTick(ReadingLoopContext& ctx);
 // The text of the info window's lblFolded: "3 (2 folded)".
 std::string FoldedText(int inHand, int folded);
 
-// Step 29's walk: the blinds from the dealer and the seat states (seats
+// The blinds, walked from the dealer over the seat states (seats
 // 1..10 whatever the table size); both 0 without a dealer or a dealt seat.
 // dealerIsBigBlind: "Dealer is BB when heads up" (chkDBB).
 void FindBlindSeats(const TableModel& m, bool dealerIsBigBlind, int16_t& smallBlind, int16_t& bigBlind);

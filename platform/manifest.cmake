@@ -12,7 +12,7 @@ if(WIN32)
 
   if(TS_TESTS)
     # Runs with the manifest itself, and reads it from the built programs.
-    ts_add_gtest(NAME platform_manifest_tests SOURCES tests/manifest_win_test.cpp LIBS user32)
+    ts_add_gtest(NAME platform_manifest_tests SOURCES tests/manifest_win_test.cpp LIBS ts_platform_core user32)
     target_sources(platform_manifest_tests PRIVATE $<TARGET_OBJECTS:ts_platform_manifest>)
     add_dependencies(platform_manifest_tests Tablesage TS_Watcher TS_Options)
   endif()

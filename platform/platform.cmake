@@ -26,7 +26,8 @@ if(WIN32)
   target_link_libraries(ts_platform_win PUBLIC ts_platform_core user32 gdi32 comctl32)
 
   ts_add_gtest(NAME platform_handles_tests DESKTOP SOURCES tests/handles_win_test.cpp LIBS ts_platform_core)
-  ts_add_gtest(NAME platform_harness_tests DESKTOP SOURCES tests/harness_win_test.cpp LIBS user32 gdi32)
+  ts_add_gtest(NAME platform_harness_tests DESKTOP SOURCES tests/harness_win_test.cpp
+    LIBS ts_platform_core user32 gdi32)
   # The harness itself: a test whose output a Wine process still holds after
   # its program ended ends at once, and is named with the holder.
   add_test(NAME WineExec.HeldOutputIsToldWithinSeconds

@@ -158,8 +158,9 @@ HCURSOR CursorAt(HWND w, POINT p) {
 
 TEST_F(OfferWin, WindowLayout) {
   SetCounter(1);
-  HWND owner = CreateWindowExW(0, L"STATIC", L"attach", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
-                               nullptr, nullptr, nullptr, nullptr);
+  const UniqueWindow ownerWindow(CreateWindowExW(0, L"STATIC", L"attach", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                                nullptr, nullptr, nullptr, nullptr));
+  const HWND owner = ownerWindow.Get();
   bool acted = false;
   ShowAndAct(owner, [&](HWND w) {
     acted = true;
@@ -212,7 +213,6 @@ TEST_F(OfferWin, WindowLayout) {
   EXPECT_TRUE(acted);
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_EQ(Raw(), Dword(1));  // closing leaves the count as it was
-  DestroyWindow(owner);
 }
 
 // A click needs the press and the release on the same label: a press on the

@@ -14,6 +14,7 @@
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/handles_win.h"
 #include "reading/identify/identify.h"
 #include "reading/core/rooms.h"
 #include "reading/core/table_pixels.h"
@@ -99,8 +100,9 @@ TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
   HWND table = sim->Window("table");
   // Another overlay's window, titled in other case.
   const std::string title = "TABLESAGE [" + std::to_string(reinterpret_cast<uintptr_t>(table)) + "]";
-  HWND other = CreateWindowA("STATIC", title.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(other, nullptr);
+  UniqueWindow other(
+      CreateWindowA("STATIC", title.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(other);
   std::vector<DialogRequest> boxes;
   {
     ScopedDialogHook hook([&](const DialogRequest& r) {
@@ -109,7 +111,7 @@ TEST_F(OverlayAttach, AServedTableIsRefusedWithAMessage) {
     });
     Attach(table);
   }
-  DestroyWindow(other);
+  other.Reset();
   EXPECT_EQ(Held(), nullptr);
   EXPECT_EQ(app_->OverlayWin.LastRefusal(), TableRefusal::NotIdentified);
   ASSERT_EQ(boxes.size(), 1u);
@@ -263,10 +265,11 @@ TEST_F(AttachWindow, AServedTableIsPassedForAnUnservedOne) {
   HWND a = served->Window("table"), b = free->Window("table");
   ASSERT_TRUE(WaitFor([&] { return RectOf(a).left == 0 && RectOf(b).left == 420; }));
   const std::string title = "Tablesage [" + std::to_string(reinterpret_cast<uintptr_t>(a)) + "]";
-  HWND other = CreateWindowA("STATIC", title.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  UniqueWindow other(
+      CreateWindowA("STATIC", title.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
   // Bottom left over the served table, bottom right over the free one.
   ProbeAt(300, 200);
-  DestroyWindow(other);
+  other.Reset();
   EXPECT_EQ(AttachWin().FoundWindow(), b);
   EXPECT_TRUE(AttachWin().AttachButton().Visible());
 }
@@ -340,8 +343,10 @@ TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
   // Another program's window over the table.
   const RECT t = RectOf(table);
   // (A static control is transparent to point queries; a button is not.)
-  HWND other = CreateWindowA("BUTTON", "another program", WS_POPUP | WS_VISIBLE, t.left - 10, t.top - 40,
-                             t.right - t.left + 20, t.bottom - t.top + 50, nullptr, nullptr, nullptr, nullptr);
+  const UniqueWindow otherWindow(CreateWindowA("BUTTON", "another program", WS_POPUP | WS_VISIBLE, t.left - 10,
+                                               t.top - 40, t.right - t.left + 20, t.bottom - t.top + 50, nullptr,
+                                               nullptr, nullptr, nullptr));
+  const HWND other = otherWindow.Get();
   SetForegroundWindow(other);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }, 2000));
   app_->OverlayWin.WatchActiveWindow();
@@ -356,7 +361,6 @@ TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
   sim->Send("move table " + std::to_string(RectOf(table).left + 30) + " " + std::to_string(RectOf(table).top));
   WaitFor([] { return false; }, 400);
   EXPECT_EQ(Overlay().Left(), left);
-  DestroyWindow(other);
 }
 
 }  // namespace

@@ -240,14 +240,14 @@ TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
   RECT r{};
   GetWindowRect(sim->Window("table"), &r);
   // An edit box: a static control lets the window search pass through it.
-  HWND cover = CreateWindowExA(WS_EX_TOPMOST, "EDIT", "cover", WS_POPUP | WS_VISIBLE, r.left, r.top,
-                               r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(cover, nullptr);
+  UniqueWindow cover(CreateWindowExA(WS_EX_TOPMOST, "EDIT", "cover", WS_POPUP | WS_VISIBLE, r.left, r.top,
+                                     r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr));
+  ASSERT_TRUE(cover);
   WaitFor([] { return false; }, 100);
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "Game window covered");
   EXPECT_TRUE(app_->OverlayWin.State().ReadingPaused);
-  DestroyWindow(cover);
+  cover.Reset();
   WaitFor([] { return false; }, 100);
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "");

@@ -17,8 +17,8 @@ namespace {
 // How long a start of Tablesage.exe may take to show what it shows or to end.
 // On a quiet machine it ends in about 3 s (two of them Wine waiting for a
 // window manager, which the test display does not run, to confirm that its
-// window was withdrawn); beside the other tests it took 6-11 s and once over
-// 20. A longer wait costs a passing test nothing.
+// window was withdrawn); beside the other tests it took 6-11 s and once more
+// than 20 s. A longer wait costs a passing test nothing.
 constexpr DWORD kStartMs = 60000;
 
 struct ChildRun {

@@ -16,6 +16,7 @@
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/forms_win.h"
+#include "platform/handles_win.h"
 
 namespace ts {
 namespace {
@@ -199,17 +200,16 @@ TEST_F(TestForm, LabelIsWindowlessAndGetsTheMouse) {
 
 TEST_F(TestForm, LabelPaintsCaptionWithAmpersandOverItsBackColour) {
   UpdateWindow(form.Hwnd());
-  HDC dc = GetDC(form.Hwnd());
-  EXPECT_EQ(GetPixel(dc, 88, 28), RGB(255, 255, 0));    // label background
-  EXPECT_EQ(GetPixel(dc, 95, 5), RGB(200, 200, 200));   // form background
+  const WindowDC dc(form.Hwnd());
+  EXPECT_EQ(GetPixel(dc.Get(), 88, 28), RGB(255, 255, 0));    // label background
+  EXPECT_EQ(GetPixel(dc.Get(), 95, 5), RGB(200, 200, 200));   // form background
   int dark = 0;
   for (int x = 10; x < 90; ++x)
-    for (int y = 10; y < 30; ++y) dark += GetPixel(dc, x, y) == RGB(0, 0, 0);
+    for (int y = 10; y < 30; ++y) dark += GetPixel(dc.Get(), x, y) == RGB(0, 0, 0);
   EXPECT_GT(dark, 10);  // some text was drawn
   label.SetVisible(false);
   UpdateWindow(form.Hwnd());
-  EXPECT_EQ(GetPixel(dc, 88, 28), RGB(200, 200, 200));
-  ReleaseDC(form.Hwnd(), dc);
+  EXPECT_EQ(GetPixel(dc.Get(), 88, 28), RGB(200, 200, 200));
 }
 
 TEST_F(TestForm, PictureBoxCanvasPersists) {
@@ -241,9 +241,10 @@ TEST_F(TestForm, PictureBoxCanvasPersists) {
   // The window shows the buffer, also after being covered and repainted.
   InvalidateRect(pic.Hwnd(), nullptr, TRUE);
   UpdateWindow(pic.Hwnd());
-  HDC dc = GetDC(pic.Hwnd());
-  EXPECT_EQ(GetPixel(dc, 15, 15), RGB(255, 0, 0));
-  ReleaseDC(pic.Hwnd(), dc);
+  {
+    const WindowDC dc(pic.Hwnd());
+    EXPECT_EQ(GetPixel(dc.Get(), 15, 15), RGB(255, 0, 0));
+  }
 
   pic.Cls();
   EXPECT_EQ(pic.Point(10, 10), RGB(255, 255, 255));

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/handles_win.h"
+
 namespace ts {
 namespace {
 
@@ -15,14 +17,13 @@ TEST(AppManifest, ARunningProgramSeesItselfDpiAware) { EXPECT_TRUE(IsProcessDPIA
 // Resource 1 of type RT_MANIFEST of the program beside this one; "" when it
 // has none.
 std::string ManifestOf(const wchar_t* program) {
-  HMODULE m = LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  const UniqueModule m(LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
   if (!m) return "";
   std::string text;
-  HRSRC r = FindResourceW(m, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-  HGLOBAL g = r ? LoadResource(m, r) : nullptr;
+  HRSRC r = FindResourceW(m.Get(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  HGLOBAL g = r ? LoadResource(m.Get(), r) : nullptr;
   const void* p = g ? LockResource(g) : nullptr;
-  if (p) text.assign(static_cast<const char*>(p), SizeofResource(m, r));
-  FreeLibrary(m);
+  if (p) text.assign(static_cast<const char*>(p), SizeofResource(m.Get(), r));
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/handles_win.h"
 #include "platform/settings.h"
 
 namespace ts {
@@ -16,10 +17,8 @@ constexpr char kApp[] = "TsSettingsTest";
 const wchar_t kAppKey[] = L"Software\\VB and VBA Program Settings\\TsSettingsTest";
 
 bool KeyExists(const std::wstring& path) {
-  HKEY h;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
-  RegCloseKey(h);
-  return true;
+  UniqueKey h;
+  return RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, h.Put()) == ERROR_SUCCESS;
 }
 
 class SettingsStore : public ::testing::Test {
@@ -77,11 +76,10 @@ TEST_F(SettingsStore, SecondProcessSeesWritesAtOnce) {
   line.push_back(L'\0');
   ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
   SetEnvironmentVariableW(L"TS_SETTINGS_CHILD", nullptr);
+  const OwnedProcessInfo child(pi);
   ASSERT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
   DWORD code = 1;
   GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
   EXPECT_EQ(code, 0u);
   EXPECT_EQ(GetSetting(kApp, "Other", "Reply"), "010285!");
 }

@@ -220,7 +220,7 @@ TextEnd UltimateBet(Detect& d) {
   return TextEnd::Clear;
 }
 
-TextEnd Room4(Detect& d) {
+TextEnd PokerStars(Detect& d) {
   auto blue = [&d](int32_t x, int32_t y) { return HasBlueMarks(d.pixels, x, y); };
   auto grey = [&d](int32_t x, int32_t y) { return IsGreyBox(d.pixels, x, y); };
   int16_t seats;
@@ -339,10 +339,10 @@ TextEnd Paradise(Detect& d) {
   return TextEnd::ClearType;
 }
 
-bool IsRoom10(int16_t r) { return r == 10; }
-bool IsRoom4(int16_t r) { return r == 4; }
-bool IsRoom69(int16_t r) { return r == 69; }
-bool IsBrightnessRoom(int16_t r) { return r == 12 || r == 83; }
+bool IsFullTiltRoom(int16_t r) { return r == kRoomFullTilt; }
+bool IsPokerStarsRoom(int16_t r) { return r == kRoomPokerStars; }
+bool IsBodogRoom(int16_t r) { return r == kRoomBodogPoker; }
+bool IsBrightnessRoom(int16_t r) { return r == kRoomBetfairPoker || r == kRoomPokerChamps; }
 
 struct SeatRule {
   bool (*applies)(int16_t roomId);
@@ -356,13 +356,13 @@ constexpr SeatRule kSeatRules[] = {
     {IsPokerExeHoldemRoom, PokerExeHoldem},
     {IsPacificRoom, Pacific},
     {IsMpPokerRoom, MpPoker},
-    {IsRoom10, FullTilt},
+    {IsFullTiltRoom, FullTilt},
     {IsUltimateBetRoom, UltimateBet},
-    {IsRoom4, Room4},
+    {IsPokerStarsRoom, PokerStars},
     {IsCarbonPokerRoom, CarbonPoker},
     {IsMainClientRoom, MainClient},
     {IsCasinoExeRoom, Ten},
-    {IsRoom69, Bodog},
+    {IsBodogRoom, Bodog},
     {IsGameClientRoom, GameClient},
     {IsL1L1Room, Ten},
     {IsClientExeRoom, NineClearType},

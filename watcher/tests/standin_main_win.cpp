@@ -17,9 +17,10 @@ HWND g_table = nullptr;
 LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_TIMER:
-      if (g_table && !IsWindow(g_table)) DestroyWindow(w);
+      if (g_table && !IsWindow(g_table)) PostQuitMessage(0);
       return 0;
-    case WM_DESTROY:
+    case WM_CLOSE:
+      // The program ends; its window goes with the owner in wWinMain.
       PostQuitMessage(0);
       return 0;
   }
@@ -58,15 +59,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR args, int) {
   wc.lpszClassName = L"TsStandInOverlay";
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   RegisterClassW(&wc);
-  HWND w = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, title.c_str(),
-                           WS_POPUP | WS_CAPTION | WS_VISIBLE, 1100, 900, 160, 60, nullptr, nullptr, instance,
-                           nullptr);
+  const ts::UniqueWindow w(CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, wc.lpszClassName, title.c_str(),
+                                           WS_POPUP | WS_CAPTION | WS_VISIBLE, 1100, 900, 160, 60, nullptr, nullptr,
+                                           instance, nullptr));
   // The start is logged only once the window exists: a test that saw the start
   // in the log and ends then closes the stand-in by its window, and one not
   // yet made would outlive the test (holding its output open).
   AppendLog(GetCommandLineW());
   if (!w) return 1;
-  SetTimer(w, 1, 200, nullptr);
+  SetTimer(w.Get(), 1, 200, nullptr);
   MSG m;
   while (GetMessageW(&m, nullptr, 0, 0) > 0) {
     TranslateMessage(&m);

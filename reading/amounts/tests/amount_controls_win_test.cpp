@@ -1,6 +1,7 @@
 // The Ongame control walk on a control tree of this process: two outer
 // panes, visible and hidden inner panes, labels hidden or disabled.
 #include "reading/amounts/amount_controls_win.h"
+#include "platform/handles_win.h"
 #include "platform/window_handle_win.h"
 
 #include <windows.h>
@@ -21,12 +22,10 @@ class ControlTree : public ::testing::Test {
     RegisterClassA(&wc);
     wc.lpszClassName = "TsAmountTable";
     RegisterClassA(&wc);
-    table_ = CreateWindowExA(0, "TsAmountTable", "table", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 50, 800, 600,
-                             nullptr, nullptr, wc.hInstance, nullptr);
+    tableWindow_.Reset(CreateWindowExA(0, "TsAmountTable", "table", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 50, 800,
+                                       600, nullptr, nullptr, wc.hInstance, nullptr));
+    table_ = tableWindow_.Get();
     ASSERT_NE(table_, nullptr);
-  }
-  void TearDown() override {
-    if (table_) DestroyWindow(table_);
   }
   HWND Pane(HWND parent, const char* title = "", DWORD style = WS_VISIBLE) {
     return CreateWindowExA(0, "AfxWnd70u", title, WS_CHILD | style, 0, 0, 400, 300, parent, nullptr,
@@ -36,6 +35,7 @@ class ControlTree : public ::testing::Test {
     return CreateWindowExA(0, "Static", text, WS_CHILD | style, x, 10, 100, 16, parent, nullptr,
                            GetModuleHandleA(nullptr), nullptr);
   }
+  UniqueWindow tableWindow_;
   HWND table_ = nullptr;
 };
 

@@ -105,9 +105,10 @@ TEST_F(PainterWindow, ACaptureOverACoveredPartAnswersAsOneByOne) {
   EXPECT_FALSE(source.WhollyReadable(-5, 0, 10, 10));  // beyond the window
   POINT at{50, 50};
   ASSERT_TRUE(ClientToScreen(window, &at));
-  HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP | WS_VISIBLE,
-                               at.x, at.y, 30, 30, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(cover, nullptr);
+  const UniqueWindow cover(CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"",
+                                           WS_POPUP | WS_VISIBLE, at.x, at.y, 30, 30, nullptr, nullptr,
+                                           GetModuleHandleW(nullptr), nullptr));
+  ASSERT_TRUE(cover);
   EXPECT_TRUE(source.WhollyReadable(81, 0, 50, 100));  // beside the cover
   RECT client{};
   GetClientRect(window, &client);
@@ -136,7 +137,6 @@ TEST_F(PainterWindow, ACaptureOverACoveredPartAnswersAsOneByOne) {
   ASSERT_TRUE(once.OpenReadable(20, 20, 119, 119));
   for (int32_t y = 20; y < 120; y += 3)
     for (int32_t x = 20; x < 120; x += 3) ASSERT_EQ(once.Pixel(x, y), source.Pixel(x, y)) << x << "," << y;
-  DestroyWindow(cover);
 }
 
 TEST_F(PainterWindow, GlyphsOfAnotherProcessWindow) {

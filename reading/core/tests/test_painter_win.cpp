@@ -10,8 +10,8 @@ namespace {
 LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(w, &ps);
+      const ts::PaintDC paint(w);
+      const HDC dc = paint.Get();
       auto fill = [&](int l, int t, int r, int b, COLORREF c) {
         RECT rc{l, t, r, b};
         const ts::UniqueBrush br(CreateSolidBrush(c));
@@ -22,14 +22,11 @@ LRESULT CALLBACK Proc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       fill(40, 40, 43, 49, RGB(255, 255, 255));   // a white bar of 3 x 9
       fill(45, 40, 48, 49, RGB(255, 255, 255));   // a second one, two columns apart
       fill(199, 149, 200, 150, RGB(0, 0, 255));   // the bottom-right pixel
-      EndPaint(w, &ps);
       return 0;
     }
     case WM_TIMER:
     case WM_CLOSE:
-      DestroyWindow(w);
-      return 0;
-    case WM_DESTROY:
+      // The program ends; its window goes with the owner in wWinMain.
       PostQuitMessage(0);
       return 0;
   }
@@ -44,10 +41,10 @@ int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR cmd, int) {
   wc.hInstance = inst;
   wc.lpszClassName = L"TsTestPainter";
   RegisterClassW(&wc);
-  HWND w = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, cmd, WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, nullptr,
-                           nullptr, inst, nullptr);
+  const ts::UniqueWindow w(CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, cmd, WS_POPUP | WS_VISIBLE, 100, 100,
+                                           200, 150, nullptr, nullptr, inst, nullptr));
   if (!w) return 1;
-  SetTimer(w, 1, 60000, nullptr);
+  SetTimer(w.Get(), 1, 60000, nullptr);
   MSG m;
   while (GetMessageW(&m, nullptr, 0, 0) > 0) {
     TranslateMessage(&m);

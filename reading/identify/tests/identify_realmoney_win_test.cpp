@@ -16,8 +16,8 @@ constexpr int kStripeX = 301;  // a point of the probe's felt row (y 240)
 
 LRESULT CALLBACK FeltProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_PAINT) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(w, &ps);
+    const PaintDC paint(w);
+    const HDC dc = paint.Get();
     RECT all;
     GetClientRect(w, &all);
     FillSolid(dc, all, RGB(20, 90, 40));
@@ -25,7 +25,6 @@ LRESULT CALLBACK FeltProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
       RECT stripe{kStripeX, 230, kStripeX + 1, 250};
       FillRect(dc, &stripe, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     }
-    EndPaint(w, &ps);
     return 0;
   }
   return DefWindowProcW(w, msg, wp, lp);
@@ -54,12 +53,12 @@ struct Windows {
   }
 } const kClasses;
 
-HWND FeltTable(bool stripe) {
-  HWND w = CreateWindowExW(0, L"TsFeltTable", L"Oak Lane", WS_POPUP | WS_VISIBLE, 10, 10, 820, 620, nullptr,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
-  SetWindowLongPtrW(w, GWLP_USERDATA, stripe ? 1 : 0);
-  InvalidateRect(w, nullptr, TRUE);
-  UpdateWindow(w);
+UniqueWindow FeltTable(bool stripe) {
+  UniqueWindow w(CreateWindowExW(0, L"TsFeltTable", L"Oak Lane", WS_POPUP | WS_VISIBLE, 10, 10, 820, 620, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr));
+  SetWindowLongPtrW(w.Get(), GWLP_USERDATA, stripe ? 1 : 0);
+  InvalidateRect(w.Get(), nullptr, TRUE);
+  UpdateWindow(w.Get());
   Pump();
   return w;
 }
@@ -67,9 +66,10 @@ HWND FeltTable(bool stripe) {
 TEST(RealMoneyWin, DollarProbeReadsTheGivenTableAndKeepsOneDC) {
   Win32RealMoneyEnv env;
   GlyphSets glyphs;
-  HWND plain = FeltTable(false);
-  HWND striped = FeltTable(true);
-  ASSERT_TRUE(plain && striped);
+  UniqueWindow plainTable = FeltTable(false);
+  UniqueWindow stripedTable = FeltTable(true);
+  ASSERT_TRUE(plainTable && stripedTable);
+  const HWND plain = plainTable.Get(), striped = stripedTable.Get();
   EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(plain), env, glyphs), 0);
   EXPECT_EQ(env.ProbeWindow(), plain);
   HDC first = env.ProbeDC();
@@ -78,8 +78,8 @@ TEST(RealMoneyWin, DollarProbeReadsTheGivenTableAndKeepsOneDC) {
   EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(striped), env, glyphs), 1);
   EXPECT_EQ(env.ProbeWindow(), striped);
   EXPECT_EQ(IsRealMoneyTable("Oak", 12, 0, env, glyphs), -1);
-  DestroyWindow(plain);
-  DestroyWindow(striped);
+  plainTable.Reset();
+  stripedTable.Reset();
   EXPECT_EQ(IsRealMoneyTable("Oak", 12, ToWindowHandle(plain), env, glyphs), -1) << "a window that is gone";
 }
 
@@ -93,12 +93,12 @@ void SetLoginNames(const char* real, const char* demo) {
 }
 
 TEST(RealMoneyWin, PacificLoginWindow) {
-  HWND login = CreateWindowExW(0, L"888pokerClassName", L"Login", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
-                               nullptr, GetModuleHandleW(nullptr), nullptr);
-  HWND name = CreateWindowExW(0, L"Edit", L"  bob ", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, login, nullptr,
+  const UniqueWindow login(CreateWindowExW(0, L"888pokerClassName", L"Login", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200,
+                                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+  HWND name = CreateWindowExW(0, L"Edit", L"  bob ", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, login.Get(), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
   ASSERT_TRUE(login && name);
-  const WindowHandle table = ToWindowHandle(login);
+  const WindowHandle table = ToWindowHandle(login.Get());
   Win32RealMoneyEnv env;
   GlyphSets glyphs;
 
@@ -116,7 +116,6 @@ TEST(RealMoneyWin, PacificLoginWindow) {
   EXPECT_EQ(IsRealMoneyTable("Oak", 3, table, watcher, glyphs), -1);
 
   RegDeleteKeyA(HKEY_CURRENT_USER, "software\\pacificpoker\\poker\\init");
-  DestroyWindow(login);
 }
 
 }  // namespace

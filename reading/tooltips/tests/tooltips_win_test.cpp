@@ -20,6 +20,7 @@
 #include "reading/windows/window_helpers_win.h"
 #include "services/language.h"
 #include "tools/tablesim/driver_win.h"
+#include "platform/handles_win.h"
 #include "platform/window_handle_win.h"
 
 namespace ts {
@@ -177,18 +178,18 @@ TEST(ReadToolTipsWin, HungClientGivesNothingQuickly) {
 // --- The 9x road, on a tooltip window of this process --------------------------
 
 struct OwnTooltip {
+  // The tip is declared last: it goes first.
+  UniqueWindow ownerWindow, tipWindow;
   HWND owner = nullptr, tip = nullptr;
   OwnTooltip() {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
-    owner = CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
-    tip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP, 0, 0, 0, 0, owner, nullptr,
-                          GetModuleHandleA(nullptr), nullptr);
-  }
-  ~OwnTooltip() {
-    DestroyWindow(tip);
-    DestroyWindow(owner);
+    ownerWindow.Reset(CreateWindowExA(0, "STATIC", "owner", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr));
+    owner = ownerWindow.Get();
+    tipWindow.Reset(CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP, 0, 0, 0, 0, owner, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr));
+    tip = tipWindow.Get();
   }
   bool Add(int left, const std::string& text) {
     TTTOOLINFOA ti{};

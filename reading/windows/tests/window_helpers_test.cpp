@@ -288,7 +288,7 @@ TEST(CoverTest, GridBoundsIncluded) {
   CoverRoomFacts r;
   r.roomId = 2;
   auto pts = CoverGridPoints(r, {0, 0, 300, 250}, {0, 0});
-  // x 100..200, y 100..150, step 50: rows top to bottom, left to right.
+  // x 100..200 and y 100..150, every 50 pixels: rows top to bottom, left to right.
   EXPECT_EQ(pts, (std::vector<ScreenPoint>{{100, 100}, {150, 100}, {200, 100}, {100, 150}, {150, 150},
                                           {200, 150}}));
   r.roomId = 69;

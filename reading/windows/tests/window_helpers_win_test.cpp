@@ -52,12 +52,12 @@ const wchar_t* OwnClass() {
 }
 
 struct OwnWindow {
+  UniqueWindow window;
   HWND h;
   OwnWindow(int x, int y, int w, int hh, bool topmost = true)
-      : h(CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, OwnClass(), L"overlay",
-                          WS_POPUP | WS_VISIBLE, x, y, w, hh, nullptr, nullptr,
-                          GetModuleHandleW(nullptr), nullptr)) {}
-  ~OwnWindow() { DestroyWindow(h); }
+      : window(CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, OwnClass(), L"overlay", WS_POPUP | WS_VISIBLE, x, y, w,
+                               hh, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)),
+        h(window.Get()) {}
 };
 
 // --- Window information, titles, parents ------------------------------------
