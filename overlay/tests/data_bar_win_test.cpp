@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -231,16 +232,25 @@ TEST_F(DataBarWin, AttachingShowsTheStartPage) {
   auto sim = sim::SimClient::Start("ultimatebet");
   ASSERT_TRUE(sim) << sim::SimClient::LastError();
   app_->AttachSettleYields = 20;
-  // Without a layout for the table room 8 cannot choose its seat: it waits
-  // on the start page like every other room.
+  // Without a layout for the table room 8 cannot choose its seat: the user
+  // is told, and it waits on the start page like every other room.
   app_->LayoutsLoaded = true;
   ApplyColorScheme(Skin(), 2);
   Bar().Cls();  // nothing of the bar's pictures left before the attach
   app_->PendingTable = sim->Window("table");
   Skin().State().OverlayReady = 0;
-  Skin().Window().Show();
+  std::vector<std::string> boxes;
+  {
+    ScopedDialogHook hook([&](const DialogRequest& r) {
+      boxes.push_back(r.prompt);
+      return DialogReply{kOk, ""};
+    });
+    Skin().Window().Show();
+  }
   ASSERT_EQ(Skin().Table().Window(), sim->Window("table"))
       << "refusal " << static_cast<int>(Skin().LastRefusal());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("This table cannot be read: ", 0), 0u) << boxes[0];
   EXPECT_EQ(Skin().State().State, OverlayPhase::WaitingForUser);
   ExpectBackground(SchemePicture::kSplash, 2);
   EXPECT_NE(Bar().Cursor(), nullptr);
