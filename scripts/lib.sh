@@ -155,35 +155,62 @@ ts_wine_desktop_start() { # number
   # passing one first (see scripts/wineserver-persistent).
   wineserver -p || { echo "the wineserver of desktop $n did not start" >&2; return 1; }
   ts_wine_keep_desktop "$n" || return 1
-  # The prefix's services start now too (the keeper, a console program, may
-  # not need them all), with their output in the run's log.
+  # The prefix's services start now too (the keeper may not need them all),
+  # with their output in the run's log.
   ts_wine_fixed wine cmd.exe /c exit </dev/null || true
 }
 
-# Keeps desktop n in use for the whole run, so that its own processes (the
-# desktop process, which owns the desktop window, and the prefix's services)
-# are the ones its start began, with their output in the run's log. Wine ends
-# a desktop's process a second after the last program on the desktop has
-# ended, and the next program to show a window starts a new one. That new one
-# keeps the starting program's standard error (Wine hands its Unix standard
-# error to every process it starts, for its own messages), so a test's output
-# stayed open past the test's end; and one started while its starter was
-# being ended was never ended at all. The keeper is a command shell reading a
-# FIFO that nobody writes to and that it holds open for writing itself, so it
-# waits for ever, until ts_wine_stop ends every program of the prefix.
+# Keeps desktop n in use for the whole run, so that its desktop process (the
+# owner of the desktop window) is the one its start began, with its output in
+# the run's log. Wine starts a desktop's process when a program first asks for
+# the desktop window, and ends it a second after the last program using the
+# desktop has ended; the next program to ask starts a new one. A desktop
+# process keeps the Unix standard error of the program that started it (Wine
+# hands it to every process a program starts, for its own messages), so one
+# started by a test held that test's output past the test's end; and one
+# started while its starter was being ended was never ended at all. The keeper
+# (scripts/desktop-keeper.cpp) asks for the desktop window and stays a user of
+# the desktop, with a window nobody sees, until ts_wine_stop ends every
+# program of the prefix. The desktop counts as kept once its desktop process
+# runs: the start waits for it and fails, naming the desktop, without it.
+TS_KEEPER_WAIT=${TS_KEEPER_WAIT:-180} # seconds at most, against a real hang
 ts_wine_keep_desktop() { # number
-  local keep=$TS_WINE_RUN/d$1.keep log=$TS_WINE_RUN/d$1.keeper.log
-  rm -f "$keep"
-  mkfifo "$keep" || return 1
-  ts_wine_fixed wine cmd.exe /k <>"$keep" >"$log" 2>&1 &
-  # Its prompt shows once it has started up (and taken the desktop).
-  for _ in $(seq 600); do
-    grep -q '>' "$log" 2>/dev/null && return 0
+  local log=$TS_WINE_RUN/d$1.keeper.log keeper until=$((SECONDS + TS_KEEPER_WAIT)) why
+  ts_wine_fixed wine "$TS_WINE_KEEPER" </dev/null >"$log" 2>&1 &
+  keeper=$!
+  while :; do
+    grep -q '^ready' "$log" 2>/dev/null && [ -n "$(ts_wine_prefix_processes 'explorer\.exe /desktop')" ] && return 0
+    if ! kill -0 "$keeper" 2>/dev/null; then
+      why="its keeper ended"
+      break
+    fi
+    if [ $SECONDS -ge $until ]; then
+      why="$TS_KEEPER_WAIT s after its keeper started"
+      break
+    fi
     sleep 0.05
   done
-  echo "the keeper of desktop $1 did not start:" >&2
+  echo "desktop $1 ($WINEPREFIX) has no desktop process: $why; the keeper said:" >&2
   cat "$log" >&2
   return 1
+}
+
+# The pids of the processes of this shell's Wine prefix (WINEPREFIX) whose
+# command line matches <pattern> (pgrep's extended expression).
+ts_wine_prefix_processes() { # pattern
+  local p
+  for p in $(pgrep -f "$1"); do
+    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=${WINEPREFIX:-}" && echo "$p"
+  done
+  return 0
+}
+
+# The keeper, built for this machine's Wine from its source when that is newer.
+ts_wine_build_keeper() {
+  export TS_WINE_KEEPER=$TS_BUILD/wine/desktop-keeper.exe
+  local source=$TS_ROOT/scripts/desktop-keeper.cpp
+  [ "$TS_WINE_KEEPER" -nt "$source" ] && return 0
+  x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Werror -static -s -o "$TS_WINE_KEEPER" "$source"
 }
 
 # Ends each desktop's server with every Wine process in it, all side by side
@@ -229,6 +256,7 @@ ts_wine_start() {
   mkdir -p "$TS_WINE_RUN"
   trap ts_wine_stop EXIT
   ts_wine_base || return 1
+  ts_wine_build_keeper || return 1
   # A Wine program that finds no server starts one; Debian's starts it passing
   # (-p0: it ends as soon as no program is left), and every later program
   # then starts the whole prefix anew (server, services, desktop process),
