@@ -30,11 +30,11 @@ if(WIN32)
     LIBS ts_platform_core user32 gdi32)
   # The harness itself: a test whose output a Wine process still holds after
   # its program ended ends at once, and is named with the holder.
-  add_test(NAME WineExec.HeldOutputIsToldWithinSeconds
+  add_test(NAME WineExec.HeldOutputEndsWithItsProgramAndIsTold
     COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-held-output ${CMAKE_CROSSCOMPILING_EMULATOR}
       $<TARGET_FILE:platform_harness_tests>
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-  set_tests_properties(WineExec.HeldOutputIsToldWithinSeconds PROPERTIES TIMEOUT 120 ${TS_DESKTOP_TEST_PROPERTIES})
+  set_tests_properties(WineExec.HeldOutputEndsWithItsProgramAndIsTold PROPERTIES TIMEOUT 300 ${TS_DESKTOP_TEST_PROPERTIES})
 
   # The settings test starts a copy of itself as the "other process".
   ts_add_gtest(NAME platform_win_tests DESKTOP

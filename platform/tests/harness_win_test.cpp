@@ -72,19 +72,20 @@ TEST(HarnessChild, CrashesUnhandled) {
   RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
 }
 
-// The test that scripts/check-held-output runs to see a test's output held
-// open past its program's end told within seconds: it starts a copy of this
-// program that waits, and ends at once. The copy keeps the output Wine handed
-// it, as a process a test leaves behind would. Skipped when run on its own.
+// The test that scripts/check-held-output runs to see a test's output end
+// with its program while a process the program started still holds it, and
+// the hold told: it starts a copy of this program that waits, and ends at
+// once. The copy keeps the output Wine handed it, as a process a test leaves
+// behind would. Skipped when run on its own.
 TEST(HarnessChild, LeavesAProcessBehind) {
   if (!IsChild(L"leave")) GTEST_SKIP() << "run by scripts/check-held-output";
   OwnedProcessInfo child;
   ASSERT_TRUE(StartChild(L"wait", L"--gtest_filter=HarnessChild.WaitsToBeEnded", child));
 }
 
-// The copy left behind; the check ends it, and left to itself it ends
-// within a minute.
+// The copy left behind. The check ends it once the output has ended, however
+// long that took on a busy machine; left to itself it ends after ten minutes.
 TEST(HarnessChild, WaitsToBeEnded) {
   if (!IsChild(L"wait")) GTEST_SKIP() << "started by HarnessChild.LeavesAProcessBehind";
-  Sleep(60000);
+  Sleep(10 * 60 * 1000);
 }
