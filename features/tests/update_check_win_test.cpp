@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
 #include "platform/settings.h"
+#include "platform/tests/event_wait.h"
 #include "platform/text1252_win.h"
 #include "services/files_win.h"
 #include "services/language.h"
@@ -86,7 +87,7 @@ TEST_F(UpdateCheckWin, AcceptedOfferOpensThePageAndStartsTheUpdater) {
   EXPECT_EQ(browser.Addresses(), std::vector<std::string>{s.DownloadUrl});
   EXPECT_EQ(Setting("Other", "Version"), "010300");
   EXPECT_EQ(Setting("Other", "UpdProg"), "1");
-  EXPECT_TRUE(WaitForFile(Marker(), 10000));
+  EXPECT_TRUE(WaitForFile(Marker(), test::kEventWaitMs));
   // Started by its full path, quoted.
   EXPECT_EQ(ReadWholeFile(Marker()).size() % 2, 0u);
 
@@ -116,7 +117,7 @@ TEST_F(UpdateCheckWin, PendingUpdateStartsTheUpdaterWithoutAsking) {
   SaveSetting(kApp, "Other", "UpdProg", "1");
   EXPECT_EQ(Run(Setup("010300"), kYes), UpdateCheckOutcome::UpdaterRestarted);
   EXPECT_TRUE(asked_.empty());
-  EXPECT_TRUE(WaitForFile(Marker(), 10000));
+  EXPECT_TRUE(WaitForFile(Marker(), test::kEventWaitMs));
   EXPECT_TRUE(browser.Addresses(1, 1000).empty());
 }
 
@@ -197,7 +198,7 @@ TEST_F(UpdateCheckWin, UpdaterStartsByItsFullPathInAFolderWithBlanks) {
   ASSERT_TRUE(PlaceUpdaterStub(folder + "tsk.exe"));
   ASSERT_TRUE(PlaceUpdaterStub(TestDir() + "\\with.exe"));
   EXPECT_TRUE(StartCompanionUpdater(Widen1252(folder)));
-  EXPECT_TRUE(WaitForFile(folder + "tsk.exe.ran", 10000));
+  EXPECT_TRUE(WaitForFile(folder + "tsk.exe.ran", test::kEventWaitMs));
   Sleep(300);
   EXPECT_FALSE(WaitForFile(TestDir() + "\\with.exe.ran", 0));
   EXPECT_FALSE(StartCompanionUpdater(Widen1252(MakeFolder("empty"))));
@@ -266,14 +267,17 @@ TEST(ProgramFolderOutside1252, ACopyInACyrillicFolderFindsItsFiles) {
   SetEnvironmentVariableW(kInFolderMarker, nullptr);
   ASSERT_TRUE(started);
   const OwnedProcessInfo child(pi);
-  ASSERT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, test::kEventWaitMs), WAIT_OBJECT_0);
   DWORD code = 1;
   GetExitCodeProcess(pi.hProcess, &code);
   EXPECT_EQ(code, 0u) << "the checks in the folder failed (see its output above)";
-  // The update program was started from there.
+  // The update program was started from there. (Its folder has no code page
+  // 1252 name, so WaitForFile cannot look for its mark.)
+  const std::wstring mark = dir + L"\\tsk.exe.ran";
+  const ULONGLONG until = GetTickCount64() + test::kEventWaitMs;
   bool ran = false;
-  for (int i = 0; i < 100 && !ran; ++i, Sleep(100))
-    ran = GetFileAttributesW((dir + L"\\tsk.exe.ran").c_str()) != INVALID_FILE_ATTRIBUTES;
+  while (!(ran = GetFileAttributesW(mark.c_str()) != INVALID_FILE_ATTRIBUTES) && GetTickCount64() < until)
+    Sleep(100);
   EXPECT_TRUE(ran);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/url_fetch.h"
+#include "platform/tests/event_wait.h"
 #include "web_win_fixture.h"
 
 namespace ts {
@@ -94,7 +95,9 @@ TEST_F(UrlFetch, TricklingServerMeetsTheDeadline) {
   limits.DeadlineMs = 1500;
   const ULONGLONG t0 = GetTickCount64();
   EXPECT_EQ(GetUrlText(Site() + "/trickle", limits), "ERR3_90001");
-  EXPECT_LT(GetTickCount64() - t0, 5000u);
+  // Room for a loaded machine, yet short of the default deadline of 15 s: a
+  // fetch that kept to that one instead of the 1.5 s given still fails.
+  EXPECT_LT(GetTickCount64() - t0, 12000u);
 }
 
 // The deadline covers the wait for the reply's headers too: each byte comes
@@ -104,7 +107,9 @@ TEST_F(UrlFetch, ServerTricklingItsHeadersMeetsTheDeadline) {
   EXPECT_EQ(GetUrlText(Site() + "/trickleheaders"), "ERR3_90001");
   const ULONGLONG took = GetTickCount64() - t0;
   EXPECT_GE(took, 14000u);
-  EXPECT_LT(took, 18000u);  // the deadline, and a little for a loaded machine
+  // The server trickles for ever, so only the deadline can end the fetch;
+  // this bound only catches a caller held long past it.
+  EXPECT_LT(took, 15000u + test::kEventWaitMs);
   // A fetch after the one given up is served normally.
   EXPECT_EQ(GetUrlText(Site() + "/reply/010300"), "010300");
 }
@@ -115,7 +120,9 @@ TEST_F(UrlFetch, SilentServerMeetsTheReceiveTimeout) {
   const ULONGLONG t0 = GetTickCount64();
   const std::string r = GetUrlText(Site() + "/silent", limits);
   EXPECT_EQ(r.rfind("ERR", 0), 0u) << r;
-  EXPECT_LT(GetTickCount64() - t0, 8000u);
+  // Room for a loaded machine, yet short of the default deadline of 15 s:
+  // the receive time-out ended the fetch, not the deadline.
+  EXPECT_LT(GetTickCount64() - t0, 12000u);
 }
 
 TEST(UrlFetchLimits, DefaultsBoundTheWait) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/event_wait.h"
+
 namespace ts::webtest {
 
 // http://127.0.0.1:<port> of the fixture server; "" outside ctest.
@@ -16,6 +18,8 @@ std::string TestDir();
 std::vector<std::string> ServerLog();
 
 std::string ReadWholeFile(const std::string& path);  // "" when missing
+// Whether the file is there within ms: test::kEventWaitMs for one a started
+// program must write, 0 to see that one is not there.
 bool WaitForFile(const std::string& path, DWORD ms);
 // A fresh empty folder under TestDir(), with its trailing backslash.
 std::string MakeFolder(const std::string& name);
@@ -28,8 +32,8 @@ class BrowserRecorder {
   BrowserRecorder();
   ~BrowserRecorder();
   // The addresses the browser was given so far, waiting up to ms for at least
-  // `atLeast` of them.
-  std::vector<std::string> Addresses(size_t atLeast = 1, DWORD ms = 10000) const;
+  // `atLeast` of them. A check that no page opens passes a short ms of its own.
+  std::vector<std::string> Addresses(size_t atLeast = 1, DWORD ms = test::kEventWaitMs) const;
 
  private:
   std::wstring previous_;

@@ -10,6 +10,7 @@
 
 #include "options_test_support_win.h"
 #include "platform/handles_win.h"
+#include "platform/tests/event_wait.h"
 #include "platform/text1252_win.h"
 
 namespace ts::options {
@@ -46,7 +47,7 @@ class Copy {
     if (!started_) return;
     if (WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT) {
       TerminateProcess(pi_.hProcess, 1);
-      WaitForSingleObject(pi_.hProcess, 5000);
+      WaitForSingleObject(pi_.hProcess, ts::test::kEventWaitMs);
     }
   }
   Copy(const Copy&) = delete;
@@ -54,13 +55,13 @@ class Copy {
 
   bool Started() const { return started_; }
   bool Running() const { return started_ && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT; }
-  bool WaitForEnd(DWORD ms) const {
+  bool WaitForEnd(DWORD ms = ts::test::kEventWaitMs) const {
     return started_ && WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0;
   }
   DWORD Id() const { return pi_.dwProcessId; }
 
   // A visible top-level window of this copy with the caption, waiting up to ms.
-  HWND WaitForWindow(const std::string& caption, DWORD ms = 15000) const {
+  HWND WaitForWindow(const std::string& caption, DWORD ms = ts::test::kEventWaitMs) const {
     const ULONGLONG until = GetTickCount64() + ms;
     do {
       if (HWND w = FindWindowOf(caption)) return w;
@@ -158,7 +159,7 @@ TEST_F(OptionsProgramWin, SecondCopyShowsItsBoxWhileTheFirstStaysOpen) {
   EXPECT_TRUE(HasText(box, "This program is already running"));
   EXPECT_EQ(second.FindWindowOf("Tablesage Options"), nullptr);
   PostMessageW(box, WM_COMMAND, IDOK, 0);
-  EXPECT_TRUE(second.WaitForEnd(10000));
+  EXPECT_TRUE(second.WaitForEnd());
 
   EXPECT_TRUE(first.Running());
   EXPECT_TRUE(IsWindowVisible(window));
@@ -172,7 +173,7 @@ TEST_F(OptionsProgramWin, WithoutTheWatcherItSaysNotFoundAndShowsNoWindow) {
   EXPECT_TRUE(HasText(box, "Tablesage Not Found"));
   EXPECT_EQ(copy.FindWindowOf("Tablesage Options"), nullptr);
   PostMessageW(box, WM_COMMAND, IDOK, 0);
-  EXPECT_TRUE(copy.WaitForEnd(10000));
+  EXPECT_TRUE(copy.WaitForEnd());
   EXPECT_EQ(copy.FindWindowOf("Tablesage Options"), nullptr);
 }
 
@@ -181,7 +182,7 @@ TEST_F(OptionsProgramWin, QuitFileEndsIt) {
   Copy copy(Exe());
   ASSERT_NE(copy.WaitForWindow("Tablesage Options"), nullptr);
   ASSERT_TRUE(WriteFileAt(folder_.Path() + "die.now"));
-  EXPECT_TRUE(copy.WaitForEnd(10000));
+  EXPECT_TRUE(copy.WaitForEnd());
 }
 
 TEST_F(OptionsProgramWin, ExitEndsIt) {
@@ -192,7 +193,7 @@ TEST_F(OptionsProgramWin, ExitEndsIt) {
   const HWND exit = ChildWithText(window, "Exit");
   ASSERT_NE(exit, nullptr);
   PostMessageW(exit, BM_CLICK, 0, 0);
-  EXPECT_TRUE(copy.WaitForEnd(10000));
+  EXPECT_TRUE(copy.WaitForEnd());
 }
 
 // The window's icon is the program's resource 1 (the form class loads it).

@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
 #include "platform/settings.h"
+#include "platform/tests/event_wait.h"
 #include "platform/text1252_win.h"
 
 namespace ts::options {
@@ -30,6 +31,9 @@ constexpr char kApp[] = "TablesageOptionsTest";  // this test's own settings
 struct ProgramEnded {
   int code;
 };
+// The end of the program throws ProgramEnded out of the pump, so a pump this
+// long lasts until the program ends.
+constexpr int kUntilEnded = static_cast<int>(ts::test::kEventWaitMs);
 
 class OptionsWin : public ::testing::Test {
  protected:
@@ -430,7 +434,7 @@ TEST_F(OptionsWin, ExitEndsTheProgram) {
   std::optional<int> ended;
   PostMessageW(Window().cmdExit.Hwnd(), BM_CLICK, 0, 0);
   try {
-    Pump(2000);
+    Pump(kUntilEnded);
   } catch (const ProgramEnded& e) {
     ended = e.code;
   }
@@ -456,7 +460,7 @@ TEST_F(OptionsWin, QuitFileEndsTheProgram) {
   ASSERT_TRUE(WriteFileAt(folder_.Path() + "die.now"));
   std::optional<int> ended;
   try {
-    Pump(5000);
+    Pump(kUntilEnded);
   } catch (const ProgramEnded& e) {
     ended = e.code;
   }

@@ -27,6 +27,7 @@
 #include "overlay/reading_loop.h"
 #include "overlay/showdown.h"
 #include "platform/handles_win.h"
+#include "platform/tests/event_wait.h"
 #include "platform/unique_handle.h"
 #include "platform/window_handle_win.h"
 #include "platform/window_win.h"
@@ -49,7 +50,7 @@ using sim::SimClient;
 
 constexpr int16_t kMySeat = 3;
 constexpr int16_t kOpponent = 7;
-constexpr DWORD kWaitMs = 30000;
+constexpr DWORD kWaitMs = test::kEventWaitMs;
 
 // The overlay's satellites on, as a user would tick them.
 void WriteSatelliteSettings(const char* value) {

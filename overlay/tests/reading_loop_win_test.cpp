@@ -18,6 +18,7 @@
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
+#include "platform/tests/event_wait.h"
 #include "platform/text1252_win.h"
 #include "reading/cards/card_reading.h"
 #include "reading/cards/table_layout.h"
@@ -29,6 +30,7 @@ namespace {
 
 using sim::SimClient;
 using sim::WaitFor;
+using test::kEventWaitMs;
 
 class ReadingLoopWin : public OverlayFixture {
  protected:
@@ -86,9 +88,9 @@ TEST_F(ReadingLoopWin, TimerRunsWithTheFormAndWaitsForTheUser) {
   EXPECT_TRUE(app_->Watcher.WatchTimer().Enabled());
   EXPECT_EQ(app_->Watcher.WatchTimer().Interval(), 500u);
   app_->OverlayWin.State().State = OverlayPhase::WaitingForUser;
-  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user to be ready)"; }, 3000));
+  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user to be ready)"; }, kEventWaitMs));
   app_->OverlayWin.State().State = OverlayPhase::SeatSelection;
-  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user location)"; }, 3000));
+  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user location)"; }, kEventWaitMs));
 }
 
 TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
@@ -205,7 +207,7 @@ TEST_F(ReadingLoopWin, LaterTicksReadTheTableFromOneCapture) {
   ASSERT_TRUE(WaitFor([&] {
     app_->Watcher.Tick();
     return app_->Model.BoardCards[3] == ParseCardText("2D");
-  }));
+  }, kEventWaitMs));
   RECT client{};
   ASSERT_TRUE(GetClientRect(sim->Window("table"), &client));
   for (const int32_t coverRight : {0, static_cast<int32_t>(client.right / 3)}) {
@@ -243,12 +245,15 @@ TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
   UniqueWindow cover(CreateWindowExA(WS_EX_TOPMOST, "EDIT", "cover", WS_POPUP | WS_VISIBLE, r.left, r.top,
                                      r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr));
   ASSERT_TRUE(cover);
-  WaitFor([] { return false; }, 100);
+  // The reading asks which window lies at points of the table.
+  const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  const HWND coverWindow = cover.Get();
+  ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(middle) == coverWindow; }, kEventWaitMs));
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "Game window covered");
   EXPECT_TRUE(app_->OverlayWin.State().ReadingPaused);
   cover.Reset();
-  WaitFor([] { return false; }, 100);
+  ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(middle) != coverWindow; }, kEventWaitMs));
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "");
   EXPECT_FALSE(app_->OverlayWin.State().ReadingPaused);

@@ -14,6 +14,7 @@
 #include "overlay/tests/overlay_fixture_win.h"
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
+#include "platform/tests/event_wait.h"
 #include "reading/cards/card_reading.h"
 #include "reading/cards/card_reading_win.h"
 #include "reading/cards/table_layout.h"
@@ -106,7 +107,7 @@ TEST(TestHook, AnswersOnlyWhenSwitchedOn) {
     auto overlay = driver::OverlayProcess::Start(table);
     ASSERT_TRUE(overlay) << driver::OverlayProcess::LastError();
     driver::HookState s;
-    ASSERT_TRUE(overlay->WaitForValue("Title", title, 20000, &s)) << driver::Get(s, "Title");
+    ASSERT_TRUE(overlay->WaitForValue("Title", title, test::kEventWaitMs, &s)) << driver::Get(s, "Title");
     EXPECT_EQ(driver::Get(s, "OverlayState"), "1");
     EXPECT_EQ(driver::Get(s, "MySeat"), "0");
     EXPECT_EQ(driver::Get(s, "lblShowdown.4.Parked"), "1");
@@ -121,7 +122,7 @@ TEST(TestHook, AnswersOnlyWhenSwitchedOn) {
   auto quiet = driver::OverlayProcess::Start(table, "", false);
   ASSERT_TRUE(quiet) << driver::OverlayProcess::LastError();
   // Once the overlay stands over the table it would have answered.
-  ASSERT_TRUE(sim::WaitFor([&] { return FindWindowA(nullptr, title.c_str()) != nullptr; }, 20000));
+  ASSERT_TRUE(sim::WaitFor([&] { return FindWindowA(nullptr, title.c_str()) != nullptr; }, test::kEventWaitMs));
   driver::HookState s;
   EXPECT_FALSE(driver::QueryHook(quiet->ProcessId(), s));
 }

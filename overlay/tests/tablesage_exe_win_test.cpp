@@ -9,6 +9,7 @@
 #include "features/tests/web_win_fixture.h"
 #include "platform/handles_win.h"
 #include "platform/settings.h"
+#include "platform/tests/event_wait.h"
 #include "tools/tablesim/driver_win.h"
 
 namespace ts {
@@ -19,7 +20,7 @@ namespace {
 // window manager, which the test display does not run, to confirm that its
 // window was withdrawn); beside the other tests it took 6-11 s and once more
 // than 20 s. A longer wait costs a passing test nothing.
-constexpr DWORD kStartMs = 60000;
+constexpr DWORD kStartMs = test::kEventWaitMs;
 
 struct ChildRun {
   PROCESS_INFORMATION pi{};
@@ -28,7 +29,7 @@ struct ChildRun {
   ~ChildRun() {
     if (!started) return;
     if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 9);
-    WaitForSingleObject(pi.hProcess, 5000);
+    WaitForSingleObject(pi.hProcess, test::kEventWaitMs);
   }
 };
 

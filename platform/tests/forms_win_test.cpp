@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
+#include "platform/tests/event_wait.h"
 
 namespace ts {
 namespace {
@@ -28,6 +29,18 @@ void Pump(int ms = 50) {
     DoEvents();
     Sleep(1);
   }
+}
+
+// Pumps until `done` holds, for at most test::kEventWaitMs; whether it holds.
+template <class Done>
+bool PumpUntil(Done done) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kEventWaitMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    DoEvents();
+    Sleep(1);
+  }
+  return true;
 }
 
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
@@ -71,16 +84,18 @@ TEST(Forms, EventOrderAndActivation) {
   EXPECT_EQ(log.Joined(), "A.Activate");
   log.events.clear();
 
-  // Returning from a message box does not.
+  // Returning from a message box does not. (A helper that gave up looking
+  // for the box would leave it open, and MsgBox waiting, for ever.)
   std::thread answer([] {
-    for (int i = 0; i < 300; ++i) {
+    const ULONGLONG until = GetTickCount64() + test::kEventWaitMs;
+    do {
       if (HWND w = FindWindowW(nullptr, L"TsBoxOverA")) {
         Sleep(50);
         PostMessageW(w, WM_COMMAND, IDOK, 0);
         return;
       }
       Sleep(10);
-    }
+    } while (GetTickCount64() < until);
   });
   MsgBox("x", kOkOnly, "TsBoxOverA", a.Hwnd());
   answer.join();
@@ -336,7 +351,7 @@ TEST(Timers, NeverReenterTheirHandler) {
   };
   t.SetInterval(10);
   t.SetEnabled(true);
-  Pump(500);
+  PumpUntil([&] { return ticks > 3; });
   t.SetEnabled(false);
   EXPECT_EQ(maxDepth, 1);
   EXPECT_GT(ticks, 3);  // it kept ticking after the long one
@@ -348,31 +363,38 @@ TEST(Timers, NeverReenterTheirHandler) {
 TEST(Timers, OneTimerTicksInsideAnother) {
   Timer slow, fast;
   int fastTicks = 0, fastDuringSlow = 0;
-  bool inSlow = false;
+  bool inSlow = false, slowDone = false;
   fast.onTimer = [&] {
     ++fastTicks;
     if (inSlow) ++fastDuringSlow;
   };
   slow.onTimer = [&] {
     inSlow = true;
-    Pump(100);
+    PumpUntil([&] { return fastDuringSlow > 0; });
     inSlow = false;
     slow.SetEnabled(false);
+    slowDone = true;
   };
   fast.SetInterval(10);
   slow.SetInterval(30);
   fast.SetEnabled(true);
   slow.SetEnabled(true);
-  Pump(300);
+  PumpUntil([&] { return slowDone; });
   EXPECT_GT(fastDuringSlow, 0);
 }
 
-// Dispatches what comes for `ms` and returns what each dispatch ran, one
-// string per dispatch that ran anything.
-std::vector<std::string> DispatchesFor(DWORD ms, std::string& ran) {
+// Dispatches what comes for `ms`, then on until `enough(seen)` holds (for at
+// most test::kEventWaitMs in all), and returns what each dispatch ran, one
+// string per dispatch that ran anything. The `ms` is the window in which
+// nothing unexpected may run; `enough` waits out a slow machine that brings
+// fewer wake-ups in it.
+template <class Enough>
+std::vector<std::string> DispatchesFor(DWORD ms, std::string& ran, Enough enough) {
   std::vector<std::string> seen;
-  const ULONGLONG end = GetTickCount64() + ms;
-  while (GetTickCount64() < end) {
+  const ULONGLONG start = GetTickCount64();
+  for (;;) {
+    const ULONGLONG passed = GetTickCount64() - start;
+    if (passed >= ms && (enough(seen) || passed >= test::kEventWaitMs)) break;
     MSG m;
     if (!PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
@@ -397,7 +419,11 @@ TEST(Timers, ThoseSharingWakeUpsRunTogetherAndOnlyWhileTheyBelong) {
   for (Timer* t : {&a, &b, joined.get()}) t->SetSharesWakeUps(true);
   for (Timer* t : {&a, &b, &alone, joined.get()}) t->SetEnabled(true);
   int together = 0, apart = 0;
-  for (const std::string& r : DispatchesFor(300, ran)) {
+  const auto bothSeenOften = [](const std::vector<std::string>& seen) {
+    return std::count(seen.begin(), seen.end(), std::string("abd")) > 3 &&
+           std::count(seen.begin(), seen.end(), std::string("c")) > 3;
+  };
+  for (const std::string& r : DispatchesFor(300, ran, bothSeenOften)) {
     if (r == "abd") ++together;
     else if (r == "c") ++apart;
     else ADD_FAILURE() << "one wake-up ran " << r;
@@ -411,7 +437,9 @@ TEST(Timers, ThoseSharingWakeUpsRunTogetherAndOnlyWhileTheyBelong) {
     b.SetEnabled(false);
     joined.reset();
   };
-  const std::vector<std::string> after = DispatchesFor(200, ran);
+  const std::vector<std::string> after = DispatchesFor(200, ran, [](const std::vector<std::string>& seen) {
+    return std::find(seen.begin(), seen.end(), std::string("a")) != seen.end();
+  });
   ASSERT_FALSE(after.empty());
   for (const std::string& r : after) EXPECT_TRUE(r == "a" || r == "c") << r;
   EXPECT_NE(std::find(after.begin(), after.end(), std::string("a")), after.end());
@@ -497,12 +525,16 @@ TEST(EndProgram, HookSeesTheCodeFromAnyDepth) {
   };
   SetEndProgramHook([](int code) { throw Ended{code}; });
   Timer t;
-  t.onTimer = [] { EndProgram(4); };
+  bool called = false;
+  t.onTimer = [&called] {
+    called = true;
+    EndProgram(4);
+  };
   t.SetInterval(5);
   t.SetEnabled(true);
   int code = -1;
   try {
-    Pump(500);
+    PumpUntil([&] { return called; });
   } catch (const Ended& e) {
     code = e.code;
   }

@@ -121,7 +121,7 @@ std::unique_ptr<SimClient> SimClient::Start(const std::string& profile, const Op
         sim->control_ = FindControl(sim->pid_);
         return sim->control_ != nullptr || WaitForSingleObject(sim->process_.Get(), 0) == WAIT_OBJECT_0;
       },
-      20000);
+      test::kEventWaitMs);
   if (!up || !sim->control_) {
     g_lastError = "tablesim did not come up: " + sim->Log();
     return nullptr;
@@ -166,9 +166,16 @@ bool SimClient::WaitUntilPainted() {
   return WaitUntilProbesRead(set, note_);
 }
 
-bool SimClient::WaitUntilHanging(DWORD timeoutMs) {
+bool SimClient::WaitUntilHanging(DWORD timeoutMs) const {
   const UniqueKernelHandle hanging(OpenEventA(SYNCHRONIZE, FALSE, HangingEventName(pid_).c_str()));
   return hanging && WaitForSingleObject(hanging.Get(), timeoutMs) == WAIT_OBJECT_0;
+}
+
+bool SimClient::Hanging() const { return WaitUntilHanging(0); }
+
+bool SimClient::EndHang() {
+  const UniqueKernelHandle end(OpenEventA(EVENT_MODIFY_STATE, FALSE, HangEndEventName(pid_).c_str()));
+  return end && SetEvent(end.Get());
 }
 
 LRESULT SimClient::SendBatch(const std::string& commands) {
@@ -178,7 +185,7 @@ LRESULT SimClient::SendBatch(const std::string& commands) {
   cd.lpData = const_cast<char*>(commands.data());
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutA(control_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cd), SMTO_NORMAL,
-                           10000, &result))
+                           test::kEventWaitMs, &result))
     return 0;
   return static_cast<LRESULT>(result);
 }
@@ -188,10 +195,10 @@ std::string SimClient::Log() const { return ReadAll(logPath_) + note_; }
 bool SimClient::Close() {
   if (!process_) return true;
   if (control_) PostMessageA(control_, WM_CLOSE, 0, 0);
-  bool clean = WaitForSingleObject(process_.Get(), 5000) == WAIT_OBJECT_0;
+  bool clean = WaitForSingleObject(process_.Get(), test::kEventWaitMs) == WAIT_OBJECT_0;
   if (!clean) {
     TerminateProcess(process_.Get(), 1);
-    WaitForSingleObject(process_.Get(), 5000);
+    WaitForSingleObject(process_.Get(), test::kEventWaitMs);
   }
   process_.Reset();
   control_ = nullptr;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/handles_win.h"
+#include "platform/tests/event_wait.h"
 
 namespace ts::sim {
 
@@ -42,7 +43,11 @@ class SimClient {
   // Waits until a "hang" command sent before holds the client (it takes the
   // hang from its queue after the command returned); false when it does not
   // in time.
-  bool WaitUntilHanging(DWORD timeoutMs = 10000);
+  bool WaitUntilHanging(DWORD timeoutMs = test::kEventWaitMs) const;
+  // Whether a hang holds the client now.
+  bool Hanging() const;
+  // Ends the hang that holds the client now, before its time is up.
+  bool EndHang();
   // The client's log: its reasons for failed commands, and a paint that did
   // not reach the screen.
   std::string Log() const;
@@ -67,7 +72,7 @@ class SimClient {
 
 // Waits until cond() holds or the time is up, pumping this thread's messages
 // and looking again every pollMs.
-bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = 5000, DWORD pollMs = 20);
+bool WaitFor(const std::function<bool()>& cond, DWORD timeoutMs = test::kEventWaitMs, DWORD pollMs = 20);
 
 // The test process's part of the token that {run} becomes (each start adds
 // its own number).

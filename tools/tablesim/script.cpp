@@ -173,5 +173,6 @@ std::string ExpandPath(std::string_view pattern, std::string_view run) {
 }
 
 std::string HangingEventName(unsigned long pid) { return "tablesim-hanging-" + std::to_string(pid); }
+std::string HangEndEventName(unsigned long pid) { return "tablesim-hang-end-" + std::to_string(pid); }
 
 }  // namespace ts::sim

@@ -42,5 +42,9 @@ std::string ExpandPath(std::string_view pattern, std::string_view run);
 // "hang" command keeps it from answering, so that a test waits for the hang
 // itself to begin.
 std::string HangingEventName(unsigned long pid);
+// The name of the event a test sets to end the hang of the client of process
+// `pid` before its time is up, so that what the test checks during the hang
+// happens during it however slow the machine is.
+std::string HangEndEventName(unsigned long pid);
 
 }  // namespace ts::sim

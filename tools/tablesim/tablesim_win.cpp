@@ -692,7 +692,7 @@ LRESULT CloseClient(Simulator&, const Command&) {
 }
 
 // hang <ms>: posted, so that the test's message returns first and then finds
-// the client not answering.
+// the client not answering; the test may end it sooner (SimClient::EndHang).
 LRESULT HangClient(Simulator& sim, const Command& c) {
   int ms;
   if (!Int(c, 0, ms)) return Fail(c, "bad time");
@@ -1019,11 +1019,12 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-// A "hang" command's hang: the client answers nothing for `ms`, and says so
-// through its event meanwhile.
-void Hang(DWORD ms, HANDLE hanging) {
+// A "hang" command's hang: the client answers nothing for `ms`, or until the
+// test ends the hang through `end`, and says so through `hanging` meanwhile.
+void Hang(DWORD ms, HANDLE hanging, HANDLE end) {
+  ResetEvent(end);
   SetEvent(hanging);
-  Sleep(ms);
+  WaitForSingleObject(end, ms);
   ResetEvent(hanging);
 }
 
@@ -1069,6 +1070,8 @@ int main(int argc, char** argv) {
   // client.
   const std::string hangingName = HangingEventName(GetCurrentProcessId());
   const ts::UniqueKernelHandle hanging(CreateEventA(nullptr, TRUE, FALSE, hangingName.c_str()));
+  const ts::UniqueKernelHandle hangEnd(
+      CreateEventA(nullptr, FALSE, FALSE, HangEndEventName(GetCurrentProcessId()).c_str()));
   // Created last: a test that finds it knows the profile's windows stand.
   HWND control = CreateWindowExA(0, kControlClass, "tablesim", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                  GetModuleHandleA(nullptr), nullptr);
@@ -1077,7 +1080,7 @@ int main(int argc, char** argv) {
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
     if (msg.message == kHangMessage) {
-      Hang(static_cast<DWORD>(msg.wParam), hanging.Get());
+      Hang(static_cast<DWORD>(msg.wParam), hanging.Get(), hangEnd.Get());
       continue;
     }
     TranslateMessage(&msg);

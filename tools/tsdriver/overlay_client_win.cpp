@@ -194,7 +194,7 @@ void OverlayProcess::Kill() {
   if (!process_) return;
   if (Running()) {
     TerminateProcess(process_.Get(), 1);
-    WaitForSingleObject(process_.Get(), 5000);
+    WaitForSingleObject(process_.Get(), test::kEventWaitMs);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "overlay/test_hook.h"
 #include "platform/handles_win.h"
+#include "platform/tests/event_wait.h"
 
 namespace ts::driver {
 
@@ -65,10 +66,10 @@ class OverlayProcess {
 };
 
 // Asks the hook of the process; false when it has none or does not answer.
-bool QueryHook(DWORD pid, HookState& out, DWORD timeoutMs = 5000);
+bool QueryHook(DWORD pid, HookState& out, DWORD timeoutMs = test::kEventWaitMs);
 // Sends the hook a request (kHookQueryText, kHookProbesText); false when it
 // has none or does not answer.
-bool AskHook(DWORD pid, std::string_view request, HookState& out, DWORD timeoutMs = 5000);
+bool AskHook(DWORD pid, std::string_view request, HookState& out, DWORD timeoutMs = test::kEventWaitMs);
 
 // A left click at a screen point with real mouse input (SendInput).
 bool ClickAt(int x, int y);

@@ -10,7 +10,7 @@
 //                             hook on
 //   sim COMMAND...            one command of tablesim's command language
 //   wait KEY=VALUE [MS]       waits until the overlay's hook answers so
-//   wait KEY!=VALUE [MS]      (default 20000 ms); fails the script on time-out
+//   wait KEY!=VALUE [MS]      (default a minute); fails the script on time-out
 //   click KEY                 clicks the middle of a rectangle the hook
 //                             answers (picDataBar, imgHere.N.Rect)
 //   query                     prints the hook's answer
@@ -45,7 +45,7 @@
 namespace ts::driver {
 namespace {
 
-constexpr DWORD kDefaultWaitMs = 20000;
+constexpr DWORD kDefaultWaitMs = test::kEventWaitMs;
 // How often "latency" asks the hook: the resolution of its figure.
 constexpr DWORD kLatencyPollMs = 5;
 

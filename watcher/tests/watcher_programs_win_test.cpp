@@ -9,6 +9,7 @@
 
 #include "platform/handles_win.h"
 #include "platform/settings.h"
+#include "platform/tests/event_wait.h"
 #include "platform/text1252_win.h"
 #include "tools/tablesim/driver_win.h"
 #include "watcher_win_fixture.h"
@@ -17,6 +18,7 @@ namespace ts {
 namespace {
 
 using namespace watchertest;
+using test::kEventWaitMs;
 
 // A started program, ended at the end of the test if it still runs.
 class Program {
@@ -35,12 +37,12 @@ class Program {
   ~Program() {
     if (!process_) return;
     if (WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT) TerminateProcess(process_.Get(), 9);
-    WaitForSingleObject(process_.Get(), 5000);
+    WaitForSingleObject(process_.Get(), kEventWaitMs);
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   bool Started() const { return static_cast<bool>(process_); }
-  bool Ended(DWORD ms) {
+  bool Ended(DWORD ms = kEventWaitMs) {
     const ULONGLONG until = GetTickCount64() + ms;
     do {
       if (WaitForSingleObject(process_.Get(), 0) == WAIT_OBJECT_0) return true;
@@ -49,7 +51,7 @@ class Program {
     return false;
   }
   // A top-level window of the program with this title (visible or not).
-  HWND Window(const std::string& title, DWORD ms = 10000) {
+  HWND Window(const std::string& title, DWORD ms = kEventWaitMs) {
     HWND found = nullptr;
     sim::WaitFor(
         [&] {
@@ -134,11 +136,11 @@ TEST_F(WatcherProgram, WithoutTheMainProgramItSaysSoAndEnds) {
   ASSERT_TRUE(w.Started());
   HWND box = w.Window("TS Watcher");
   ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(sim::WaitFor([&] { return ChildWithText(box, "Tablesage Not Found") != nullptr; }));
+  EXPECT_TRUE(sim::WaitFor([&] { return ChildWithText(box, "Tablesage Not Found") != nullptr; }, kEventWaitMs));
   HWND ok = GetDlgItem(box, IDOK);
   ASSERT_NE(ok, nullptr);
   PostMessageW(ok, BM_CLICK, 0, 0);
-  EXPECT_TRUE(w.Ended(5000));
+  EXPECT_TRUE(w.Ended());
   EXPECT_TRUE(Starts(folder_).empty());
 }
 
@@ -146,11 +148,11 @@ TEST_F(WatcherProgram, ASecondCopyStartsTheMainProgramAndEnds) {
   Program first(Exe(), "NOSHOWSTARTINFO");
   ASSERT_NE(first.Window("TS Watcher"), nullptr);
   Program second(Exe(), "");
-  EXPECT_TRUE(second.Ended(10000));
+  EXPECT_TRUE(second.Ended());
   EXPECT_EQ(Starts(folder_, 1), (std::vector<std::string>{""}));
   EXPECT_EQ(second.Window("Tablesage Installation Complete", 300), nullptr);
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(first.Ended(10000)) << "the quit file ends the first copy at its next tick";
+  EXPECT_TRUE(first.Ended()) << "the quit file ends the first copy at its next tick";
 }
 
 TEST_F(WatcherProgram, LowerCaseCommandWordShowsNoWelcomeWindow) {
@@ -158,7 +160,7 @@ TEST_F(WatcherProgram, LowerCaseCommandWordShowsNoWelcomeWindow) {
   ASSERT_NE(w.Window("TS Watcher"), nullptr);
   EXPECT_EQ(w.Window("Tablesage Installation Complete", 1500), nullptr);
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(w.Ended(10000));
+  EXPECT_TRUE(w.Ended());
 }
 
 TEST_F(WatcherProgram, WelcomeWindowControls) {
@@ -166,11 +168,13 @@ TEST_F(WatcherProgram, WelcomeWindowControls) {
   HWND welcome = w.Window("Tablesage Installation Complete");
   ASSERT_NE(welcome, nullptr);
   HWND check = nullptr, close = nullptr;
-  sim::WaitFor([&] {
-    check = ChildWithText(welcome, "Don't show this again");
-    close = ChildWithText(welcome, "Close");
-    return check && close;
-  });
+  ASSERT_TRUE(sim::WaitFor(
+      [&] {
+        check = ChildWithText(welcome, "Don't show this again");
+        close = ChildWithText(welcome, "Close");
+        return check && close;
+      },
+      kEventWaitMs));
   ASSERT_NE(check, nullptr);
   ASSERT_NE(close, nullptr);
   SendMessageW(check, BM_CLICK, 0, 0);
@@ -179,10 +183,10 @@ TEST_F(WatcherProgram, WelcomeWindowControls) {
   EXPECT_EQ(GetSetting("Tablesage", "Settings", "NoShowStartInfo"), "0");
   SendMessageW(check, BM_CLICK, 0, 0);
   PostMessageW(close, BM_CLICK, 0, 0);
-  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }));
+  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }, kEventWaitMs));
   EXPECT_FALSE(w.Ended(500)) << "closing the welcome window leaves the watcher running";
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(w.Ended(10000));
+  EXPECT_TRUE(w.Ended());
 
   // Next start: no welcome window.
   DeleteFileW(Widen1252(folder_ + "die.now").c_str());
@@ -190,7 +194,7 @@ TEST_F(WatcherProgram, WelcomeWindowControls) {
   ASSERT_NE(again.Window("TS Watcher"), nullptr);
   EXPECT_EQ(again.Window("Tablesage Installation Complete", 1500), nullptr);
   Touch(folder_ + "die.now");
-  EXPECT_TRUE(again.Ended(10000));
+  EXPECT_TRUE(again.Ended());
 }
 
 TEST_F(WatcherProgram, QuitFileWithTheWelcomeWindowOpen) {
@@ -200,8 +204,8 @@ TEST_F(WatcherProgram, QuitFileWithTheWelcomeWindowOpen) {
   Touch(folder_ + "die.now");
   // Within 500 ms and 2000 ms after that; Wine takes its time to withdraw
   // windows, so the waits are generous.
-  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }, 8000)) << "the welcome window closes";
-  EXPECT_TRUE(w.Ended(10000)) << "and the first tick after it ends the watcher";
+  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }, kEventWaitMs)) << "the welcome window closes";
+  EXPECT_TRUE(w.Ended()) << "and the first tick after it ends the watcher";
 }
 
 }  // namespace

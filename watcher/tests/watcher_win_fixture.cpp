@@ -99,7 +99,7 @@ std::vector<std::string> OverlayTitles() {
 
 void CloseStandIns() {
   for (HWND w : StandInWindows()) PostMessageW(w, WM_CLOSE, 0, 0);
-  const ULONGLONG until = GetTickCount64() + 5000;
+  const ULONGLONG until = GetTickCount64() + test::kEventWaitMs;
   while (!StandInWindows().empty() && GetTickCount64() < until) Pump(50);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/tests/event_wait.h"
+
 namespace ts::watchertest {
 
 // The stand-in programs built beside the tests.
@@ -23,7 +25,7 @@ std::string MakeProgramFolder(const std::string& name, const char* standIn = kSt
 
 // The arguments of every start of the stand-in in that folder, in order
 // ("" for a start without one), waiting up to ms for at least `atLeast`.
-std::vector<std::string> Starts(const std::string& folder, size_t atLeast = 0, DWORD ms = 5000);
+std::vector<std::string> Starts(const std::string& folder, size_t atLeast = 0, DWORD ms = test::kEventWaitMs);
 
 // The stand-in's overlay windows that are open now ("Tablesage [h]" titles).
 std::vector<std::string> OverlayTitles();

@@ -14,6 +14,7 @@
 #include "reading/core/rooms.h"
 #include "reading/core/table_pixels.h"
 #include "platform/handles_win.h"
+#include "platform/tests/event_wait.h"
 
 namespace ts {
 namespace {
@@ -37,21 +38,28 @@ class PainterWindow : public ::testing::Test {
     si.cb = sizeof si;
     ASSERT_TRUE(CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
     painter = OwnedProcessInfo(pi);
-    for (int i = 0; i < 200 && !window; ++i) {
-      Sleep(50);
+    // The wait stops early when the painter has ended: its window will not come.
+    const ULONGLONG shownBy = GetTickCount64() + test::kEventWaitMs;
+    while (!window && GetTickCount64() < shownBy && WaitForSingleObject(pi.hProcess, 50) == WAIT_TIMEOUT)
       window = FindWindowW(L"TsTestPainter", title.c_str());
-    }
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window, nullptr) << "the painter's window did not show";
     // Wait until the painter has painted (its first pixel shows the felt).
     windowDC = WindowDC(window);
     dc = windowDC.Get();
-    for (int i = 0; i < 100 && GetPixel(dc, 15, 15) != RGB(255, 0, 0); ++i) Sleep(50);
+    const ULONGLONG paintedBy = GetTickCount64() + test::kEventWaitMs;
+    bool painted = false;
+    while (!(painted = GetPixel(dc, 15, 15) == RGB(255, 0, 0)) && GetTickCount64() < paintedBy) Sleep(50);
+    ASSERT_TRUE(painted) << "the painter did not paint";
   }
   void TearDown() override {
     windowDC.Reset();
     if (window) PostMessageW(window, WM_CLOSE, 0, 0);
     if (pi.hProcess) {
-      WaitForSingleObject(pi.hProcess, 5000);
+      // Once asked to close, the painter ends by itself; the next test of this
+      // process must not find its window, which has the same title, still
+      // there. One whose window never showed was not asked, so it gets only a
+      // short while.
+      WaitForSingleObject(pi.hProcess, window ? test::kEventWaitMs : 5000);
       painter = OwnedProcessInfo();
     }
   }

@@ -8,11 +8,13 @@
 #include "reading/identify/realmoney_win.h"
 #include "platform/window_handle_win.h"
 #include "platform/handles_win.h"
+#include "platform/tests/event_wait.h"
 
 namespace ts {
 namespace {
 
 constexpr int kStripeX = 301;  // a point of the probe's felt row (y 240)
+constexpr COLORREF kFelt = RGB(20, 90, 40);
 
 LRESULT CALLBACK FeltProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_PAINT) {
@@ -20,7 +22,7 @@ LRESULT CALLBACK FeltProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     const HDC dc = paint.Get();
     RECT all;
     GetClientRect(w, &all);
-    FillSolid(dc, all, RGB(20, 90, 40));
+    FillSolid(dc, all, kFelt);
     if (GetWindowLongPtrW(w, GWLP_USERDATA) != 0) {
       RECT stripe{kStripeX, 230, kStripeX + 1, 250};
       FillRect(dc, &stripe, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -30,10 +32,21 @@ LRESULT CALLBACK FeltProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(w, msg, wp, lp);
 }
 
-void Pump() {
-  MSG m;
-  for (int i = 0; i < 20; ++i) {
+// Handles what is queued until the table shows its paint on the probe's row:
+// the felt, and at the probe's point the stripe when it has one. At most
+// test::kEventWaitMs; whether it shows.
+bool PumpUntilPainted(HWND w, bool stripe) {
+  const WindowDC dc(w);
+  const auto painted = [&] {
+    return GetPixel(dc.Get(), kStripeX - 1, 240) == kFelt &&
+           GetPixel(dc.Get(), kStripeX, 240) == (stripe ? RGB(255, 255, 255) : kFelt);
+  };
+  const ULONGLONG until = GetTickCount64() + test::kEventWaitMs;
+  for (;;) {
+    MSG m;
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+    if (painted()) return true;
+    if (GetTickCount64() >= until) return false;
     Sleep(10);
   }
 }
@@ -56,10 +69,11 @@ struct Windows {
 UniqueWindow FeltTable(bool stripe) {
   UniqueWindow w(CreateWindowExW(0, L"TsFeltTable", L"Oak Lane", WS_POPUP | WS_VISIBLE, 10, 10, 820, 620, nullptr,
                                  nullptr, GetModuleHandleW(nullptr), nullptr));
+  if (!w) return w;
   SetWindowLongPtrW(w.Get(), GWLP_USERDATA, stripe ? 1 : 0);
   InvalidateRect(w.Get(), nullptr, TRUE);
   UpdateWindow(w.Get());
-  Pump();
+  EXPECT_TRUE(PumpUntilPainted(w.Get(), stripe)) << "the table was not painted";
   return w;
 }
 

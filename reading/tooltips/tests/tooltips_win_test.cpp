@@ -159,20 +159,20 @@ TEST(ReadToolTipsWin, ToolsAddedAndRemovedWhileRunning) {
 }
 
 // A client that does not answer: its tooltips count as not read, and the
-// reading does not wait for it.
+// reading does not wait for it. The hang lasts until the test ends it, so a
+// reading that waited for the client would return only after the hang.
 TEST(ReadToolTipsWin, HungClientGivesNothingQuickly) {
   auto sim = StartSim("fulltilt", "tooltip tips owner=table\ntool tips 10 20 100 30 \"Main Pot: $4\"\n");
   ASSERT_TRUE(sim);
   HWND table = sim->Window("table");
-  ASSERT_EQ(sim->Send("hang 4000"), 1);
+  ASSERT_EQ(sim->Send("hang 120000"), 1);
   ASSERT_TRUE(sim->WaitUntilHanging());
-  const DWORD start = GetTickCount();
   const auto list = Read(table);
-  const DWORD took = GetTickCount() - start;
+  EXPECT_TRUE(sim->Hanging()) << "the reading waited until the client answered again";
   EXPECT_TRUE(list.empty());
-  EXPECT_LT(took, 3000u);
+  ASSERT_TRUE(sim->EndHang());
   // Once it answers again, its tools are read again.
-  ASSERT_TRUE(sim::WaitFor([&] { return Read(table).size() == 1; }, 8000));
+  ASSERT_TRUE(sim::WaitFor([&] { return Read(table).size() == 1; }));
 }
 
 // --- The 9x road, on a tooltip window of this process --------------------------

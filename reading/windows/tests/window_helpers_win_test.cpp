@@ -223,10 +223,14 @@ TEST(ControlText, ReadAcrossProcessesAndEmptyFromAHungClient) {
   // A client that does not answer in time gives "", not its text late (the
   // plain message would wait and then give "Seat 4").
   ASSERT_TRUE(sim->Send("title seat4 \"Seat 4\""));
-  ASSERT_TRUE(sim->Send("hang 3000"));
+  // The hang lasts until the test ends it, so the text is asked during it
+  // however slow the machine.
+  ASSERT_TRUE(sim->Send("hang 120000"));
   ASSERT_TRUE(sim->WaitUntilHanging());
   EXPECT_EQ(GetControlText(seat), "");
-  ASSERT_TRUE(WaitFor([&] { return GetControlText(seat) == "Seat 4"; }, 8000));
+  EXPECT_TRUE(sim->Hanging());
+  ASSERT_TRUE(sim->EndHang());
+  ASSERT_TRUE(WaitFor([&] { return GetControlText(seat) == "Seat 4"; }));
   // (Wine answers the time-out only once the client reads its queue again,
   // so how soon the text is given up is not measured here.)
 }
