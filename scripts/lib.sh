@@ -179,7 +179,7 @@ ts_wine_keep_desktop() { # number
   ts_wine_fixed wine "$TS_WINE_KEEPER" </dev/null >"$log" 2>&1 &
   keeper=$!
   while :; do
-    grep -q '^ready' "$log" 2>/dev/null && [ -n "$(ts_wine_prefix_processes 'explorer\.exe /desktop')" ] && return 0
+    grep -q '^ready' "$log" 2>/dev/null && ts_wine_desktop_process >"$TS_WINE_RUN/d$1.desktop-pid" && return 0
     if ! kill -0 "$keeper" 2>/dev/null; then
       why="its keeper ended"
       break
@@ -203,6 +203,13 @@ ts_wine_prefix_processes() { # pattern
     tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=${WINEPREFIX:-}" && echo "$p"
   done
   return 0
+}
+
+# The pid of the desktop process of this shell's prefix; false when it has none.
+ts_wine_desktop_process() {
+  local pids
+  pids=$(ts_wine_prefix_processes 'explorer\.exe /desktop')
+  [ -n "$pids" ] && echo "$pids"
 }
 
 # The keeper, built for this machine's Wine from its source when that is newer.
@@ -270,6 +277,7 @@ ts_wine_start() {
   done
   for n in "${pids[@]}"; do wait "$n" || status=1; done
   [ $status -eq 0 ] || { cat "$TS_WINE_RUN"/d*.log >&2; ts_wine_stop; return 1; }
+  echo "== $((extra + spare + 1)) desktop(s), each kept, with its desktop process (pids $(cat "$TS_WINE_RUN"/d*.desktop-pid | tr '\n' ' '| sed 's/ $//'))"
   # Without desktops of their own the DESKTOP tests take turns on desktop 0
   # (scripts/wine-exec), and ctest gets no resource file.
   if [ "$extra" -gt 0 ]; then
