@@ -15,7 +15,6 @@
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
-#include "platform/tests/event_wait.h"
 #include "reading/identify/identify.h"
 #include "reading/core/rooms.h"
 #include "reading/core/table_pixels.h"
@@ -27,7 +26,6 @@ namespace {
 
 using sim::SimClient;
 using sim::WaitFor;
-using test::kEventWaitMs;
 
 RECT RectOf(HWND w) {
   RECT r{};
@@ -142,7 +140,7 @@ TEST_F(OverlayAttach, ATableTooHighGoesDownKeepingItsSize) {
   ASSERT_TRUE(sim) << SimClient::LastError();
   HWND table = sim->Window("table");
   sim->Send("move table 40 10");
-  ASSERT_TRUE(WaitFor([&] { return RectOf(table).top == 10; }, kEventWaitMs));
+  ASSERT_TRUE(WaitFor([&] { return RectOf(table).top == 10; }));
   const RECT before = RectOf(table);
   Attach(table);
   ASSERT_EQ(Held(), table);
@@ -167,7 +165,7 @@ TEST_F(OverlayAttach, FollowsMovesMinimisingAndDetachesOnWidthOrClose) {
   ShowWindow(app_->Sats.Chart.Hwnd(), SW_SHOWNOACTIVATE);
   const RECT t = RectOf(table);
   sim->Send("move table " + std::to_string(t.left + 15) + " " + std::to_string(t.top - 8));
-  EXPECT_TRUE(WaitFor([&] { return Overlay().Left() == t.left + 15; }, kEventWaitMs));
+  EXPECT_TRUE(WaitFor([&] { return Overlay().Left() == t.left + 15; }));
   EXPECT_EQ(Overlay().Top(), t.top - 8 - app_->OverlayWin.TopBarHeight());
   i = 0;
   for (Form* f : app_->Sats.All()) {
@@ -177,10 +175,10 @@ TEST_F(OverlayAttach, FollowsMovesMinimisingAndDetachesOnWidthOrClose) {
   }
   // Minimised: everything hides; restored: the overlay comes back.
   sim->Send("minimize table");
-  EXPECT_TRUE(WaitFor([&] { return !Overlay().Visible() && !app_->Sats.Chart.Visible(); }, kEventWaitMs));
+  EXPECT_TRUE(WaitFor([&] { return !Overlay().Visible() && !app_->Sats.Chart.Visible(); }));
   EXPECT_EQ(Held(), table);
   sim->Send("restore table");
-  EXPECT_TRUE(WaitFor([&] { return Overlay().Visible(); }, kEventWaitMs));
+  EXPECT_TRUE(WaitFor([&] { return Overlay().Visible(); }));
   // A height change keeps it attached.
   const RECT r = RectOf(table);
   sim->Send("move table " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
@@ -190,14 +188,14 @@ TEST_F(OverlayAttach, FollowsMovesMinimisingAndDetachesOnWidthOrClose) {
   // A width change detaches.
   sim->Send("move table " + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
             std::to_string(r.right - r.left + 50) + " " + std::to_string(r.bottom - r.top));
-  EXPECT_TRUE(WaitFor([&] { return Held() == nullptr; }, kEventWaitMs));
+  EXPECT_TRUE(WaitFor([&] { return Held() == nullptr; }));
   EXPECT_EQ(Overlay().Title(), "Tablesage []");
   // Attached again, the table closing detaches.
   app_->AttachWin.Window().Hide();
   Attach(table);
   ASSERT_EQ(Held(), table);
   sim->Send("destroy table");
-  EXPECT_TRUE(WaitFor([&] { return Held() == nullptr; }, kEventWaitMs));
+  EXPECT_TRUE(WaitFor([&] { return Held() == nullptr; }));
   EXPECT_TRUE(app_->AttachWin.Window().Visible());
 }
 
@@ -251,7 +249,7 @@ TEST_F(AttachWindow, Room8IsOfferedFrom501PixelsHigh) {
   for (int height : {500, 501}) {
     // The snapshot's Height counts both edges.
     sim->Send("move table 30 30 800 " + std::to_string(height - 1));
-    ASSERT_TRUE(WaitFor([&] { return RectOf(table).bottom - RectOf(table).top == height - 1; }, kEventWaitMs));
+    ASSERT_TRUE(WaitFor([&] { return RectOf(table).bottom - RectOf(table).top == height - 1; }));
     AttachWin().AttachButton().SetVisible(false);
     ProbeAt(100, 100);
     EXPECT_EQ(AttachWin().AttachButton().Visible(), height == 501) << height;
@@ -265,7 +263,7 @@ TEST_F(AttachWindow, AServedTableIsPassedForAnUnservedOne) {
   served->Send("move table 0 100 400 600");
   free->Send("move table 420 100 400 600");
   HWND a = served->Window("table"), b = free->Window("table");
-  ASSERT_TRUE(WaitFor([&] { return RectOf(a).left == 0 && RectOf(b).left == 420; }, kEventWaitMs));
+  ASSERT_TRUE(WaitFor([&] { return RectOf(a).left == 0 && RectOf(b).left == 420; }));
   const std::string title = "Tablesage [" + std::to_string(reinterpret_cast<uintptr_t>(a)) + "]";
   UniqueWindow other(
       CreateWindowA("STATIC", title.c_str(), WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
@@ -337,7 +335,7 @@ TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
   app_->OverlayWin.WatchTimer().SetEnabled(false);
   ASSERT_TRUE(app_->OverlayWin.State().PlacedOnce);
   SetForegroundWindow(table);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == table; }, kEventWaitMs));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == table; }));
   app_->OverlayWin.WatchActiveWindow();
   EXPECT_TRUE(app_->OverlayWin.State().TopmostApplied);
   EXPECT_FALSE(app_->OverlayWin.State().TopmostDropped);
@@ -350,7 +348,7 @@ TEST_F(OverlayAttach, AnotherProgramActivatedDropsTopmostOnce) {
                                                nullptr, nullptr, nullptr));
   const HWND other = otherWindow.Get();
   SetForegroundWindow(other);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }, kEventWaitMs));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }));
   app_->OverlayWin.WatchActiveWindow();
   EXPECT_TRUE(app_->OverlayWin.State().TopmostDropped);
   EXPECT_FALSE(app_->OverlayWin.State().TopmostApplied);

@@ -18,7 +18,6 @@
 #include "platform/app_win.h"
 #include "platform/dialogs.h"
 #include "platform/handles_win.h"
-#include "platform/tests/event_wait.h"
 #include "platform/text1252_win.h"
 #include "reading/cards/card_reading.h"
 #include "reading/cards/table_layout.h"
@@ -30,7 +29,6 @@ namespace {
 
 using sim::SimClient;
 using sim::WaitFor;
-using test::kEventWaitMs;
 
 class ReadingLoopWin : public OverlayFixture {
  protected:
@@ -88,9 +86,9 @@ TEST_F(ReadingLoopWin, TimerRunsWithTheFormAndWaitsForTheUser) {
   EXPECT_TRUE(app_->Watcher.WatchTimer().Enabled());
   EXPECT_EQ(app_->Watcher.WatchTimer().Interval(), 500u);
   app_->OverlayWin.State().State = OverlayPhase::WaitingForUser;
-  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user to be ready)"; }, kEventWaitMs));
+  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user to be ready)"; }));
   app_->OverlayWin.State().State = OverlayPhase::SeatSelection;
-  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user location)"; }, kEventWaitMs));
+  EXPECT_TRUE(WaitFor([&] { return Status() == "(Waiting for user location)"; }));
 }
 
 TEST_F(ReadingLoopWin, SeatedTickReadsTheTable) {
@@ -207,7 +205,7 @@ TEST_F(ReadingLoopWin, LaterTicksReadTheTableFromOneCapture) {
   ASSERT_TRUE(WaitFor([&] {
     app_->Watcher.Tick();
     return app_->Model.BoardCards[3] == ParseCardText("2D");
-  }, kEventWaitMs));
+  }));
   RECT client{};
   ASSERT_TRUE(GetClientRect(sim->Window("table"), &client));
   for (const int32_t coverRight : {0, static_cast<int32_t>(client.right / 3)}) {
@@ -248,12 +246,12 @@ TEST_F(ReadingLoopWin, AnotherWindowOverTheTablePausesReading) {
   // The reading asks which window lies at points of the table.
   const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   const HWND coverWindow = cover.Get();
-  ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(middle) == coverWindow; }, kEventWaitMs));
+  ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(middle) == coverWindow; }));
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "Game window covered");
   EXPECT_TRUE(app_->OverlayWin.State().ReadingPaused);
   cover.Reset();
-  ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(middle) != coverWindow; }, kEventWaitMs));
+  ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(middle) != coverWindow; }));
   app_->Watcher.Tick();
   EXPECT_EQ(Status(), "");
   EXPECT_FALSE(app_->OverlayWin.State().ReadingPaused);

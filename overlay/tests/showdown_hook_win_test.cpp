@@ -122,7 +122,7 @@ TEST(TestHook, AnswersOnlyWhenSwitchedOn) {
   auto quiet = driver::OverlayProcess::Start(table, "", false);
   ASSERT_TRUE(quiet) << driver::OverlayProcess::LastError();
   // Once the overlay stands over the table it would have answered.
-  ASSERT_TRUE(sim::WaitFor([&] { return FindWindowA(nullptr, title.c_str()) != nullptr; }, test::kEventWaitMs));
+  ASSERT_TRUE(sim::WaitFor([&] { return FindWindowA(nullptr, title.c_str()) != nullptr; }));
   driver::HookState s;
   EXPECT_FALSE(driver::QueryHook(quiet->ProcessId(), s));
 }

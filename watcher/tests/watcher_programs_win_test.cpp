@@ -136,7 +136,7 @@ TEST_F(WatcherProgram, WithoutTheMainProgramItSaysSoAndEnds) {
   ASSERT_TRUE(w.Started());
   HWND box = w.Window("TS Watcher");
   ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(sim::WaitFor([&] { return ChildWithText(box, "Tablesage Not Found") != nullptr; }, kEventWaitMs));
+  EXPECT_TRUE(sim::WaitFor([&] { return ChildWithText(box, "Tablesage Not Found") != nullptr; }));
   HWND ok = GetDlgItem(box, IDOK);
   ASSERT_NE(ok, nullptr);
   PostMessageW(ok, BM_CLICK, 0, 0);
@@ -173,8 +173,7 @@ TEST_F(WatcherProgram, WelcomeWindowControls) {
         check = ChildWithText(welcome, "Don't show this again");
         close = ChildWithText(welcome, "Close");
         return check && close;
-      },
-      kEventWaitMs));
+      }));
   ASSERT_NE(check, nullptr);
   ASSERT_NE(close, nullptr);
   SendMessageW(check, BM_CLICK, 0, 0);
@@ -183,7 +182,7 @@ TEST_F(WatcherProgram, WelcomeWindowControls) {
   EXPECT_EQ(GetSetting("Tablesage", "Settings", "NoShowStartInfo"), "0");
   SendMessageW(check, BM_CLICK, 0, 0);
   PostMessageW(close, BM_CLICK, 0, 0);
-  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }, kEventWaitMs));
+  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }));
   EXPECT_FALSE(w.Ended(500)) << "closing the welcome window leaves the watcher running";
   Touch(folder_ + "die.now");
   EXPECT_TRUE(w.Ended());
@@ -204,7 +203,7 @@ TEST_F(WatcherProgram, QuitFileWithTheWelcomeWindowOpen) {
   Touch(folder_ + "die.now");
   // Within 500 ms and 2000 ms after that; Wine takes its time to withdraw
   // windows, so the waits are generous.
-  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); }, kEventWaitMs)) << "the welcome window closes";
+  EXPECT_TRUE(sim::WaitFor([&] { return !IsWindow(welcome); })) << "the welcome window closes";
   EXPECT_TRUE(w.Ended()) << "and the first tick after it ends the watcher";
 }
 

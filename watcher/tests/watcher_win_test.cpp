@@ -15,7 +15,6 @@
 #include "platform/forms_win.h"
 #include "platform/handles_win.h"
 #include "platform/settings.h"
-#include "platform/tests/event_wait.h"
 #include "platform/text1252_win.h"
 #include "tools/tablesim/driver_win.h"
 #include "watcher/file_version_win.h"
@@ -28,7 +27,6 @@ namespace {
 
 using namespace watchertest;
 using sim::SimClient;
-using test::kEventWaitMs;
 
 constexpr const char* kApp = "TsWatcherWinTest";
 
@@ -111,7 +109,7 @@ class WatcherWin : public ::testing::Test {
       for (const std::string& t : OverlayTitles())
         if (t == "Tablesage [" + Handle(table) + "]") return true;
       return false;
-    }, kEventWaitMs);
+    });
   }
 
   std::string folder_;
@@ -284,7 +282,7 @@ TEST_F(WatcherWin, WelcomeWindowTextsPlacesAndSetting) {
   // TrayHintLabel is transparent: the screenshot shows through beside its text.
   info->form.Refresh();
   // Until the form has painted what the refresh invalidated.
-  ASSERT_TRUE(sim::WaitFor([&] { return !GetUpdateRect(info->form.Hwnd(), nullptr, FALSE); }, kEventWaitMs));
+  ASSERT_TRUE(sim::WaitFor([&] { return !GetUpdateRect(info->form.Hwnd(), nullptr, FALSE); }));
   const RECT r = info->TrayHintLabel.RectPx();
   const COLORREF beside = GetPixel(WindowDC(info->form.Hwnd()).Get(), r.right - 3, r.bottom - 3);
   EXPECT_NE(beside, RGB(255, 255, 255)) << "the label paints no background";
@@ -419,7 +417,7 @@ TEST_F(WatcherWin, MinimisedAndSmallTablesAreNotStarted) {
   EXPECT_EQ(app_->Core().Row(1).Caption, "1. Party Poker \"Oak Lane\" (ROOM MUST BE FULL SIZE)");
   EXPECT_EQ(app_->Core().Row(1).Tag, "");
   small.Send("minimize table");
-  ASSERT_TRUE(sim::WaitFor([&] { return IsIconic(small.Window("table")) != FALSE; }, kEventWaitMs));
+  ASSERT_TRUE(sim::WaitFor([&] { return IsIconic(small.Window("table")) != FALSE; }));
   app_->Core().Tick();
   EXPECT_EQ(app_->Core().Row(0).Caption, "(No compatible tables running)");
   EXPECT_FALSE(app_->Core().Row(1).Visible);
@@ -457,8 +455,7 @@ TEST_F(WatcherWin, IdentificationResizesOnlyRooms96And70) {
         [&] {
           GetWindowRect(w, &r);
           return r.right - r.left == c.width && r.bottom - r.top == c.height;
-        },
-        kEventWaitMs))
+        }))
         << r.right - r.left << " x " << r.bottom - r.top;
     EXPECT_EQ(r.right - r.left, c.width);
     EXPECT_EQ(r.bottom - r.top, c.height);
