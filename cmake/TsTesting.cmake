@@ -14,40 +14,83 @@ if(WIN32)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  set(TS_GTEST_LIBS gtest gmock gtest_main)
+  # Our own entry in place of gtest_main: a shard's share of the cases stays
+  # with the program it was given to (platform/tests/gtest_main_win.cpp).
+  add_library(ts_gtest_main STATIC ${PROJECT_SOURCE_DIR}/platform/tests/gtest_main_win.cpp)
+  target_link_libraries(ts_gtest_main PUBLIC gtest)
+  set(TS_GTEST_LIBS gtest gmock ts_gtest_main)
 else()
   find_package(GTest REQUIRED)
   set(TS_GTEST_LIBS GTest::gtest GTest::gmock GTest::gtest_main)
 endif()
 
-# ts_add_gtest(NAME name [DESKTOP] SOURCES ... LIBS ... [LABELS ...])
-# One test program; its cases are discovered at test time (through Wine in the
-# Windows build), so a program that cannot start fails the run instead of
-# silently contributing no tests.
-# DESKTOP: the cases show windows, take activation or read the screen. Each
-# such case gets a desktop of the run to itself under Wine (an Xvfb, prefix
-# and wineserver of its own; ctest hands out the resource "desktops", see
-# scripts/lib.sh), while the other tests run side by side on desktop 0.
-# TS_DESKTOP_TEST_PROPERTIES: the test properties that make a test a DESKTOP
-# test, for test programs declared without ts_add_gtest.
+# The test properties that make a test a DESKTOP test (see ts_gtest_cases).
 set(TS_DESKTOP_TEST_PROPERTIES RESOURCE_GROUPS desktops:1 ENVIRONMENT TS_DESKTOP_TEST=1)
 
+# ts_add_gtest(NAME name [DESKTOP] [SHARDS n] SOURCES ... LIBS ... [LABELS ...])
+# One test program, its tests declared by ts_gtest_cases.
 function(ts_add_gtest)
-  cmake_parse_arguments(T "DESKTOP" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "DESKTOP" "NAME;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${TS_GTEST_LIBS})
-  set(props)
-  if(T_LABELS)
-    list(APPEND props LABELS "${T_LABELS}")
+  set(args)
+  if(T_DESKTOP)
+    list(APPEND args DESKTOP)
   endif()
+  if(T_SHARDS)
+    list(APPEND args SHARDS ${T_SHARDS})
+  endif()
+  if(T_LABELS)
+    list(APPEND args PROPERTIES LABELS "${T_LABELS}")
+  endif()
+  ts_gtest_cases(${T_NAME} ${args})
+endfunction()
+
+# ts_gtest_cases(program [DESKTOP] [SHARDS n] [PROPERTIES ...]): the tests of
+# a GoogleTest program.
+# DESKTOP: the cases show windows, take activation or read the screen. Each
+# such case is a test of its own, with a desktop of the run to itself under
+# Wine (an Xvfb, prefix and wineserver of its own; ctest hands out the
+# resource "desktops", see scripts/lib.sh). Its cases are discovered at test
+# time (through Wine), so a program that cannot start fails the run instead
+# of silently contributing no tests.
+# Any other program runs under Wine whole, as one test named after it, or as
+# n shards named <program>_<k>of<n> (GoogleTest's sharding), on desktop 0
+# beside the others: a Wine program start costs more than most of its cases.
+# scripts/wine-exec fails a run that ran no case, and gives a failing run's
+# second try only its lost cases (see "A program run whole" in
+# scripts/lib.sh). Natively every case is a test of its own.
+function(ts_gtest_cases program)
+  cmake_parse_arguments(T "DESKTOP" "SHARDS" "PROPERTIES" ${ARGN})
+  set(props ${T_PROPERTIES})
   if(T_DESKTOP)
     list(APPEND props ${TS_DESKTOP_TEST_PROPERTIES})
   endif()
-  if(props)
-    set(props PROPERTIES ${props})
+  if(NOT WIN32 OR T_DESKTOP)
+    if(props)
+      set(props PROPERTIES ${props})
+    endif()
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin ${props})
+    return()
   endif()
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin ${props})
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    set(test ${program})
+    set(environment TS_BATCH_TEST=${program})
+    if(T_SHARDS GREATER 1)
+      math(EXPR k "${index} + 1")
+      set(test ${program}_${k}of${T_SHARDS})
+      set(environment TS_BATCH_TEST=${test} GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${index})
+    endif()
+    # Disabled cases run too, as they do where each case is a test.
+    add_test(NAME ${test} COMMAND ${program} --gtest_also_run_disabled_tests
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" ${props})
+  endforeach()
 endfunction()
 
 # ts_desktop_gtest(name SOURCES ... LIBS ...): a DESKTOP test program.

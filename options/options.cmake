@@ -53,7 +53,6 @@ if(WIN32)
       ts_features_web_win ${TS_GTEST_LIBS})
     set_target_properties(options_update_win_tests PROPERTIES
       CROSSCOMPILING_EMULATOR ${ts_web_tests}/with_web_fixtures)
-    gtest_discover_tests(options_update_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES TIMEOUT 120 ${TS_DESKTOP_TEST_PROPERTIES})
+    ts_gtest_cases(options_update_win_tests DESKTOP PROPERTIES TIMEOUT 120)
   endif()
 endif()

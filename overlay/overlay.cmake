@@ -54,8 +54,7 @@ if(WIN32 AND TS_TESTS)
   set_target_properties(overlay_exe_win_tests PROPERTIES
     CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/features/tests/with_web_fixtures)
   add_dependencies(overlay_exe_win_tests Tablesage Corvlib)
-  gtest_discover_tests(overlay_exe_win_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES TIMEOUT 120 ${TS_DESKTOP_TEST_PROPERTIES})
+  ts_gtest_cases(overlay_exe_win_tests DESKTOP PROPERTIES TIMEOUT 120)
 endif()
 
 if(WIN32)

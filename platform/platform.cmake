@@ -35,6 +35,14 @@ if(WIN32)
       $<TARGET_FILE:platform_harness_tests>
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(WineExec.HeldOutputEndsWithItsProgramAndIsTold PROPERTIES TIMEOUT 300 ${TS_DESKTOP_TEST_PROPERTIES})
+  # A test program run whole: a second try runs only what the first lost, and
+  # is named by case.
+  ts_add_gtest(NAME platform_batch_harness_tests SOURCES tests/batch_harness_win_test.cpp LIBS ts_platform_core)
+  add_test(NAME WineExec.ASecondTryRunsOnlyWhatTheFirstLostAndNamesIt
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-second-try ${CMAKE_CROSSCOMPILING_EMULATOR}
+      $<TARGET_FILE:platform_batch_harness_tests>
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set_tests_properties(WineExec.ASecondTryRunsOnlyWhatTheFirstLostAndNamesIt PROPERTIES TIMEOUT 300)
 
   # The settings test starts a copy of itself as the "other process".
   ts_add_gtest(NAME platform_win_tests DESKTOP

@@ -29,7 +29,7 @@ target_include_directories(ts_scorer_reference PUBLIC ${PROJECT_SOURCE_DIR})
 
 ts_add_gtest(NAME scorer_examples_tests SOURCES tests/scorer_examples_test.cpp
   LIBS ts_scorer ts_scorer_reference)
-ts_add_gtest(NAME scorer_differential_tests SOURCES tests/scorer_differential_test.cpp
+ts_add_gtest(NAME scorer_differential_tests SHARDS 4 SOURCES tests/scorer_differential_test.cpp
   LIBS ts_scorer ts_scorer_reference)
 ts_add_gtest(NAME scorer_all_seven_tests SOURCES tests/scorer_all_seven_test.cpp
   LIBS ts_scorer ts_scorer_reference LABELS long)

@@ -334,10 +334,15 @@ ts_save_windows_test_costs() {
 }
 
 # --- A test program's output ------------------------------------------------
-# scripts/wine-exec gives each Windows program a file for its output and hands
-# what the file holds to ctest while the program runs, ending when the
-# program ends: a Wine process the program started keeps the file open, not
-# ctest's pipe, so it cannot hold the test open until ctest's time limit.
+# scripts/wine-exec gives each Windows program a named pipe of its own for its
+# output, and a copier (tee) hands what comes through it to ctest, and to a
+# copy for the program's verdict. Wine gives every process a program starts
+# the program's Unix standard error, so a process the program left behind, or
+# one Wine started for it, holds that pipe, never ctest's. The copier sees the
+# pipe's end once the last holder has closed it: that costs nothing whatever
+# runs beside. When the end has not come a few seconds after the program
+# ended, the holders are named (a look at every process's open files, only
+# then) and the copier is ended, so the test still ends with its program.
 
 # The desktop ctest gave the running test (resource "desktops"), as the file
 # of what a program on it needs (d<n>.env); nothing when it gave none.
@@ -350,36 +355,139 @@ ts_wine_test_desktop_env() {
   return 0
 }
 
-# Every process that holds <file> open, one "pid <n>: <command line>" each.
-ts_file_holders() { # file
-  local pattern link pid
+# Runs <command> with its output through a pipe of its own, handed on to this
+# shell's output, until the program and every process holding the pipe have
+# ended, or a few seconds after the program while holders remain (they are
+# then told). Passes the program's status on; TS_OUTPUT_COPY is a file that
+# holds what it printed, for the caller to read and remove.
+ts_run_with_output() { # name-of-the-test command...
+  local name=$1 dir copier pid status
+  shift
+  dir=$(mktemp -d "${TS_WINE_RUN:-${TMPDIR:-/tmp}}/output-XXXXXX") || return 1
+  TS_OUTPUT_COPY=$dir.copy
+  mkfifo "$dir/pipe" || { rm -rf "$dir"; return 1; }
+  tee "$TS_OUTPUT_COPY" <"$dir/pipe" &
+  copier=$!
+  ts_wine_fixed "$@" >"$dir/pipe" 2>&1 </dev/null &
+  pid=$!
+  wait "$pid"
+  status=$?
+  ts_end_output "$copier" "$dir/pipe" "$name"
+  rm -rf "$dir"
+  return "$status"
+}
+
+# After the program has ended: waits up to 3 s for the copier to reach the
+# end of the output (a process that is ending with the program gets that time
+# to go), and otherwise names the holders and ends the copier.
+ts_end_output() { # copier pipe name-of-the-test
+  local holders
+  for _ in $(seq 60); do
+    kill -0 "$1" 2>/dev/null || { wait "$1"; return 0; }
+    sleep 0.05
+  done
+  holders=$(ts_file_holders "$2" "$1")
+  kill "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  [ -z "$holders" ] || ts_report_output_holders "$3" "$holders"
+  return 0
+}
+
+# Every process but <except> that holds <file> open, one "pid <n>: <command
+# line>" each. A process that ends while it is looked at is left out, and
+# says nothing.
+ts_file_holders() { # file except-pid
+  local pattern link pid command
   pattern=$(printf '%s' "$1" | sed 's/[][*?\\]/\\&/g')
   find /proc/[0-9]*/fd -maxdepth 1 -lname "$pattern" 2>/dev/null | while read -r link; do
     pid=${link#/proc/}
     pid=${pid%%/*}
-    printf 'pid %s: %s\n' "$pid" "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+    [ "$pid" = "${2:-}" ] && continue
+    command=$({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null) || continue
+    [ -n "$command" ] && printf 'pid %s: %s\n' "$pid" "$command"
   done | sort -u
 }
 
-# Says so when processes still hold a program's output file a few seconds
-# after the program has ended (a process it left behind, or one Wine started
-# for it that lives on): in the program's output, and in the run's list that
-# scripts/test prints at its end ($TS_HELD_OUTPUT_LIST instead, when set). A
-# process that is ending with the program gets those seconds to go.
-ts_report_output_holders() { # file name-of-the-test
-  local holders line
-  for _ in $(seq 30); do
-    holders=$(ts_file_holders "$1")
-    [ -z "$holders" ] && return 0
-    sleep 0.1
-  done
+# Says which processes still held a program's output a few seconds after the
+# program ended: in the program's output, and in the run's list that
+# scripts/test prints at its end ($TS_HELD_OUTPUT_LIST instead, when set).
+ts_report_output_holders() { # name-of-the-test holders
+  local line list=${TS_HELD_OUTPUT_LIST:-${TS_WINE_RUN:+$TS_WINE_RUN/held-output.log}}
   {
-    echo "wine-exec: $2 has ended, but its output is still held open by:"
-    printf '%s\n' "$holders" | sed 's/^/   /'
+    echo "wine-exec: $1 has ended, but its output is still held open by:"
+    printf '%s\n' "$2" | sed 's/^/   /'
   } >&2
-  local list=${TS_HELD_OUTPUT_LIST:-${TS_WINE_RUN:+$TS_WINE_RUN/held-output.log}}
   [ -n "$list" ] || return 0
-  while IFS= read -r line; do printf '%s: %s\n' "$2" "$line"; done <<<"$holders" >>"$list"
+  while IFS= read -r line; do printf '%s: %s\n' "$1" "$line"; done <<<"$2" >>"$list"
+}
+
+# Notes a Wine test program's start in the run's folder, with its kind: "list"
+# (a program listing its cases for ctest), "whole" (a program, or a shard of
+# one, run as one test) or "case" (one case of a DESKTOP program).
+ts_count_program_start() { # kind name-of-the-test
+  [ -n "${TS_WINE_RUN:-}" ] && [ -d "$TS_WINE_RUN" ] || return 0
+  printf '%s %s\n' "$1" "$2" >>"$TS_WINE_RUN/program-starts.log"
+}
+
+# --- A program run whole ----------------------------------------------------
+# Under Wine a test program whose cases show no window runs as one test of
+# ctest's, or as a few shards (GoogleTest's GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX), not as one test a case (cmake/TsTesting.cmake): a Wine
+# program start costs far more than most such cases, and starts do not run
+# side by side any faster than one after another. ctest's second try
+# (--repeat until-pass:2) stays one of cases: the first try leaves the cases
+# that failed in the run's folder, the second runs only those and names each
+# that then passed in the run's list of second tries (second-tries.log).
+
+# True at a second try of <test> after a first that named the cases it lost:
+# TS_BATCH_LOST is then their list. When the first ran to its end,
+# TS_BATCH_FILTER is their filter and the shard's share is dropped (the filter
+# names exactly the cases to run); after one that died, the second runs its
+# share whole, as the cases after the one that died never ran.
+ts_batch_second_try() { # test
+  local lost=${TS_WINE_RUN:-}/batch/$1
+  [ -n "${TS_WINE_RUN:-}" ] && [ -s "$lost.lost" ] || return 1
+  TS_BATCH_LOST=$(cat "$lost.lost")
+  if [ -e "$lost.died" ]; then
+    TS_BATCH_FILTER=
+  else
+    TS_BATCH_FILTER=$(paste -sd: "$lost.lost")
+    unset GTEST_TOTAL_SHARDS GTEST_SHARD_INDEX
+  fi
+  rm -f "$lost.lost" "$lost.died"
+}
+
+# The verdict on a program run whole, from its status and what it printed
+# (<output>): a run that ran no case fails, a failing first try leaves its
+# lost cases for the second, and a second try names each lost case it won
+# back. Returns non-zero when the test fails.
+ts_batch_verdict() { # test status output
+  local test=$1 status=$2 ran lost
+  ran=$(tr -d '\r' <"$3" | sed -nE 's/^\[==========\] ([0-9]+) tests? from .* ran\..*/\1/p' | tail -n 1)
+  if [ "$status" -eq 0 ] && [ "${ran:-0}" -eq 0 ]; then
+    echo "wine-exec: $test ran no case" >&2
+    return 1
+  fi
+  lost=$(ts_gtest_lost_cases "$3")
+  [ -n "${TS_WINE_RUN:-}" ] || return "$status"
+  if [ -n "${TS_BATCH_LOST:-}" ]; then
+    grep -vxF -e "$lost" -e '' <<<"$TS_BATCH_LOST" | sed "s/^/$test: /" >>"$TS_WINE_RUN/second-tries.log"
+  elif [ "$status" -ne 0 ] && [ -n "$lost" ]; then
+    mkdir -p "$TS_WINE_RUN/batch"
+    printf '%s\n' "$lost" >"$TS_WINE_RUN/batch/$test.lost"
+    [ -n "$ran" ] || : >"$TS_WINE_RUN/batch/$test.died"
+  fi
+  return "$status"
+}
+
+# The cases a GoogleTest run lost, from what it printed: those it says failed,
+# and the one it was running when it died.
+ts_gtest_lost_cases() { # output
+  tr -d '\r' <"$1" | awk '
+    /^\[ RUN      \] / { running = $4 }
+    /^\[       OK \] / || /^\[  SKIPPED \] / { if ($4 == running) running = "" }
+    /^\[  FAILED  \] [^ ]*\./ { name = $4; sub(/,$/, "", name); lost[name] = 1; if (name == running) running = "" }
+    END { if (running != "") lost[running] = 1; for (n in lost) print n }' | sort
 }
 
 # --- The demo ---------------------------------------------------------------
