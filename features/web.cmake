@@ -51,20 +51,16 @@ if(WIN32)
   # and run freely.
   if(TS_TESTS)
     function(ts_web_fixture_gtest name)
-      cmake_parse_arguments(T "DESKTOP" "" "SOURCES;LIBS" ${ARGN})
+      # What is not SOURCES or LIBS (DESKTOP, SHARDS n) says how its cases run.
+      cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
       add_executable(${name} ${T_SOURCES})
       target_link_libraries(${name} PRIVATE ${T_LIBS} ${TS_GTEST_LIBS})
       set_target_properties(${name} PROPERTIES
         CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/tests/with_web_fixtures)
-      set(props TIMEOUT 120)
-      if(T_DESKTOP)
-        list(APPEND props ${TS_DESKTOP_TEST_PROPERTIES})
-      endif()
-      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin PROPERTIES ${props})
+      ts_gtest_cases(${name} ${T_UNPARSED_ARGUMENTS} PROPERTIES TIMEOUT 120)
     endfunction()
 
-    ts_web_fixture_gtest(features_web_fetch_win_tests
+    ts_web_fixture_gtest(features_web_fetch_win_tests SHARDS 3
       SOURCES tests/url_fetch_win_test.cpp tests/web_win_fixture.cpp
       LIBS ts_features_web_win)
     ts_web_fixture_gtest(features_web_win_tests DESKTOP

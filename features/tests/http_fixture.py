@@ -10,6 +10,7 @@ Paths:
   /status/<code>/<body>/...  that status with the decoded body
   /bytes/<n>               n bytes of a fixed pattern, sent in several pieces
   /trickle                 one byte every 200 ms, without end
+  /trickle/<n>             n bytes "x", one every 200 ms, then the end
   /trickleheaders          the status line, then header bytes one every 200 ms,
                            without end (the headers never finish)
   /forever                 data as fast as it goes, without end
@@ -17,6 +18,8 @@ Paths:
   /break/<n>               announces 10000 bytes, sends n, closes
   /__log                   the requests seen so far, one per line:
                            path TAB user agent TAB Cache-Control TAB Pragma
+  /__forget                forgets the requests seen so far (each case of a
+                           program starts with an empty log)
 """
 import sys
 import threading
@@ -49,14 +52,18 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def stream(self, piece, pause):
+    def stream(self, piece, pause, count=None):
         self.send_response(200)
         self.send_header("Content-Type", "text/plain")
+        if count is not None:
+            self.send_header("Content-Length", str(len(piece) * count))
         self.end_headers()
         try:
-            while True:
+            sent = 0
+            while count is None or sent < count:
                 self.wfile.write(piece)
                 self.wfile.flush()
+                sent += 1
                 time.sleep(pause)
         except OSError:
             pass
@@ -67,6 +74,11 @@ class Handler(BaseHTTPRequestHandler):
             with LOCK:
                 text = "".join(l + "\n" for l in LOG)
             self.send_body(200, text.encode("latin-1"))
+            return
+        if self.path == "/__forget":
+            with LOCK:
+                LOG.clear()
+            self.send_body(200, b"")
             return
         with LOCK:
             LOG.append("\t".join([self.path, self.headers.get("User-Agent", ""),
@@ -89,7 +101,7 @@ class Handler(BaseHTTPRequestHandler):
                 self.wfile.flush()
                 time.sleep(0.02)
         elif kind == "trickle":
-            self.stream(b"x", 0.2)
+            self.stream(b"x", 0.2, int(arg) if arg else None)
         elif kind == "trickleheaders":
             try:
                 self.wfile.write(b"HTTP/1.0 200 OK\r\nX-Slow: ")

@@ -26,6 +26,7 @@ class UrlFetch : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(Site().empty()) << "needs the fixture server: run it through ctest";
+    webtest::ForgetServerLog();
   }
 };
 
@@ -90,14 +91,14 @@ TEST_F(UrlFetch, BodyAboveTheCapFails) {
   EXPECT_EQ(GetUrlText(Site() + "/forever", limits), "ERR3_90002");
 }
 
+// The deadline given ends a fetch from a server that trickles a body of 8 s:
+// one that kept to the default deadline of 15 s instead would read the body
+// whole, as it reads a shorter one.
 TEST_F(UrlFetch, TricklingServerMeetsTheDeadline) {
   FetchLimits limits;
   limits.DeadlineMs = 1500;
-  const ULONGLONG t0 = GetTickCount64();
-  EXPECT_EQ(GetUrlText(Site() + "/trickle", limits), "ERR3_90001");
-  // Room for a loaded machine, yet short of the default deadline of 15 s: a
-  // fetch that kept to that one instead of the 1.5 s given still fails.
-  EXPECT_LT(GetTickCount64() - t0, 12000u);
+  EXPECT_EQ(GetUrlText(Site() + "/trickle/40", limits), "ERR3_90001");
+  EXPECT_EQ(GetUrlText(Site() + "/trickle/5"), "xxxxx");
 }
 
 // The deadline covers the wait for the reply's headers too: each byte comes
@@ -114,15 +115,14 @@ TEST_F(UrlFetch, ServerTricklingItsHeadersMeetsTheDeadline) {
   EXPECT_EQ(GetUrlText(Site() + "/reply/010300"), "010300");
 }
 
+// The receive time-out ends a fetch from a server that never answers, long
+// before the default deadline of 15 s would: the address fails to open (with
+// the system's own code), where the deadline would give ERR3_90001.
 TEST_F(UrlFetch, SilentServerMeetsTheReceiveTimeout) {
   FetchLimits limits;
   limits.ReceiveTimeoutMs = 1000;
-  const ULONGLONG t0 = GetTickCount64();
   const std::string r = GetUrlText(Site() + "/silent", limits);
-  EXPECT_EQ(r.rfind("ERR", 0), 0u) << r;
-  // Room for a loaded machine, yet short of the default deadline of 15 s:
-  // the receive time-out ended the fetch, not the deadline.
-  EXPECT_LT(GetTickCount64() - t0, 12000u);
+  EXPECT_EQ(r.rfind("ERR2_", 0), 0u) << r;
 }
 
 TEST(UrlFetchLimits, DefaultsBoundTheWait) {

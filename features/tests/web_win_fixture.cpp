@@ -30,6 +30,8 @@ std::string Site() { return Env("TS_TEST_HTTP"); }
 std::string TestDir() { return Env("TS_TEST_DIR"); }
 std::vector<std::string> ServerLog() { return Lines(GetUrlText(Site() + "/__log")); }
 
+void ForgetServerLog() { GetUrlText(Site() + "/__forget"); }
+
 std::string ReadWholeFile(const std::string& path) {
   UniqueFileHandle f(CreateFileW(Widen1252(path).c_str(), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -16,6 +16,8 @@ std::string Site();
 std::string TestDir();
 // The requests the server saw, each "path\tagent\tcache-control\tpragma".
 std::vector<std::string> ServerLog();
+// Empties the server's log: the cases of one program share one server.
+void ForgetServerLog();
 
 std::string ReadWholeFile(const std::string& path);  // "" when missing
 // Whether the file is there within ms: test::kEventWaitMs for one a started
