@@ -33,6 +33,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const auto app = std::make_unique<ts::OverlayProgram>();
   ts::RunMain(*app, ts::Narrow1252(ArgumentsOf(GetCommandLineW())));
   // Answers the tests' queries only when TS_TEST_HOOK is set.
-  ts::TestHook hook({app->Model, app->OverlayWin, app->Sats});
+  ts::TestHook hook({app->Model, app->OverlayWin, app->Sats, app->Refresh});
   return ts::RunMessageLoop();
 }

@@ -2,10 +2,10 @@
 // The overlay's test hook: with the environment variable TS_TEST_HOOK set, the
 // overlay answers a query from another process with what it shows (its state,
 // seat, title, status text, whether its window's shape is still to be cut
-// anew, data bar content, the satellites' captions, the showdown labels and
-// where the data bar and seat buttons stand on the screen). Without the
-// variable nothing answers. The end-to-end tests and the demo read the
-// overlay through it.
+// anew, whether every refresh asked for has run, data bar content, the
+// satellites' captions, the showdown labels and where the data bar and seat
+// buttons stand on the screen). Without the variable nothing answers. The
+// end-to-end tests and the demo read the overlay through it.
 //
 // Protocol: the asker sends WM_COPYDATA (dwData kHookQueryTag, the text
 // kHookQueryText, wParam a window of its own) to the overlay's message-only

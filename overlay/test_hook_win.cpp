@@ -91,6 +91,10 @@ HookAnswer CollectHookAnswer(const TestHookParts& parts) {
   a.emplace_back("StatusLabel", skin.StatusLabel().Caption());
   // 1 until the overlay window's shape follows its controls' places again.
   a.emplace_back("RegionDirty", skin.State().RegionDirty ? "1" : "0");
+  // 1 while no refresh runs and none waits: what the overlay shows is then
+  // the engine's last word on what it has read, however long the runs took.
+  const RefreshState& r = parts.Refresh;
+  a.emplace_back("RefreshIdle", !r.RefreshBusy && r.RefreshRequestTick <= r.RefreshServedTick ? "1" : "0");
   const DataBarContent& bar = parts.Model.BarContent;
   a.emplace_back("BarContent.Card1Text", bar.Card1Text);
   a.emplace_back("BarContent.Card2Text", bar.Card2Text);

@@ -20,11 +20,12 @@ class OverlayWindow;
 struct Satellites;
 
 // What the hook reads, all living as long as it: the table model, the
-// overlay window and the satellites.
+// overlay window, the satellites and the engine's refresh cycle.
 struct TestHookParts {
   const TableModel& Model;
   OverlayWindow& Overlay;
   Satellites& Sats;
+  const RefreshState& Refresh;
 };
 
 // What the hook answers for the program, in its key=value lines.

@@ -275,17 +275,9 @@ TEST_F(EndToEnd, EachStreetShowsWhatTheEngineComputesForTheTable) {
     std::printf("[ measure  ] %s: %lu ms from the table's paint to the overlay's results\n", street.name,
                 static_cast<unsigned long>(latency));
     // A refresh that a later reading of the same street interrupted shows odds
-    // of fewer rounds: the odds are compared once they have stood for a second.
-    std::string odds;
-    DWORD since = GetTickCount();
-    ASSERT_TRUE(overlay_->WaitFor(
-        [&](const HookState& st) {
-          const std::string now = Get(st, "PotOdds.lblWinOdds(0)") + "|" + Get(st, "BarContent.AdviceText");
-          if (now != odds) odds = now, since = GetTickCount();
-          return Get(st, "BarContent.AdviceText") != "Thinking..." && GetTickCount() - since >= 1000;
-        },
-        kWaitMs, &s))
-        << Dump(s);
+    // of fewer rounds until the next one has run: the odds are compared once
+    // no refresh runs or waits, whatever the time between the two.
+    ASSERT_TRUE(overlay_->WaitForValue("RefreshIdle", "1", kWaitMs, &s)) << Dump(s);
 
     EXPECT_EQ(Get(s, "BarContent.Card1Text"), "AS");
     EXPECT_EQ(Get(s, "BarContent.Card2Text"), "KD");

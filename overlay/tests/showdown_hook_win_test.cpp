@@ -64,7 +64,7 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   EXPECT_TRUE(app_->OverlayWin.State().ShowdownShown);
   EXPECT_TRUE(app_->OverlayWin.State().RegionDirty);
 
-  const TestHookParts parts{app_->Model, app_->OverlayWin, app_->Sats};
+  const TestHookParts parts{app_->Model, app_->OverlayWin, app_->Sats, app_->Refresh};
   const driver::HookState hook = ParseHookAnswer(FormatHookAnswer(CollectHookAnswer(parts)));
   POINT client{0, 0};
   ClientToScreen(table, &client);
@@ -95,6 +95,23 @@ TEST_F(ShowdownOverlay, RiverLabelsStandOverTheRevealedSeatsAndTheHookTellsThem)
   // Room 7's bar stands at (285, 229) of the table's client area.
   EXPECT_EQ(bar.Left, client.x + 285);
   EXPECT_EQ(bar.Top, client.y + 229);
+
+  // The engine's refresh cycle is idle only while no refresh runs and none
+  // waits to run.
+  const auto idle = [&] {
+    return driver::Get(ParseHookAnswer(FormatHookAnswer(CollectHookAnswer(parts))), "RefreshIdle");
+  };
+  RefreshState& refresh = app_->Refresh;
+  refresh.RefreshBusy = false;
+  refresh.RefreshServedTick = refresh.RefreshRequestTick;
+  EXPECT_EQ(idle(), "1");
+  ++refresh.RefreshRequestTick;  // asked for
+  EXPECT_EQ(idle(), "0");
+  refresh.RefreshServedTick = refresh.RefreshRequestTick;
+  refresh.RefreshBusy = true;  // running
+  EXPECT_EQ(idle(), "0");
+  refresh.RefreshBusy = false;
+  EXPECT_EQ(idle(), "1");
 }
 
 // Tablesage.exe answers the hook only with TS_TEST_HOOK set.

@@ -49,6 +49,16 @@ std::string ColumnsOf(AmountTableKey key, const std::string& text) {
 
 std::string N(int v) { return std::to_string(v); }
 
+// The real readers on a clock the test moves: what the readers keep for a
+// while ages only when the test says so, however long the simulated client
+// takes to paint.
+class DrivenClockEnv : public TableAmountReadEnv {
+ public:
+  using TableAmountReadEnv::TableAmountReadEnv;
+  Tick Now() override { return now; }
+  Tick now = 1000;
+};
+
 // One simulated table window (client area 800 x 600) with what the two
 // readers read of it.
 struct SimTable {
@@ -63,7 +73,7 @@ struct SimTable {
   AmountState state;
   GlyphSets glyphs;
   Win32ButtonControlsEnv buttons;
-  std::unique_ptr<TableAmountReadEnv> env;
+  std::unique_ptr<DrivenClockEnv> env;
 
   bool Start(int16_t roomId, int16_t seats, const std::string& felt, std::string& error) {
     sim::SimClient::Options options;
@@ -92,7 +102,7 @@ struct SimTable {
     parts.Buttons = &buttons;
     parts.Glyphs = &glyphs;
     parts.ColumnClassifier = kAmountGlyphClassifier;
-    env = std::make_unique<TableAmountReadEnv>(parts);
+    env = std::make_unique<DrivenClockEnv>(parts);
     return true;
   }
   AmountReadInputs In() { return {t, px, state, *env, room.LayoutMode, false}; }
@@ -137,10 +147,12 @@ TEST(PotCallSimWin, CarbonPotBoxes) {
   ASSERT_TRUE(tb.Send("fill cards mark " + N(sx + 120) + " " + N(sy + 16) + " 10 5 C0C0C0")) << tb.sim->Log();
   ASSERT_TRUE(tb.TextWithInkTop("pot", sx + 80, sy + 25, "280")) << tb.sim->Log();
   EXPECT_EQ(tb.Pot(), M(280));
-  // Kept for a second: a new amount is not seen at once.
+  // Kept for a second of the reader's clock: a new amount is seen only once
+  // the kept one is older than that.
   ASSERT_TRUE(tb.TextWithInkTop("pot", sx + 80, sy + 25, "380"));
+  tb.env->now += 1000;
   EXPECT_EQ(tb.Pot(), M(280));
-  tb.state.PotRead.CarbonPotTick = 0;
+  tb.env->now += 1;
   EXPECT_EQ(tb.Pot(), M(380));
 
   // Two pot lines: a mark at the top left and one above the second line.

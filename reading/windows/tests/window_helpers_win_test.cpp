@@ -357,7 +357,8 @@ TEST(ResizeTable, Room4ResizesOnceThenMaximisesIntoItsCap) {
   OwnWindow over(150, 120, 50, 50, false);  // over the table, not topmost
   SetWindowPos(over.h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   HWND foreground = GetForegroundWindow();
-  DWORD start = GetTickCount();
+  // The client lays its table out before the maximise: the resize waits for it.
+  const DWORD start = GetTickCount();
   ResizeTableWindow(4, ToWindowHandle(t));
   EXPECT_GE(GetTickCount() - start, 750u);
   // Maximised into the client's cap: 800 x 580.
@@ -366,10 +367,23 @@ TEST(ResizeTable, Room4ResizesOnceThenMaximisesIntoItsCap) {
     return r.right - r.left == 800 && r.bottom - r.top == 580;
   }));
   EXPECT_TRUE(WaitFor([&] { return GetWindowShowState(ToWindowHandle(t)) == 2; }));
-  // Held: the next ticks do nothing and do not sleep.
-  start = GetTickCount();
+  // Held while it stays maximised: the next ticks leave it alone, also at
+  // another size. A tick that acted would ask for 800 x 580 again.
+  ASSERT_TRUE(sim->Send("move table 100 80 700 500"));
+  ASSERT_TRUE(WaitFor([&] {
+    RECT r = RectOf(t);
+    return r.right - r.left == 700 && r.bottom - r.top == 500;
+  }));
+  ASSERT_EQ(GetWindowShowState(ToWindowHandle(t)), 2);
   for (int i = 0; i < 5; ++i) ResizeTableWindow(4, ToWindowHandle(t));
-  EXPECT_LT(GetTickCount() - start, 300u);
+  // A resize asked of the client's thread without waiting is handled before
+  // a message sent to it afterwards.
+  DWORD_PTR ignored = 0;
+  ASSERT_TRUE(SendMessageTimeoutW(t, WM_NULL, 0, 0, SMTO_NORMAL, test::kEventWaitMs, &ignored));
+  const RECT held = RectOf(t);
+  EXPECT_EQ(held.right - held.left, 700);
+  EXPECT_EQ(held.bottom - held.top, 500);
+  EXPECT_EQ(GetWindowShowState(ToWindowHandle(t)), 2);
   (void)foreground;
 }
 
