@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
+#include "platform/tests/case_per_row.h"
 #include "reading/windows/client_rules.h"
 #include "reading/cards/tests/sim_table_win.h"
 #include "tools/tablesim/card_styles.h"
@@ -42,24 +44,23 @@ struct AttachedTable : SimTable {
 // painted in the room's rank font inside their rectangles and read with the
 // checked-in rank templates the room loads, the frame offsets and the capture
 // of child panes.
-TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
+void CardsDealtReadBack(std::span<const SimFamily> families) {
   // Every rank and every suit once over the board and two seats.
   const char* hands[][7] = {
       {"AS", "KD", "QC", "JH", "TS", "9D", "8C"},
       {"7H", "6S", "5D", "4C", "3H", "2S", "AD"},
   };
-  for (const SimFamily& f : kSimFamilies) {
+  for (const SimFamily& f : families) {
     AttachedTable t;
     std::string error;
     ASSERT_TRUE(t.Attach(f, error)) << f.name << ": " << error;
     const int16_t seatA = 1, seatB = f.room == 201 ? 4 : 2;
     for (const auto& h : hands) {
-      const std::string board = std::string("board cards ") + h[0] + " " + h[1] + " " + h[2] + " " + h[3] + " " + h[4];
-      ASSERT_EQ(t.sim->Send(board), 1) << f.name << ": " << t.sim->Log();
-      ASSERT_EQ(t.sim->Send("deal cards " + std::to_string(seatA) + " " + h[5] + " " + h[6] + " -faceup"), 1)
-          << f.name << ": " << t.sim->Log();
-      ASSERT_EQ(t.sim->Send("deal cards " + std::to_string(seatB) + " " + h[0] + " " + h[1] + " -faceup"), 1)
-          << f.name << ": " << t.sim->Log();
+      // The board and both seats' cards, one batch of commands.
+      const std::string deal = std::string("board cards ") + h[0] + " " + h[1] + " " + h[2] + " " + h[3] + " " +
+                               h[4] + "\ndeal cards " + std::to_string(seatA) + " " + h[5] + " " + h[6] +
+                               " -faceup\ndeal cards " + std::to_string(seatB) + " " + h[0] + " " + h[1] + " -faceup";
+      ASSERT_EQ(t.sim->Send(deal), 1) << f.name << ": " << t.sim->Log();
       // Every place of the hand, read against what was dealt there.
       std::string wrong;
       auto check = [&](int16_t seat, int16_t card, const char* dealt) {
@@ -81,8 +82,8 @@ TEST(CardReadingWin, EveryFamilyReadsBackTheCardsDealt) {
 }
 
 // Every point a layout line uses lies on its simulated table's surface.
-TEST(CardReadingWin, LayoutPointsLieInsideTheirTables) {
-  for (const SimFamily& f : kSimFamilies) {
+void LayoutPointsLieInsideTheirTables(std::span<const SimFamily> families) {
+  for (const SimFamily& f : families) {
     AttachedTable t;
     std::string error;
     ASSERT_TRUE(t.Attach(f, error)) << f.name << ": " << error;
@@ -108,6 +109,13 @@ TEST(CardReadingWin, LayoutPointsLieInsideTheirTables) {
     }
   }
 }
+
+// A few client families a case, each family with a simulated client of its
+// own (CardReadingWin.CardsDealtReadBack_OngamePacificPartyCarbon, ...).
+[[maybe_unused]] const bool kCardsDealtCases =
+    test::RegisterCasePerRun("CardReadingWin", "CardsDealtReadBack", kSimFamilies, 4, CardsDealtReadBack);
+[[maybe_unused]] const bool kLayoutPointCases = test::RegisterCasePerRun(
+    "CardReadingWin", "LayoutPointsLieInsideTheirTables", kSimFamilies, 4, LayoutPointsLieInsideTheirTables);
 
 }  // namespace
 }  // namespace ts

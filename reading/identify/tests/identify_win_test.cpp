@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/tests/case_per_row.h"
 #include "reading/windows/client_rules.h"
 #include "reading/identify/identify_win.h"
 #include "reading/reading_context_win.h"
@@ -52,61 +53,95 @@ struct Case {
   const char* tableAfter;  // the window the snapshot names afterwards
 };
 
+// The cases one case of the test checks in turn, each against a simulated
+// client started for it: a few only, since every start takes seconds on a
+// busy machine.
+struct CaseGroup {
+  const char* name;
+  std::vector<Case> cases;
+};
+
 // One case of each rule family, against the simulated client of its profile.
-std::vector<Case> RepresentativeCases() {
+std::vector<CaseGroup> RepresentativeCases() {
   return {
-      {"room 69 pane in the lobby", "bodog-lobby", "", "", "lobby", 69, "pane"},
-      {"room 69 own table window", "bodog-table", "", "", "table", 69, "pane"},
-      {"game client without title-bar static", "parbet", "", "", "table", 23, "table"},
-      {"game client with title-bar static is no table", "parbet", "", "move titlebar 0 0 144 18", "table", 0,
-       "table"},
-      {"view-style client", "fulltilt", "", "", "table", 10, "table"},
-      {"party client", "party", "", "", "table", 2, "table"},
-      {"pokers client", "pokerstars", "", "", "table", 4, "table"},
-      {"pacific dialog 842 x 577", "pacific", "", "", "table", 70, "table"},
-      {"blank class client.exe family", "blank-class", "", "", "table", 201, "table"},
-      {"l1l1 table named by its lobby", "l1l1", "", "", "table", 151, "table"},
-      {"unrelated class", "plain", "", "", "table", 0, "table"},
-      {"table title under an unknown program", "blank-class", OwnPath("Nowhere\\Client.exe"), "", "table", 0,
-       "table"},
-      // Snapshot sizes count both edges: a rectangle 798 across is 799 wide.
-      {"pacific dialog 799 wide", "pacific", "", "move table 120 90 798 560", "table", 3, "table"},
-      {"pacific dialog 841 x 575", "pacific", "", "move table 120 90 840 574", "table", 3, "table"},
-      {"pacific dialog naming no game is no table", "pacific", "", "title table \"Oak Lane - Omaha Pot Limit\"",
-       "table", 0, "table"},
-      {"888 dialog, a switched-off room", "pacific", OwnPath("888poker\\Poker.exe"), "", "table", 0, "table"},
-      {"pokers game client", "pokerspace", "", "", "table", 72, "table"},
-      {"shared mppoker client", "mppoker", "", "", "table", 6, "table"},
-      {"poker wnd class playgate", "poker-wnd", "", "", "table", 60, "table"},
-      {"poker wnd class diamond club", "poker-wnd", "", "", "diamond", 61, "diamond"},
-      {"poker wnd class prestige", "poker-wnd", "", "", "prestige", 62, "prestige"},
-      {"casino.exe client", "casino", "", "", "table", 81, "table"},
-      {"casino.exe client 750 wide", "casino", "", "move table 30 30 749 600", "table", 0, "table"},
-      {"champs client", "champs", "", "", "table", 83, "table"},
-      {"champs client under both names: betfair first", "champs", OwnPath("Betfair PokerChamps\\PokerChamps.exe"),
-       "", "table", 12, "table"},
-      {"poker.exe hold'em client", "poker-exe", "", "", "table", 16, "table"},
-      {"poker.exe of an unlisted room", "poker-exe", OwnPath("Elsewhere\\Poker.exe"), "", "table", 24, "table"},
-      {"poker.exe table titled without the game", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
-       "title table \"Oak Lane - No Limit $1/$2\"", "table", 1, "table"},
-      {"poker.exe lobby titled with the room", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
-       "title table \"Paradise Poker - Lobby\"", "table", 0, "table"},
-      {"mansion client", "mansion", "", "", "table", 80, "table"},
-      {"mainclient below its reading size", "mainclient", "", "", "table", 9, "table"},
-      {"big chip mainclient", "mainclient", OwnPath("Big Chip Poker\\MainClient.exe"), "", "table", 79, "table"},
-      {"party software under the empire program", "party", OwnPath("Empire Poker\\EmpirePoker.exe"), "",
-       "table", 13, "table"},
-      {"ultimatebet client", "ultimatebet", "", "", "table", 8, "table"},
-      {"single client by program name", "pokerroom", "", "", "table", 7, "table"},
-      {"single client whose room is switched off", "pokerroom", OwnPath("Americas Poker\\AmericasPoker.exe"), "",
-       "table", 0, "table"},
-      {"java client", "java", "", "", "table", 155, "table"},
-      {"cake client", "cake", "", "", "table", 87, "table"},
-      {"cake client titled without hold'em", "cake", "", "title table \"Oak Lane - Omaha $1/$2\"", "table", 0,
-       "table"},
-      {"party hand history titled HH", "party", "", "title table \"HH Oak Lane - NL Hold'em\"", "table", 0, "table"},
-      {"party table titled hh in lower case", "party", "", "title table \"hh Oak Lane - NL Hold'em\"", "table", 2,
-       "table"},
+      {"Room69AndSeatButtonClients",
+       {
+           {"room 69 pane in the lobby", "bodog-lobby", "", "", "lobby", 69, "pane"},
+           {"room 69 own table window", "bodog-table", "", "", "table", 69, "pane"},
+           {"game client without title-bar static", "parbet", "", "", "table", 23, "table"},
+           {"game client with title-bar static is no table", "parbet", "", "move titlebar 0 0 144 18", "table", 0,
+            "table"},
+           {"pokers game client", "pokerspace", "", "", "table", 72, "table"},
+       }},
+      {"PacificDialogs",
+       {
+           {"pacific dialog 842 x 577", "pacific", "", "", "table", 70, "table"},
+           // Snapshot sizes count both edges: a rectangle 798 across is 799 wide.
+           {"pacific dialog 799 wide", "pacific", "", "move table 120 90 798 560", "table", 3, "table"},
+           {"pacific dialog 841 x 575", "pacific", "", "move table 120 90 840 574", "table", 3, "table"},
+           {"pacific dialog naming no game is no table", "pacific", "",
+            "title table \"Oak Lane - Omaha Pot Limit\"", "table", 0, "table"},
+           {"888 dialog, a switched-off room", "pacific", OwnPath("888poker\\Poker.exe"), "", "table", 0, "table"},
+       }},
+      {"SharedPokerWndAndCasinoClients",
+       {
+           {"shared mppoker client", "mppoker", "", "", "table", 6, "table"},
+           {"poker wnd class playgate", "poker-wnd", "", "", "table", 60, "table"},
+           {"poker wnd class diamond club", "poker-wnd", "", "", "diamond", 61, "diamond"},
+           {"poker wnd class prestige", "poker-wnd", "", "", "prestige", 62, "prestige"},
+           {"casino.exe client", "casino", "", "", "table", 81, "table"},
+           {"casino.exe client 750 wide", "casino", "", "move table 30 30 749 600", "table", 0, "table"},
+       }},
+      {"ViewStyleAndPokerExeClients",
+       {
+           {"view-style client", "fulltilt", "", "", "table", 10, "table"},
+           {"poker.exe hold'em client", "poker-exe", "", "", "table", 16, "table"},
+           {"poker.exe of an unlisted room", "poker-exe", OwnPath("Elsewhere\\Poker.exe"), "", "table", 24, "table"},
+           {"poker.exe table titled without the game", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
+            "title table \"Oak Lane - No Limit $1/$2\"", "table", 1, "table"},
+           {"poker.exe lobby titled with the room", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
+            "title table \"Paradise Poker - Lobby\"", "table", 0, "table"},
+       }},
+      {"RoomsNamedByTheirProgram",
+       {
+           {"mansion client", "mansion", "", "", "table", 80, "table"},
+           {"mainclient below its reading size", "mainclient", "", "", "table", 9, "table"},
+           {"big chip mainclient", "mainclient", OwnPath("Big Chip Poker\\MainClient.exe"), "", "table", 79,
+            "table"},
+           {"party software under the empire program", "party", OwnPath("Empire Poker\\EmpirePoker.exe"), "",
+            "table", 13, "table"},
+           {"ultimatebet client", "ultimatebet", "", "", "table", 8, "table"},
+           {"single client by program name", "pokerroom", "", "", "table", 7, "table"},
+           {"single client whose room is switched off", "pokerroom", OwnPath("Americas Poker\\AmericasPoker.exe"),
+            "", "table", 0, "table"},
+       }},
+      {"PartyAndPokersClients",
+       {
+           {"party client", "party", "", "", "table", 2, "table"},
+           {"pokers client", "pokerstars", "", "", "table", 4, "table"},
+           {"party hand history titled HH", "party", "", "title table \"HH Oak Lane - NL Hold'em\"", "table", 0,
+            "table"},
+           {"party table titled hh in lower case", "party", "", "title table \"hh Oak Lane - NL Hold'em\"", "table",
+            2, "table"},
+       }},
+      {"ClientExeL1l1JavaAndCakeClients",
+       {
+           {"blank class client.exe family", "blank-class", "", "", "table", 201, "table"},
+           {"l1l1 table named by its lobby", "l1l1", "", "", "table", 151, "table"},
+           {"java client", "java", "", "", "table", 155, "table"},
+           {"cake client", "cake", "", "", "table", 87, "table"},
+           {"cake client titled without hold'em", "cake", "", "title table \"Oak Lane - Omaha $1/$2\"", "table",
+            0, "table"},
+       }},
+      {"ChampsClientsAndWindowsOfNoRoom",
+       {
+           {"champs client", "champs", "", "", "table", 83, "table"},
+           {"champs client under both names: betfair first", "champs",
+            OwnPath("Betfair PokerChamps\\PokerChamps.exe"), "", "table", 12, "table"},
+           {"unrelated class", "plain", "", "", "table", 0, "table"},
+           {"table title under an unknown program", "blank-class", OwnPath("Nowhere\\Client.exe"), "", "table", 0,
+            "table"},
+       }},
   };
 }
 
@@ -150,14 +185,20 @@ void CheckCase(ReadingContext& ctx, Win32IdentifyEnv& identifyEnv, const Case& c
   sim->Close();
 }
 
-TEST(IdentifyWin, RepresentativeRulesAgainstSimulatedClients) {
+// The cases of one group in order, one identification state for them all.
+void RepresentativeRulesAgainstSimulatedClients(const CaseGroup& group) {
   ReadingContext ctx;
   Win32IdentifyEnv identifyEnv(ctx.Windows);
-  for (const Case& c : RepresentativeCases()) {
+  for (const Case& c : group.cases) {
     SCOPED_TRACE(c.name);
     CheckCase(ctx, identifyEnv, c);
   }
 }
+
+// IdentifyWin.RepresentativeRulesAgainstSimulatedClients_PacificDialogs, ...
+[[maybe_unused]] const bool kRepresentativeCases = test::RegisterCasePerRow(
+    "IdentifyWin", "RepresentativeRulesAgainstSimulatedClients", RepresentativeCases(),
+    RepresentativeRulesAgainstSimulatedClients);
 
 // Programs reported with 8.3 short names: the folder's short name no longer
 // names the room, so only the expanded path finds it.
@@ -354,46 +395,73 @@ TEST(IdentifyWin, OverlayAttachedByTitleWithTheTableHandle) {
 // found: the window's own title (for room 69 the pane's), the Pacific login
 // window's edit control in the client's process, the dollar sign painted on
 // the felt of rooms 12 and 83.
-TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
+struct MoneyCase {
+  const char* name;
+  const char* profile;
+  std::string exePath;
+  const char* script;
+  int16_t room;
+  int16_t answer;
+};
+
+// The cases one case of the test checks in turn, as CaseGroup.
+struct MoneyGroup {
+  const char* name;
+  std::vector<MoneyCase> cases;
+};
+
+constexpr char kPacificLogin[] =
+    "reg \"software\\pacificpoker\\poker\\init\" REAL_USERNAME sz OakReal\n"
+    "reg \"software\\pacificpoker\\poker\\init\" DEMO_USERNAME sz OakDemo\n"
+    "window login class=888pokerClassName title=Login x=700 y=700 w=200 h=100\n"
+    "window name parent=login class=Edit title=\" oakdemo \" x=5 y=5 w=150 h=20\n";
+
+std::vector<MoneyGroup> RealMoneyCases() {
+  return {
+      {"RealMoneyTitles",
+       {
+           {"party", "party", "", "", 2, 1},
+           {"pokers dollar in the title", "pokerstars", "", "", 4, 1},
+           {"mainclient holdem real", "mainclient", "", "", 9, 1},
+           {"ultimatebet dollar in the title", "ultimatebet", "", "", 8, 1},
+           {"l1l1", "l1l1", "", "", 151, 1},
+       }},
+      {"PlayMoneyTitles",
+       {
+           {"mppoker play money", "mppoker", "", "title table \"Oak Lane - Hold'em NL (Play Money)\"", 6, 0},
+           {"ongame play", "pokerroom", "", "title table \"Oak Lane (Play) - Texas Hold'em\"", 7, 0},
+           {"room 69 judged by its pane's title", "bodog-table", "", "title pane \"Play Oak Lane\"", 69, 0},
+           {"client.exe holdem play", "blank-class", "", "title table \"Holdem Play Oak Lane\"", 201, 0},
+           {"cake play money", "cake", "", "title table \"Oak Lane - NL Hold'em (Play Money)\"", 87, 0},
+       }},
+      {"FunAndPracticeTitles",
+       {
+           {"casino fun", "casino", "", "title table \"Oak Lane (Texas Hold'em) (Fun)\"", 81, 0},
+           {"poker.exe fun", "poker-exe", "", "title table \"Oak Lane [Fun] - Hold'em\"", 16, 0},
+           {"paradise practice", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
+            "title table \"Oak Lane - Practice\"", 1, 0},
+       }},
+      {"DollarSignOnTheFelt",
+       {
+           {"champs dollar sign", "champs", "", "", 83, 1},
+           {"betfair dollar sign", "champs", OwnPath("Betfair\\PokerChamps.exe"), "", 12, 1},
+           {"champs without a dollar sign: plain felt", "champs", "", "clear table dollar", 83, 0},
+       }},
+      {"PacificLoginAndRoomsThatCannotTell",
+       {
+           {"pacific login shows the play-money name", "pacific", "", kPacificLogin, 70, 0},
+           {"game client cannot tell", "parbet", "", "", 23, -1},
+           {"room 72 cannot tell", "pokerspace", "", "", 72, -1},
+       }},
+  };
+}
+
+// The cases of one group in order, one identification state for them all.
+void RealMoneyAgainstSimulatedClients(const MoneyGroup& group) {
   ReadingContext ctx;
   Win32RealMoneyEnv money;
   Win32IdentifyEnv identifyEnv(ctx.Windows);
-  const char* kPacificLogin =
-      "reg \"software\\pacificpoker\\poker\\init\" REAL_USERNAME sz OakReal\n"
-      "reg \"software\\pacificpoker\\poker\\init\" DEMO_USERNAME sz OakDemo\n"
-      "window login class=888pokerClassName title=Login x=700 y=700 w=200 h=100\n"
-      "window name parent=login class=Edit title=\" oakdemo \" x=5 y=5 w=150 h=20\n";
-  struct MoneyCase {
-    const char* name;
-    const char* profile;
-    std::string exePath;
-    const char* script;
-    int16_t room;
-    int16_t answer;
-  };
-  const MoneyCase cases[] = {
-      {"mppoker play money", "mppoker", "", "title table \"Oak Lane - Hold'em NL (Play Money)\"", 6, 0},
-      {"party", "party", "", "", 2, 1},
-      {"ongame play", "pokerroom", "", "title table \"Oak Lane (Play) - Texas Hold'em\"", 7, 0},
-      {"pokers dollar in the title", "pokerstars", "", "", 4, 1},
-      {"casino fun", "casino", "", "title table \"Oak Lane (Texas Hold'em) (Fun)\"", 81, 0},
-      {"mainclient holdem real", "mainclient", "", "", 9, 1},
-      {"room 69 judged by its pane's title", "bodog-table", "", "title pane \"Play Oak Lane\"", 69, 0},
-      {"ultimatebet dollar in the title", "ultimatebet", "", "", 8, 1},
-      {"poker.exe fun", "poker-exe", "", "title table \"Oak Lane [Fun] - Hold'em\"", 16, 0},
-      {"l1l1", "l1l1", "", "", 151, 1},
-      {"client.exe holdem play", "blank-class", "", "title table \"Holdem Play Oak Lane\"", 201, 0},
-      {"pacific login shows the play-money name", "pacific", "", kPacificLogin, 70, 0},
-      {"game client cannot tell", "parbet", "", "", 23, -1},
-      {"champs dollar sign", "champs", "", "", 83, 1},
-      {"betfair dollar sign", "champs", OwnPath("Betfair\\PokerChamps.exe"), "", 12, 1},
-      {"champs without a dollar sign: plain felt", "champs", "", "clear table dollar", 83, 0},
-      {"paradise practice", "poker-exe", OwnPath("Paradise Poker\\Poker.exe"),
-       "title table \"Oak Lane - Practice\"", 1, 0},
-      {"cake play money", "cake", "", "title table \"Oak Lane - NL Hold'em (Play Money)\"", 87, 0},
-      {"room 72 cannot tell", "pokerspace", "", "", 72, -1},
-  };
-  for (const MoneyCase& c : cases) {
+  for (const MoneyCase& c : group.cases) {
     SCOPED_TRACE(c.name);
     auto sim = StartSim(c.profile, c.exePath, c.script);
     ASSERT_TRUE(sim);
@@ -405,6 +473,10 @@ TEST(IdentifyWin, RealMoneyPerFamilyAgainstSimulatedClients) {
     sim->Close();
   }
 }
+
+// IdentifyWin.RealMoneyAgainstSimulatedClients_PlayMoneyTitles, ...
+[[maybe_unused]] const bool kRealMoneyCases = test::RegisterCasePerRow(
+    "IdentifyWin", "RealMoneyAgainstSimulatedClients", RealMoneyCases(), RealMoneyAgainstSimulatedClients);
 
 // The Carbon family reads two points of the felt through the table's device
 // context, the one identification handed over with the adopted table.

@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 
+#include "platform/tests/case_per_row.h"
 #include "reading/windows/client_rules.h"
 #include "reading/seats/dealer_button.h"
 #include "reading/seats/seat_cards.h"
@@ -58,8 +60,12 @@ struct AttachedTable : SimTable {
 
 const char* Text(SeatCards c) { return c == SeatCards::Yes ? "yes" : c == SeatCards::No ? "no" : "unknown"; }
 
-TEST(SeatReadingWin, SeatsDealtAndFoldedReadBack) {
-  for (const SimFamily& f : kSimFamilies) {
+// Every seat but room 69's player's own dealt (one batch of commands), then
+// two seats folded, each time read back seat by seat; at the client.exe
+// family's tables a seat that shows its cards is found showing them and no
+// longer holding any.
+void SeatsDealtAndFoldedReadBack(std::span<const SimFamily> families) {
+  for (const SimFamily& f : families) {
     AttachedTable t;
     std::string error;
     ASSERT_TRUE(t.Attach(f, error)) << f.name << ": " << error;
@@ -75,16 +81,20 @@ TEST(SeatReadingWin, SeatsDealtAndFoldedReadBack) {
     };
     expect({}, "before the deal");
     std::set<int16_t> dealt;
+    std::string deal;
     for (int16_t s = 1; s <= f.seats; ++s) {
       if (s == bottom) continue;
-      ASSERT_TRUE(t.Send("seat cards " + std::to_string(s) + " holds")) << f.name << ": " << t.sim->Log();
+      deal += "seat cards " + std::to_string(s) + " holds\n";
       dealt.insert(s);
     }
+    ASSERT_TRUE(t.Send(deal)) << f.name << ": " << t.sim->Log();
     expect(dealt, "all dealt");
+    std::string fold;
     for (int16_t s : {int16_t{2}, f.seats}) {
-      ASSERT_TRUE(t.Send("seat cards " + std::to_string(s) + " empty")) << f.name << ": " << t.sim->Log();
+      fold += "seat cards " + std::to_string(s) + " empty\n";
       dealt.erase(s);
     }
+    ASSERT_TRUE(t.Send(fold)) << f.name << ": " << t.sim->Log();
     expect(dealt, "two folded");
     if (IsClientExeRoom(f.room)) {
       ASSERT_TRUE(t.Send("seat cards 3 shows")) << t.sim->Log();
@@ -95,8 +105,9 @@ TEST(SeatReadingWin, SeatsDealtAndFoldedReadBack) {
   }
 }
 
-TEST(SeatReadingWin, DealerButtonFollowsTheButton) {
-  for (const SimFamily& f : kSimFamilies) {
+// The dealer button moved round the table, found at each seat it stands at.
+void DealerButtonFollowsTheButton(std::span<const SimFamily> families) {
+  for (const SimFamily& f : families) {
     AttachedTable t;
     std::string error;
     ASSERT_TRUE(t.Attach(f, error)) << f.name << ": " << error;
@@ -110,6 +121,13 @@ TEST(SeatReadingWin, DealerButtonFollowsTheButton) {
     EXPECT_EQ(wrong, "") << f.name;
   }
 }
+
+// A few client families a case, each family with a simulated client of its
+// own (SeatReadingWin.SeatsDealtAndFoldedReadBack_OngamePacificPartyCarbon, ...).
+[[maybe_unused]] const bool kSeatsDealtCases = test::RegisterCasePerRun(
+    "SeatReadingWin", "SeatsDealtAndFoldedReadBack", kSimFamilies, 4, SeatsDealtAndFoldedReadBack);
+[[maybe_unused]] const bool kDealerButtonCases = test::RegisterCasePerRun(
+    "SeatReadingWin", "DealerButtonFollowsTheButton", kSimFamilies, 4, DealerButtonFollowsTheButton);
 
 TEST(SeatReadingWin, CallAmountBandFound) {
   struct Case {
