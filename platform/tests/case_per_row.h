@@ -69,23 +69,44 @@ bool RegisterCasePerRow(const char* suite, const char* test, const Rows& rows, B
 
 // Registers a case for each run of at most `most` consecutive rows, the runs
 // as even as they go (19 rows, 4 at most: 4, 4, 4, 4, 3), named
-// <suite>.<test>_<the rows' CaseNameOf joined> and running body(run), a
-// std::span over rows (a table that outlives the cases). Registered as by
-// RegisterCasePerRow.
-template <class Row, size_t N, class Body>
+// <suite>.<test>_<runName(run, index of its first row)> and running
+// body(run), a std::span over rows (a table that outlives the cases).
+// Registered as by RegisterCasePerRow.
+template <class Row, size_t N, class Body, class RunName>
 bool RegisterCasePerRun(const char* suite, const char* test, const Row (&rows)[N], size_t most, Body body,
-                        const std::source_location& where = std::source_location::current()) {
+                        RunName runName, const std::source_location& where = std::source_location::current()) {
   const size_t cases = (N + most - 1) / most;
   size_t first = 0;
   for (size_t k = 0; k < cases; ++k) {
     const size_t count = N / cases + (k < N % cases ? 1 : 0);
     const std::span<const Row> run(rows + first, count);
-    std::string name = std::string(test) + "_";
-    for (const Row& row : run) name += CaseNameOf(row.name);
-    RegisterTableCase(suite, name, [run, body] { body(run); }, where);
+    RegisterTableCase(suite, std::string(test) + "_" + runName(run, first), [run, body] { body(run); }, where);
     first += count;
   }
   return true;
+}
+
+// The same, each run named by its rows' names (CaseNameOf(row.name) joined).
+template <class Row, size_t N, class Body>
+bool RegisterCasePerRun(const char* suite, const char* test, const Row (&rows)[N], size_t most, Body body,
+                        const std::source_location& where = std::source_location::current()) {
+  const auto names = [](std::span<const Row> run, size_t) {
+    std::string name;
+    for (const Row& row : run) name += CaseNameOf(row.name);
+    return name;
+  };
+  return RegisterCasePerRun(suite, test, rows, most, body, names, where);
+}
+
+// The same for rows without names, each run named by where it stands in the
+// table: Rows1To8, Rows9To16, ...
+template <class Row, size_t N, class Body>
+bool RegisterCasePerRunOfRows(const char* suite, const char* test, const Row (&rows)[N], size_t most, Body body,
+                              const std::source_location& where = std::source_location::current()) {
+  const auto places = [](std::span<const Row> run, size_t first) {
+    return "Rows" + std::to_string(first + 1) + "To" + std::to_string(first + run.size());
+  };
+  return RegisterCasePerRun(suite, test, rows, most, body, places, where);
 }
 
 }  // namespace ts::test

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 
+#include "platform/tests/case_per_row.h"
 #include "reading/seats/tests/seat_test_table.h"
 
 namespace ts {
@@ -44,9 +46,10 @@ std::string Name(const FamilyCase& c) {
 
 // For every rule: the button at a seat is found there; a felt table has none
 // (room 27 falls back to seat 5); at two seats the lower wins; an unreadable
-// window never gives a seat on its pixels.
-TEST(FindDealerButtonSeat, EveryRuleOverItsRecipe) {
-  for (const FamilyCase& c : kFamilies) {
+// window never gives a seat on its pixels. A few rules a case, each case
+// seconds long also where its program runs beside many others.
+void EveryRuleOverItsRecipe(std::span<const FamilyCase> families) {
+  for (const FamilyCase& c : families) {
     SCOPED_TRACE(Name(c));
     std::set<int16_t> seats{1, 2, 4, 6, c.seats};
     if (c.seats >= 9) seats.insert(10 <= c.seats ? 10 : 9);
@@ -67,6 +70,8 @@ TEST(FindDealerButtonSeat, EveryRuleOverItsRecipe) {
     EXPECT_EQ(FindDealerButtonSeat(t.Inputs()), c.noButton);
   }
 }
+[[maybe_unused]] const bool kEveryRuleCases = test::RegisterCasePerRunOfRows(
+    "FindDealerButtonSeat", "EveryRuleOverItsRecipe", kFamilies, 8, EveryRuleOverItsRecipe);
 
 TEST(FindDealerButtonSeat, NoWindowOrRoomReadsNothing) {
   SeatTable t(7, 9);

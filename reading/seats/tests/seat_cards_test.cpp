@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 
 #include "reading/cards/seats_in_hand.h"
+#include "platform/tests/case_per_row.h"
 #include "reading/seats/tests/seat_test_table.h"
 
 namespace ts {
@@ -51,9 +53,11 @@ std::set<int16_t> SeatsToTry(const FamilyCase& c) {
 }
 
 // For every rule: a seat whose cards the client shows holds cards and no other
-// seat does; a felt table holds none; an unreadable one is unknown.
-TEST(SeatHasCards, EveryRuleOverItsRecipe) {
-  for (const FamilyCase& c : kFamilies) {
+// seat does; a felt table holds none; an unreadable one is unknown. A few
+// rules a case, each case seconds long also where its program runs beside
+// many others.
+void EveryRuleOverItsRecipe(std::span<const FamilyCase> families) {
+  for (const FamilyCase& c : families) {
     for (int16_t seat : SeatsToTry(c)) {
       SCOPED_TRACE(Name(c, seat));
       SeatTable t(c.room, c.seats, c.layoutMode, c.simulator, c.tall, c.view);
@@ -68,6 +72,8 @@ TEST(SeatHasCards, EveryRuleOverItsRecipe) {
     }
   }
 }
+[[maybe_unused]] const bool kEveryRuleCases = test::RegisterCasePerRunOfRows(
+    "SeatHasCards", "EveryRuleOverItsRecipe", kFamilies, 8, EveryRuleOverItsRecipe);
 
 TEST(SeatHasCards, GuardsReadNoPixel) {
   SeatTable t(7, 6);
