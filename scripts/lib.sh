@@ -326,11 +326,17 @@ ts_ctest_windows() { # ctest arguments...
 
 # The times of this build's Windows tests (ctest's averages over its runs) into
 # scripts/windows-test-costs.txt: only the tests of 2 s or more, whose order
-# matters, in ctest's format (name, runs, seconds). A name with a blank in it
-# (a parameterised case's) is left out: ctest cannot read its time back.
+# matters, in ctest's format (name, runs, seconds), and only those the build
+# still declares (ctest keeps the times of tests gone or renamed). A name with
+# a blank in it (a parameterised case's) is left out: ctest cannot read its
+# time back.
 ts_save_windows_test_costs() {
+  local declared
+  declared=$(cd "$TS_BUILD/win" && ctest -N | sed -nE 's/^ *Test +#[0-9]+: //p')
   sed '/^---/,$d' "$TS_BUILD/win/Testing/Temporary/CTestCostData.txt" |
-    awk 'NF == 3 && $3 + 0 >= 2 { printf "%s 1 %.1f\n", $1, $3 }' | LC_ALL=C sort >"$TS_ROOT/scripts/windows-test-costs.txt"
+    awk 'FNR == NR { declared[$0] = 1; next }
+      NF == 3 && $3 + 0 >= 2 && ($1 in declared) { printf "%s 1 %.1f\n", $1, $3 }' <(printf '%s\n' "$declared") - |
+    LC_ALL=C sort >"$TS_ROOT/scripts/windows-test-costs.txt"
 }
 
 # --- A test program's output ------------------------------------------------
