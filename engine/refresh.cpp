@@ -47,7 +47,7 @@ void RequestRefresh(EngineContext& ctx) {
 void CheckRefresh(EngineContext& ctx) {
   RefreshState& r = ctx.Refresh;
   WideTick(r, ctx.Time);  // keeps the wrap count current while idle
-  if (!r.RefreshBusy && r.RefreshRequestTick > r.RefreshServedTick) RefreshStuff(ctx);
+  if (!r.RefreshBusy && RefreshWaiting(r)) RefreshStuff(ctx);
 }
 
 void RefreshGameState(TableModel& m) {

@@ -14,6 +14,8 @@ void InitRefreshState(EngineContext& ctx);
 // The current tick widened to 64 bits. Needs a reading at least every 49 days;
 // the 100 ms refresh timer gives one.
 uint64_t WideTick(RefreshState& r, Clock& clock);
+// Whether a request newer than the last one served waits to be served.
+inline bool RefreshWaiting(const RefreshState& r) { return r.RefreshRequestTick > r.RefreshServedTick; }
 // Stamps a request; while a refresh runs also marks it pending.
 void RequestRefresh(EngineContext& ctx);
 // The 100 ms timer's work: runs RefreshStuff when no refresh runs and a request

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/refresh.h"
 #include "overlay/overlay_window_win.h"
 #include "overlay/parked.h"
 #include "overlay/satellites_win.h"
@@ -94,7 +95,7 @@ HookAnswer CollectHookAnswer(const TestHookParts& parts) {
   // 1 while no refresh runs and none waits: what the overlay shows is then
   // the engine's last word on what it has read, however long the runs took.
   const RefreshState& r = parts.Refresh;
-  a.emplace_back("RefreshIdle", !r.RefreshBusy && r.RefreshRequestTick <= r.RefreshServedTick ? "1" : "0");
+  a.emplace_back("RefreshIdle", !r.RefreshBusy && !RefreshWaiting(r) ? "1" : "0");
   const DataBarContent& bar = parts.Model.BarContent;
   a.emplace_back("BarContent.Card1Text", bar.Card1Text);
   a.emplace_back("BarContent.Card2Text", bar.Card2Text);
